@@ -1,0 +1,44 @@
+// PropagateWave on the largest board beside a plain queue breadth-first search of the same board.
+#include "boards.h"
+
+#include <benchmark/benchmark.h>
+
+namespace lee::bench {
+namespace {
+
+using MakeBoard = TArray (*)();
+
+void BM_PropagateWave(benchmark::State &State, MakeBoard Make) {
+  const TArray Board = Make();
+  TArray Cells;
+  int No = 0;
+  for (auto _ : State) {
+    Cells = Board;
+    PropagateWave(Side, Side, Cells, No);
+    benchmark::DoNotOptimize(Cells.data());
+  }
+  State.counters["WaveNo"] = No;
+}
+
+void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
+  const TArray Board = Make();
+  TArray Cells;
+  std::deque<TPoint> Queue;
+  int No = 0;
+  for (auto _ : State) {
+    Cells = Board;
+    No = QueueDistance(Cells, Queue);
+    benchmark::DoNotOptimize(Cells.data());
+  }
+  State.counters["WaveNo"] = No;
+}
+
+BENCHMARK_CAPTURE(BM_PropagateWave, EmptyCornerToCorner, EmptyBoard);
+BENCHMARK_CAPTURE(BM_QueueBFS, EmptyCornerToCorner, EmptyBoard);
+BENCHMARK_CAPTURE(BM_PropagateWave, Corridor251Steps, LongestRoute);
+BENCHMARK_CAPTURE(BM_QueueBFS, Corridor251Steps, LongestRoute);
+BENCHMARK_CAPTURE(BM_PropagateWave, EndBoxedIn, BoxedIn);
+BENCHMARK_CAPTURE(BM_QueueBFS, EndBoxedIn, BoxedIn);
+
+} // namespace
+} // namespace lee::bench
