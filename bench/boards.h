@@ -1,7 +1,7 @@
 // Boards for the benchmarks: the largest board, empty, with a winding corridor, or walled in.
 #pragma once
 
-#include "routing/DinamArray1.h"
+#include "tests/boards.h"
 
 #include <deque>
 #include <vector>
@@ -18,26 +18,10 @@ inline TArray EmptyBoard() {
   return Cells;
 }
 
-// The corridor's cells in order: rows 0, 2, 4, ... run alternately right and left, joined at the
-// ends; everything else is an obstacle.
-inline std::vector<TPoint> Corridor(TArray &Cells, int Length) {
-  Cells.assign(Side, std::vector<std::uint8_t>(Side, ccObstacle));
-  std::vector<TPoint> Path;
-  for (int Lap = 0; static_cast<int>(Path.size()) < Length; ++Lap) {
-    for (int i = 0; i < Side && static_cast<int>(Path.size()) < Length; ++i)
-      Path.push_back({Lap % 2 == 0 ? i : Side - 1 - i, 2 * Lap});
-    if (static_cast<int>(Path.size()) < Length)
-      Path.push_back({Lap % 2 == 0 ? Side - 1 : 0, 2 * Lap + 1});
-  }
-  for (const TPoint &p : Path)
-    Cells[p.X][p.Y] = ccFree;
-  return Path;
-}
-
-// The longest route that Run still traces: 251 steps from end to start.
+// The longest route that Run still traces: 251 steps from end to start along a corridor.
 inline TArray LongestRoute() {
   TArray Cells;
-  const auto Path = Corridor(Cells, 252);
+  const auto Path = test::Serpentine(Cells, MaxTracedWaveNo + 2);
   Cells[Path.front().X][Path.front().Y] = ccEnd;
   Cells[Path.back().X][Path.back().Y] = ccStart;
   return Cells;

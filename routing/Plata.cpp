@@ -1,0 +1,143 @@
+// The board objects: lattice, reading the picture into the grid, and the track's trace-back.
+#include "routing/Plata.h"
+
+#include "routing/StrToInt.h"
+
+namespace lee {
+
+namespace {
+
+std::uint8_t CellsOf(const std::string &CmText) {
+  // Four cells to the centimetre; only the low byte of the product is kept.
+  return static_cast<std::uint8_t>(static_cast<std::uint32_t>(StrToInt(CmText)) << 2);
+}
+
+TPoint Moved(TPoint p, TStep Step) {
+  switch (Step) {
+  case TStep::Right:
+    return {p.X + 1, p.Y};
+  case TStep::Left:
+    return {p.X - 1, p.Y};
+  case TStep::Down:
+    return {p.X, p.Y + 1};
+  case TStep::Up:
+    return {p.X, p.Y - 1};
+  }
+  return p;
+}
+
+} // namespace
+
+TPlata::TPlata(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText)
+    : CellsX(CellsOf(WidthText)), CellsY(CellsOf(LengthText)), Picture(Picture) {}
+
+void TPlata::DrawLines(std::uint8_t Cols, std::uint8_t Rows, bool RefreshEachRow) {
+  for (int j = 0; j <= Rows; ++j) {
+    Picture.MoveTo(0, CellPitch * j);
+    Picture.LineTo(CellPitch * Cols, CellPitch * j);
+    if (RefreshEachRow)
+      Picture.Refresh();
+  }
+  for (int i = 0; i <= Cols; ++i) {
+    Picture.MoveTo(CellPitch * i, 0);
+    Picture.LineTo(CellPitch * i, CellPitch * Rows);
+  }
+}
+
+void TPlata::Draw(std::uint8_t Cols, std::uint8_t Rows) {
+  Picture.SetPenColor(clBlack);
+  DrawLines(Cols, Rows, true);
+  SetLength(Cells, Cols, Rows);
+}
+
+TPointsFound TPlata::ReadCells() {
+  TPointsFound Found;
+  for (int x = 0; x < CellsX; ++x) {
+    for (int y = 0; y < CellsY; ++y) {
+      const TPoint s = SamplePixel(x, y);
+      const std::optional<std::uint8_t> Code = CodeOfColor(Picture.Pixel(s.X, s.Y));
+      if (!Code)
+        continue;
+      Cells[x][y] = *Code;
+      if (*Code == ccStart) {
+        StartX = x;
+        StartY = y;
+        ++Found.Starts;
+      } else if (*Code == ccEnd) {
+        EndX = x;
+        EndY = y;
+        ++Found.Ends;
+      }
+    }
+  }
+  return Found;
+}
+
+std::optional<TStep> TPlata::NextStep(int x, int y, int Wave) const {
+  for (const TStep Step : {TStep::Right, TStep::Left, TStep::Down, TStep::Up}) {
+    const TPoint n = Moved({x, y}, Step);
+    if (HasCell(n.X, n.Y) && Cells[n.X][n.Y] == Wave)
+      return Step;
+  }
+  return std::nullopt;
+}
+
+TPoint TPlata::WalkEnd(TPoint From, int Wave) const {
+  // Every step lowers Wave, and no cell holds a negative number: the walk is bounded.
+  while (Cells[From.X][From.Y] != ccEnd) {
+    const std::optional<TStep> Step = NextStep(From.X, From.Y, Wave);
+    if (!Step)
+      break;
+    From = Moved(From, *Step);
+    --Wave;
+  }
+  return From;
+}
+
+bool TPlata::DrawTrack() {
+  const auto LeadsToEnd = [this](int x, int y) {
+    if (!HasCell(x, y) || Cells[x][y] != ccStart)
+      return false;
+    const TPoint e = WalkEnd({x, y}, WaveNo);
+    return Cells[e.X][e.Y] == ccEnd;
+  };
+  // Several red discs: the wave may have touched one other than the recorded start point.
+  if (!LeadsToEnd(StartX, StartY)) {
+    bool Found = false;
+    for (int x = 0; x < CellsX && !Found; ++x)
+      for (int y = 0; y < CellsY && !Found; ++y)
+        if (LeadsToEnd(x, y)) {
+          StartX = x;
+          StartY = y;
+          Found = true;
+        }
+    if (!Found)
+      return false;
+  }
+  const TPoint Reached = WalkEnd({StartX, StartY}, WaveNo);
+
+  Picture.SetBrushColor(clBlack);
+  Picture.Ellipse(DiscRect(StartX, StartY));
+  Picture.Ellipse(DiscRect(Reached.X, Reached.Y));
+  while (Cells[StartX][StartY] != ccEnd) {
+    const TStep Step = *NextStep(StartX, StartY, WaveNo);
+    const TRect Segment = SegmentRect(StartX, StartY, Step);
+    const TPoint Next = Moved({StartX, StartY}, Step);
+    StartX = Next.X;
+    StartY = Next.Y;
+    --WaveNo;
+    Picture.FillRect(Segment);
+    Picture.Update();
+  }
+  return true;
+}
+
+TSetka::TSetka(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText)
+    : TPlata(Picture, WidthText, LengthText) {}
+
+void TSetka::Draw(std::uint8_t Cols, std::uint8_t Rows) {
+  Picture.SetPenColor(LineColor);
+  DrawLines(Cols, Rows, false);
+}
+
+} // namespace lee
