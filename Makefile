@@ -23,5 +23,12 @@ test: build
 bench: build
 	$(BUILD)/bench/lee_bench
 
+run: build
+	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \
+	  echo "make run: no display (DISPLAY and WAYLAND_DISPLAY are unset); without a desktop try: xvfb-run -s '-screen 0 1920x1080x24' $(BUILD)/ui/lee-wave"; \
+	  exit 1; \
+	fi
+	$(BUILD)/ui/lee-wave
+
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

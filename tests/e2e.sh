@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# End to end: starts the real lee-wave on a virtual display and drives it with the keyboard and
+# the mouse as a person would: Ctrl+N, Enter, a right and a left click on cells, a click on Run;
+# then checks on a screenshot that both discs and the track between them are black. A second
+# connection must then go around the first track.
+#   e2e.sh LEE_WAVE E2E_PROBE [SCREENSHOT_TO_SAVE]
+set -euo pipefail
+
+if [ "${1:-}" != --inside ]; then
+  exec timeout --kill-after=10 150 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+    "$0" --inside "$@"
+fi
+shift
+app=$1 probe=$2 save=${3:-}
+title="Волновой алгоритм Ли"
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "e2e: $*" >&2
+  [ -s "$work/app.log" ] && sed 's/^/lee-wave: /' "$work/app.log" >&2
+  exit 1
+}
+
+# Waits up to about ten seconds for a visible window with exactly this name; prints its id.
+window() {
+  local id
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+shot() { import -window root "$work/shot.png"; }
+
+QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
+pid=$!
+
+main=$(window "$title") || fail "the main window did not appear"
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+n
+dialog=$(window "Новый файл") || fail "Ctrl+N did not open the new-board dialog"
+xdotool windowfocus --sync "$dialog"
+xdotool key Return
+gone "Новый файл" || fail "Enter did not close the dialog"
+
+origin=
+for _ in $(seq 50); do
+  shot
+  origin=$("$probe" board "$work/shot.png" 8 12) && break
+  sleep 0.1
+done
+[ -n "$origin" ] || fail "no 8 x 12 board on the screen after New"
+read -r x0 y0 <<<"$origin"
+
+cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }
+
+# The Run button is the one place on the screen in its picture's green.
+run=$("$probe" find "$work/shot.png" 1E8C3A) || fail "no Run button on the screen"
+
+# Clicks an end point (right button) and a start point (left), presses Run, and waits until the
+# board on the screen reads as the expected rows.
+route() {
+  local want=$5 got=
+  xdotool mousemove $(cell "$1" "$2") click 3
+  xdotool mousemove $(cell "$3" "$4") click 1
+  xdotool mousemove $run click 1
+  for _ in $(seq 50); do
+    shot
+    got=$("$probe" read "$work/shot.png" "$x0" "$y0" 8 12 | tr '\n' ' ')
+    [ "$got" = "$want" ] && return 0
+    sleep 0.1
+  done
+  fail "the board reads '$got', not '$want'"
+}
+
+# End (0, 4), start (6, 4): a straight track, discs and the cells between black.
+route 0 4 6 4 "........ ........ ........ ........ #######. ........ ........ ........ ........ ........ ........ ........ "
+# End (3, 2), start (3, 7): the straight way is blocked; the track goes round by column 7.
+route 3 2 3 7 "........ ........ ...#.... ...##### ######## .......# .......# ...##### ........ ........ ........ ........ "
+
+if [ -n "$save" ]; then
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$save"
+fi
+echo "e2e: routed two connections in the real window, the second around the first"

@@ -1,0 +1,62 @@
+// Answers the program's modal windows from inside their own message loops, without sleeping.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace lee::test {
+
+// What a message box showed.
+struct SeenBox {
+  QString Caption;
+  QString Text;
+  QMessageBox::Icon Icon = QMessageBox::NoIcon;
+  int Buttons = 0;
+};
+
+// Calls Answer with the next modal window of type T once it is the active modal widget and is
+// not Previous. Polls every few milliseconds from a timer; gives up, failing the test, after
+// about five seconds.
+template <typename T>
+void OnModal(std::function<void(T *)> Answer, QWidget *Previous = nullptr, int Tries = 500) {
+  QTimer::singleShot(10, [Answer = std::move(Answer), Previous = QPointer<QWidget>(Previous), Tries] {
+    QWidget *w = QApplication::activeModalWidget();
+    T *Modal = qobject_cast<T *>(w);
+    if (Modal && Modal->isVisible() && w != Previous.data()) {
+      Answer(Modal);
+      return;
+    }
+    if (Tries <= 0) {
+      ADD_FAILURE() << "no modal window appeared";
+      if (w)
+        w->close();
+      return;
+    }
+    OnModal<T>(Answer, Previous, Tries - 1);
+  });
+}
+
+// Records the next message box into Seen and presses its OK button; then runs Then, if given.
+inline void AnswerBox(SeenBox &Seen, std::function<void()> Then = {}) {
+  OnModal<QMessageBox>([&Seen, Then](QMessageBox *Box) {
+    Seen = {Box->windowTitle(), Box->text(), Box->icon(),
+            static_cast<int>(Box->buttons().size())};
+    QAbstractButton *Ok = Box->button(QMessageBox::Ok);
+    EXPECT_NE(Ok, nullptr);
+    if (Ok)
+      Ok->click();
+    else
+      Box->close();
+    if (Then)
+      Then();
+  });
+}
+
+} // namespace lee::test

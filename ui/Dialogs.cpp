@@ -1,0 +1,55 @@
+// The program's message boxes and window placement.
+#include "ui/Dialogs.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace lee {
+
+const QString ApplicationTitle = QStringLiteral("Волновой алгоритм Ли");
+
+namespace {
+
+void ShowBox(QMessageBox::Icon Icon, const QString &Caption, const QString &Text) {
+  // No parent: the box is application-modal and centred on the screen.
+  QMessageBox Box(Icon, Caption, Text, QMessageBox::Ok);
+  Box.exec();
+}
+
+} // namespace
+
+void ShowWarning(const QString &Text) {
+  ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), Text);
+}
+
+void ShowError(const QString &Text) { ShowBox(QMessageBox::Critical, QStringLiteral("Error"), Text); }
+
+void ShowException(const QString &Message) {
+  ShowBox(QMessageBox::Critical, ApplicationTitle,
+          Message.endsWith(QLatin1Char('.')) ? Message : Message + QLatin1Char('.'));
+}
+
+QRect FitOnScreen(const QRect &Designed, const QRect &Available) {
+  if (Available.contains(Designed))
+    return Designed;
+  const int W = std::min(Designed.width(), Available.width());
+  const int H = std::min(Designed.height(), Available.height());
+  const int X = std::clamp(Designed.x(), Available.left(), Available.left() + Available.width() - W);
+  const int Y = std::clamp(Designed.y(), Available.top(), Available.top() + Available.height() - H);
+  return QRect(X, Y, W, H);
+}
+
+void PlaceWindow(QWidget *Window, const QRect &Designed) {
+  QScreen *Screen = QGuiApplication::screenAt(Designed.center());
+  if (!Screen)
+    Screen = QGuiApplication::primaryScreen();
+  const QRect Place = Screen ? FitOnScreen(Designed, Screen->availableGeometry()) : Designed;
+  Window->resize(Place.size());
+  Window->move(Place.topLeft());
+}
+
+} // namespace lee

@@ -1,0 +1,29 @@
+// The program's message boxes and window placement.
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace lee {
+
+// The application's title: the caption of its exception report.
+extern const QString ApplicationTitle;
+
+// A warning box: caption "Warning", exclamation icon, one OK button, centred on the screen.
+void ShowWarning(const QString &Text);
+// An error box: caption "Error", stop icon, one OK button, centred on the screen.
+void ShowError(const QString &Text);
+// The report of an exception that ended a command: the application's title, a stop icon and
+// the message, closed by a full stop.
+void ShowException(const QString &Message);
+
+// Where a window designed at Designed (frame position and size) goes on a screen whose usable
+// area is Available: where designed when it fits, otherwise moved (and, if larger, shrunk) until
+// it is wholly visible.
+QRect FitOnScreen(const QRect &Designed, const QRect &Available);
+// Puts Window at its designed place, fitted to the screen it would appear on.
+void PlaceWindow(QWidget *Window, const QRect &Designed);
+
+} // namespace lee

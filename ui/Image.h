@@ -1,0 +1,37 @@
+// Image1's control: shows the board picture surface and reports the mouse on it.
+#pragma once
+
+#include "surface/BoardSurface.h"
+
+#include <QWidget>
+
+namespace lee {
+
+class TImage : public QWidget {
+  Q_OBJECT
+
+public:
+  explicit TImage(QWidget *Parent = nullptr);
+
+  TBoardSurface &Picture() { return Picture_; }
+
+  // Places the control at (Left, Top) with the given size; its picture starts afresh, white, at
+  // exactly that size.
+  void SetBounds(int Left, int Top, int Width, int Height);
+
+signals:
+  void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+  void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+protected:
+  void paintEvent(QPaintEvent *Event) override;
+  void mousePressEvent(QMouseEvent *Event) override;
+  void mouseMoveEvent(QMouseEvent *Event) override;
+  void mouseReleaseEvent(QMouseEvent *Event) override;
+
+private:
+  TBoardSurface Picture_;
+};
+
+} // namespace lee
