@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstring>
 
 namespace lee {
 
@@ -100,6 +101,24 @@ void TBoardSurface::FillRect(const TRect &R) {
   Changed(R);
 }
 
+void TBoardSurface::DrawImage(const TRect &R, const QImage &Pixels) {
+  if (R.IsEmpty())
+    return;
+  const QRect Target = ToQRect(R).intersected(Image_.rect());
+  if (Pixels.format() == Image_.format() && Target == ToQRect(R) && Pixels.size() == Target.size()) {
+    // Same format, wholly inside: copy the rows as they are.
+    const auto Row = static_cast<std::size_t>(R.Width()) * 4;
+    for (int y = 0; y < R.Height(); ++y)
+      std::memcpy(Image_.scanLine(R.Top + y) + static_cast<std::size_t>(R.Left) * 4,
+                  Pixels.constScanLine(y), Row);
+  } else if (!Image_.isNull()) {
+    QPainter p(&Image_);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPoint(R.Left, R.Top), Pixels);
+  }
+  Changed(R);
+}
+
 TColor TBoardSurface::Pixel(int X, int Y) const {
   return Image_.valid(X, Y) ? FromQRgb(Image_.pixel(X, Y)) : OutsideColor;
 }
@@ -110,6 +129,8 @@ void TBoardSurface::Update() { Repaint(TRepaint::Update); }
 
 void TBoardSurface::Changed(const TRect &R) {
   Dirty_ = Union(Dirty_, R);
+  if (Observer_)
+    Observer_(R);
   if (Hook_)
     Hook_(TRepaint::Changed, R);
 }

@@ -55,6 +55,8 @@ public:
   void Ellipse(const TRect &R);
   // Every pixel of R in the brush colour.
   void FillRect(const TRect &R);
+  // Every pixel of R copied from Pixels, an image of R's size.
+  void DrawImage(const TRect &R, const QImage &Pixels);
 
   // The colour of pixel (X, Y), or OutsideColor off the surface.
   TColor Pixel(int X, int Y) const;
@@ -64,6 +66,10 @@ public:
 
   // Connects the control that shows the surface; with none connected, repaints do nothing.
   void SetRepaintHook(TRepaintHook Hook) { Hook_ = std::move(Hook); }
+  // Connects a second listener that hears of every changed rectangle (the picture's history).
+  void SetChangeObserver(std::function<void(const TRect &)> Observer) {
+    Observer_ = std::move(Observer);
+  }
 
 private:
   void Changed(const TRect &R);
@@ -75,6 +81,7 @@ private:
   TPoint PenPos_;
   TRect Dirty_;
   TRepaintHook Hook_;
+  std::function<void(const TRect &)> Observer_;
 };
 
 } // namespace lee

@@ -2,7 +2,8 @@
 # End to end: starts the real lee-wave on a virtual display and drives it with the keyboard and
 # the mouse as a person would: Ctrl+N, Enter, a right and a left click on cells, a click on Run;
 # then checks on a screenshot that both discs and the track between them are black. A second
-# connection must then go around the first track.
+# connection must then go around the first track; a third around a wall painted with the mouse,
+# and that route is undone and redone from the keyboard.
 #   e2e.sh LEE_WAVE E2E_PROBE [SCREENSHOT_TO_SAVE]
 set -euo pipefail
 
@@ -73,29 +74,49 @@ cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }
 # The Run button is the one place on the screen in its picture's green.
 run=$("$probe" find "$work/shot.png" 1E8C3A) || fail "no Run button on the screen"
 
-# Clicks an end point (right button) and a start point (left), presses Run, and waits until the
-# board on the screen reads as the expected rows.
-route() {
-  local want=$5 got=
-  xdotool mousemove $(cell "$1" "$2") click 3
-  xdotool mousemove $(cell "$3" "$4") click 1
-  xdotool mousemove $run click 1
+# Waits until the board on the screen reads as the expected rows (one string, rows spaced).
+expect() {
+  local got=
   for _ in $(seq 50); do
     shot
     got=$("$probe" read "$work/shot.png" "$x0" "$y0" 8 12 | tr '\n' ' ')
-    [ "$got" = "$want" ] && return 0
+    [ "$got" = "$1 " ] && return 0
     sleep 0.1
   done
-  fail "the board reads '$got', not '$want'"
+  fail "$2: the board reads '$got', not '$1 '"
+}
+key() {
+  xdotool windowfocus --sync "$main"
+  xdotool key "$1"
+}
+
+# Clicks an end point (right button) and a start point (left), presses Run, and checks the board.
+route() {
+  xdotool mousemove $(cell "$1" "$2") click 3
+  xdotool mousemove $(cell "$3" "$4") click 1
+  xdotool mousemove $run click 1
+  expect "$5" "route from ($3, $4) to ($1, $2)"
 }
 
 # End (0, 4), start (6, 4): a straight track, discs and the cells between black.
-route 0 4 6 4 "........ ........ ........ ........ #######. ........ ........ ........ ........ ........ ........ ........ "
+route 0 4 6 4 "........ ........ ........ ........ #######. ........ ........ ........ ........ ........ ........ ........"
 # End (3, 2), start (3, 7): the straight way is blocked; the track goes round by column 7.
-route 3 2 3 7 "........ ........ ...#.... ...##### ######## .......# .......# ...##### ........ ........ ........ ........ "
+route 3 2 3 7 "........ ........ ...#.... ...##### ######## .......# .......# ...##### ........ ........ ........ ........"
+routed="........ ........ ...#.... ...##### ######## .......# .......# ...#####" # rows 0 to 7
+
+# A wall along row 9, dragged with the left button while obstacles are switched on.
+key ctrl+b
+xdotool mousemove $(cell 0 9) mousedown 1 mousemove $(cell 3 9) mousemove $(cell 6 9) mouseup 1
+key ctrl+b
+expect "$routed ........ #######. ........ ........" "the painted wall"
+route 3 8 3 10 "$routed ...##### ######## ...##### ........"
+key ctrl+z
+expect "$routed ...G.... #######. ...R.... ........" "Ctrl+Z after the third route"
+key ctrl+y
+expect "$routed ...##### ######## ...##### ........" "Ctrl+Y after Ctrl+Z"
 
 if [ -n "$save" ]; then
   eval "$(xdotool getwindowgeometry --shell "$main")"
   convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$save"
 fi
-echo "e2e: routed two connections in the real window, the second around the first"
+echo "e2e: routed three connections in the real window, round a track and a painted wall, with undo and redo"

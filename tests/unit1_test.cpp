@@ -1,5 +1,5 @@
 // The main window: New, clicks, Run and its failures, hints, closing, drops, window placement.
-#include "modal.h"
+#include "mainform.h"
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
 #include "ui/Unit1.h"
@@ -25,84 +25,15 @@
 namespace lee::test {
 namespace {
 
-class MainFormTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    Plata.reset();
-    Setka.reset();
-    Painting = false;
-    Cells.clear();
-    Form = std::make_unique<TMainForm>();
-    MainForm = Form.get();
-    Dialog = new TNewForm(Form.get());
-    NewForm = Dialog;
-    Form->show();
-    Form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  }
-  void TearDown() override {
-    Form.reset();
-    MainForm = nullptr;
-    NewForm = nullptr;
-    Plata.reset();
-    Setka.reset();
-  }
-
-  // New through the menu item, answering the dialog with these sizes and OK.
-  void New(const QString &Width, const QString &Length) {
-    OnModal<TNewForm>([=](TNewForm *f) {
-      f->Edit1->setText(Width);
-      f->Edit2->setText(Length);
-      f->BitBtn1->click();
-    });
-    Form->NewFile->trigger();
-  }
-  TBoardSurface &Picture() { return Form->Image1->Picture(); }
-  // A mouse click on the picture at pixel (X, Y).
-  void Click(Qt::MouseButton Button, int X, int Y) {
-    QTest::mouseClick(Form->Image1, Button, Qt::NoModifier, QPoint(X, Y));
-  }
-  void ClickCell(Qt::MouseButton Button, int x, int y) { Click(Button, 21 * x + 10, 21 * y + 10); }
-  // Run through its tool button; a message box, if one comes, is recorded into Seen.
-  void Run(SeenBox *Seen = nullptr) {
-    if (Seen)
-      AnswerBox(*Seen);
-    Form->ButtonRun->click();
-  }
-  // The picture's cells by their sample pixels: '.' white, '#' black, 'R' red, 'G' green.
-  std::vector<std::string> Board() {
-    std::vector<std::string> Rows;
-    for (int y = 0; 21 * y < Picture().Height(); ++y) {
-      Rows.emplace_back();
-      for (int x = 0; 21 * x < Picture().Width(); ++x) {
-        const TPoint s = SamplePixel(x, y);
-        const TColor c = Picture().Pixel(s.X, s.Y);
-        Rows.back() += c == clWhite ? '.' : c == clBlack ? '#' : c == clRed ? 'R' : c == clGreen ? 'G' : '?';
-      }
-    }
-    return Rows;
-  }
-  // Whether every pixel of the cell (x, y) inside its lattice lines is white.
-  bool CellIsWhite(int x, int y) {
-    const TRect r = CellFillRect(x, y);
-    for (int py = r.Top; py < r.Bottom; ++py)
-      for (int px = r.Left; px < r.Right; ++px)
-        if (Picture().Pixel(px, py) != clWhite)
-          return false;
-    return true;
-  }
-
-  std::unique_ptr<TMainForm> Form;
-  TNewForm *Dialog = nullptr;
-};
-
 TEST_F(MainFormTest, LaidOutAsDesigned) {
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Волновой алгоритм Ли"));
   EXPECT_EQ(Form->font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(Form->font().pixelSize(), 16);
   EXPECT_EQ(Form->File1->title(), QStringLiteral("Файл"));
-  ASSERT_EQ(Form->File1->actions().size(), 1);
+  ASSERT_FALSE(Form->File1->actions().empty());
   EXPECT_EQ(Form->File1->actions().front(), Form->NewFile);
+  EXPECT_EQ(Form->ToolBar1->actions().size(), 2); // Run first, then the obstacles switch
+  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions().front()), Form->ButtonRun);
   EXPECT_EQ(Form->NewFile->text(), QStringLiteral("Новый"));
   EXPECT_EQ(Form->NewFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
   EXPECT_EQ(Form->ToolBar1->height(), 29);
@@ -329,11 +260,11 @@ TEST_F(MainFormTest, ClosingReleasesTheBoard) {
   EXPECT_EQ(Setka, nullptr);
 }
 
-TEST_F(MainFormTest, DroppedFilesChangeNothing) {
+TEST_F(MainFormTest, DroppedFilesOtherThanPngChangeNothing) {
   New("2", "3");
   const QImage Before = Picture().Image();
   QMimeData Data;
-  Data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/board.png"))});
+  Data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/board.txt"))});
   QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Form.get(), &Enter);
   EXPECT_TRUE(Enter.isAccepted());

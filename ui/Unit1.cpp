@@ -9,6 +9,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -17,8 +21,13 @@
 #include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
+#include <QUrl>
 
-// The picture of ButtonRun lives in the library's resources, which a static library must load.
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+// The pictures of the tool buttons live in the library's resources, which a static library must load.
 static void InitResources() { Q_INIT_RESOURCE(resources); }
 
 namespace lee {
@@ -32,6 +41,17 @@ namespace {
 
 constexpr int BoardMargin = 25; // the picture's place inside the scroll box
 constexpr int ToolBarHeight = 29;
+constexpr int CmPitch = CellPitch * CellsPerCm; // 84 pixels to the centimetre
+const QString NoBoard = QStringLiteral("Не задан размер печатной платы!");
+const QString PngFilter = QStringLiteral("Изображения PNG (*.png)");
+
+// Whether a picture of Width x Height pixels can be a board: whole centimetres, 1 to 15.
+bool IsBoardSize(int Width, int Height) {
+  const auto Fits = [](int Pixels) {
+    return Pixels % CmPitch == 0 && Pixels >= CmPitch && Pixels <= CmPitch * MaxBoardCm;
+  };
+  return Fits(Width) && Fits(Height);
+}
 
 QFont TimesNewRoman16() {
   QFont Font(QStringLiteral("Times New Roman"));
@@ -51,6 +71,25 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   NewFile = File1->addAction(QStringLiteral("Новый"));
   NewFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewFile, &QAction::triggered, this, &TMainForm::NewFileClick);
+  OpenFile = File1->addAction(QStringLiteral("Открыть..."));
+  OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  connect(OpenFile, &QAction::triggered, this, &TMainForm::OpenFileClick);
+  SaveFile = File1->addAction(QStringLiteral("Сохранить как..."));
+  SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
+
+  EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
+  UndoItem = EditMenu1->addAction(QStringLiteral("Отменить"));
+  UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
+  RedoItem = EditMenu1->addAction(QStringLiteral("Повторить"));
+  RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
+                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
+  EditMenu1->addSeparator();
+  ObstaclesItem = EditMenu1->addAction(QStringLiteral("Препятствия"));
+  ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+  ObstaclesItem->setCheckable(true);
 
   ToolBar1 = addToolBar(QString());
   ToolBar1->setMovable(false);
@@ -66,6 +105,15 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   ButtonRun->setStatusTip(QStringLiteral("Запустить трасировку"));
   ToolBar1->addWidget(ButtonRun);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
+  ButtonObstacles = new QToolButton(ToolBar1);
+  ButtonObstacles->setIcon(QIcon(QStringLiteral(":/wall.xpm")));
+  ButtonObstacles->setAutoRaise(true);
+  ButtonObstacles->setCheckable(true);
+  ButtonObstacles->setStatusTip(QStringLiteral("Рисовать препятствия"));
+  ToolBar1->addWidget(ButtonObstacles);
+  // The menu item and the tool button are one switch.
+  connect(ButtonObstacles, &QToolButton::toggled, ObstaclesItem, &QAction::setChecked);
+  connect(ObstaclesItem, &QAction::toggled, ButtonObstacles, &QToolButton::setChecked);
 
   ScrollBox1 = new QScrollArea(this);
   ScrollContents = new QWidget;
@@ -81,6 +129,8 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(true);
 
+  History = std::make_unique<TPictureHistory>(Image1->Picture());
+  UpdateEditItems();
   FormCreate();
 }
 
@@ -119,36 +169,169 @@ void TMainForm::NewFileClick() {
     ShowException(QString::fromStdString(e.what()));
     return;
   }
-  const TRect Board = BoardRect(Plata->CellsX, Plata->CellsY);
-  Image1->SetBounds(BoardMargin, BoardMargin, Board.Width(), Board.Height());
-  FitScrollRange();
+  NewPicture(*Plata);
   TBoardSurface &Picture = Image1->Picture();
   Picture.SetBrushColor(clWhite);
-  Picture.FillRect(Board);
+  Picture.FillRect(BoardRect(Plata->CellsX, Plata->CellsY));
   Plata->Draw(Plata->CellsX, Plata->CellsY);
+}
+
+void TMainForm::NewPicture(const TPlata &Board) {
+  const TRect r = BoardRect(Board.CellsX, Board.CellsY);
+  Painting = false;
+  History->Clear();
+  Image1->SetBounds(BoardMargin, BoardMargin, r.Width(), r.Height());
+  FitScrollRange();
+  UpdateEditItems();
+}
+
+void TMainForm::OpenFileClick() {
+  const QString Name = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(),
+                                                    PngFilter);
+  if (!Name.isEmpty())
+    OpenBoard(Name);
+}
+
+void TMainForm::SaveFileClick() {
+  if (!Plata) {
+    ShowError(NoBoard);
+    return;
+  }
+  const QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как"),
+                                                    QStringLiteral("плата.png"), PngFilter);
+  if (!Name.isEmpty())
+    SaveBoard(Name);
+}
+
+bool TMainForm::SaveBoard(const QString &FileName) {
+  QImageWriter Writer(FileName, "png");
+  if (Writer.write(Image1->Picture().Image()))
+    return true;
+  ShowError(QStringLiteral("Не удалось сохранить файл «%1».").arg(QFileInfo(FileName).fileName()));
+  return false;
+}
+
+bool TMainForm::OpenBoard(const QString &FileName) {
+  const QString Shown = QFileInfo(FileName).fileName();
+  const auto Refuse = [](const QString &Why) {
+    ShowError(Why);
+    return false;
+  };
+  const QString NotPng = QStringLiteral("Файл «%1» не является изображением PNG.").arg(Shown);
+  QImageReader Reader(FileName, "png");
+  // Only the header is read before the size is checked, so no allocation needs limiting.
+  Reader.setAllocationLimit(0);
+  if (!Reader.canRead())
+    return Refuse(NotPng);
+  // The size comes from the header: nothing larger than the largest board is ever decoded.
+  const QSize Size = Reader.size();
+  if (!Size.isValid())
+    return Refuse(NotPng);
+  if (!IsBoardSize(Size.width(), Size.height()))
+    return Refuse(QStringLiteral("Изображение %1x%2 пикселей не является печатной платой: ширина "
+                                 "и длина должны быть кратны %3 пикселям, от %3 до %4.")
+                      .arg(Size.width())
+                      .arg(Size.height())
+                      .arg(CmPitch)
+                      .arg(CmPitch * MaxBoardCm));
+  const QImage Image = Reader.read().convertToFormat(QImage::Format_RGB32);
+  if (Image.size() != Size)
+    return Refuse(NotPng);
+  const int Cols = Size.width() / CellPitch, Rows = Size.height() / CellPitch;
+  for (int x = 0; x < Cols; ++x)
+    for (int y = 0; y < Rows; ++y) {
+      const TPoint p = SamplePixel(x, y);
+      if (!CodeOfColor(FromQRgb(Image.pixel(p.X, p.Y))))
+        return Refuse(QStringLiteral("Изображение не является печатной платой: в клетке (%1, %2) "
+                                     "цвет, которого нет на плате.")
+                          .arg(x)
+                          .arg(y));
+    }
+
+  const std::string Width = std::to_string(Size.width() / CmPitch);
+  const std::string Length = std::to_string(Size.height() / CmPitch);
+  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
+  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
+  NewPicture(*Plata);
+  Image1->Picture().DrawImage(BoardRect(Cols, Rows), Image);
+  SetLength(Cells, Cols, Rows);
+  return true;
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
   TBoardSurface &Picture = Image1->Picture();
+  const bool Obstacles = ObstaclesItem->isChecked();
   if (Button == Qt::LeftButton)
-    Picture.SetBrushColor(clRed);
+    Picture.SetBrushColor(Obstacles ? clBlack : clRed);
   else if (Button == Qt::RightButton)
-    Picture.SetBrushColor(clGreen);
+    Picture.SetBrushColor(Obstacles ? clWhite : clGreen);
   else
     return;
+  History->BeginStep();
+  if (Obstacles) {
+    // A stroke, from here to the release of the button, paints obstacles (or erases them).
+    Painting = true;
+    LastPaint = QPoint(X, Y);
+    PaintTo(X, Y);
+    UpdateEditItems();
+    return;
+  }
   const TPoint Cell = CellAt(X, Y);
   Picture.Ellipse(DiscRect(Cell.X, Cell.Y));
+  EndStep();
 }
 
 void TMainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  if (!Painting)
-    return;
-  const TPoint Cell = CellAt(X, Y);
-  Image1->Picture().FillRect(CellFillRect(Cell.X, Cell.Y));
+  if (Painting)
+    PaintTo(X, Y);
 }
 
 void TMainForm::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
+  if (Painting)
+    EndStep();
   Painting = false;
+}
+
+void TMainForm::PaintTo(int X, int Y) {
+  TBoardSurface &Picture = Image1->Picture();
+  const QPoint From = LastPaint;
+  LastPaint = QPoint(X, Y);
+  // Every pixel of the segment, so that a fast move leaves no cell out.
+  const int Steps = std::max({std::abs(X - From.x()), std::abs(Y - From.y()), 1});
+  TPoint Last{-1, -1};
+  for (int k = 0; k <= Steps; ++k) {
+    const int px = From.x() + (X - From.x()) * k / Steps;
+    const int py = From.y() + (Y - From.y()) * k / Steps;
+    if (px < 0 || py < 0 || px >= Picture.Width() || py >= Picture.Height())
+      continue;
+    const TPoint Cell = CellAt(px, py);
+    if (Cell == Last)
+      continue;
+    Last = Cell;
+    Picture.FillRect(CellFillRect(Cell.X, Cell.Y));
+  }
+}
+
+void TMainForm::EndStep() {
+  History->EndStep();
+  UpdateEditItems();
+}
+
+void TMainForm::UndoClick() {
+  Painting = false;
+  History->Undo();
+  UpdateEditItems();
+}
+
+void TMainForm::RedoClick() {
+  Painting = false;
+  History->Redo();
+  UpdateEditItems();
+}
+
+void TMainForm::UpdateEditItems() {
+  UndoItem->setEnabled(History->CanUndo());
+  RedoItem->setEnabled(History->CanRedo());
 }
 
 void TMainForm::ButtonRunClick() {
@@ -156,10 +339,14 @@ void TMainForm::ButtonRunClick() {
     ShowError(QStringLiteral("Не задан размер печатной платы!"));
     return;
   }
+  // The Run, its track or its erased points, is one step of the history.
+  History->BeginStep();
   const TPointsFound Found = Plata->ReadCells();
   PropagateWave(Plata->CellsX, Plata->CellsY, Cells, WaveNo);
-  if (WaveNo <= MaxTracedWaveNo && Plata->DrawTrack())
+  if (WaveNo <= MaxTracedWaveNo && Plata->DrawTrack()) {
+    EndStep();
     return;
+  }
   ShowError(QStringLiteral("Ошибка! Данные точки не соеденить."));
   // Erase the points this Run read, so that new ones can be placed; a position left over from
   // an earlier Run may hold a routed connection's black disc, which stays.
@@ -169,6 +356,7 @@ void TMainForm::ButtonRunClick() {
     Picture.FillRect(CellFillRect(Plata->StartX, Plata->StartY));
   if (Found.Ends > 0)
     Picture.FillRect(CellFillRect(Plata->EndX, Plata->EndY));
+  EndStep();
 }
 
 bool TMainForm::event(QEvent *Event) {
@@ -202,6 +390,16 @@ void TMainForm::dragEnterEvent(QDragEnterEvent *Event) {
     Event->acceptProposedAction();
 }
 
-void TMainForm::dropEvent(QDropEvent *Event) { Event->acceptProposedAction(); }
+void TMainForm::dropEvent(QDropEvent *Event) {
+  Event->acceptProposedAction();
+  // A dropped PNG is opened as a board; other files are left alone.
+  for (const QUrl &Url : Event->mimeData()->urls()) {
+    const QString Name = Url.toLocalFile();
+    if (Name.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)) {
+      OpenBoard(Name);
+      return;
+    }
+  }
+}
 
 } // namespace lee

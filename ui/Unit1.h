@@ -2,6 +2,7 @@
 #pragma once
 
 #include "routing/Plata.h"
+#include "surface/History.h"
 
 #include <QMainWindow>
 
@@ -40,10 +41,26 @@ public:
   // Writes the current hint into the status bar.
   void DisplayHint(const QString &Hint);
 
+  // Undo and redo of the last step on the picture: a disc, an obstacle stroke, a Run.
+  void UndoClick();
+  void RedoClick();
+  // Writes the board's picture to FileName as a PNG; false, after an error box, when it cannot.
+  bool SaveBoard(const QString &FileName);
+  // Makes the board in the PNG FileName the current board, as New would with its size. A file
+  // that is not a board picture changes nothing and gets an error box; false then.
+  bool OpenBoard(const QString &FileName);
+
   QMenu *File1;
   QAction *NewFile;
+  QAction *OpenFile;
+  QAction *SaveFile;
+  QMenu *EditMenu1;
+  QAction *UndoItem;
+  QAction *RedoItem;
+  QAction *ObstaclesItem;
   QToolBar *ToolBar1;
   QToolButton *ButtonRun;
+  QToolButton *ButtonObstacles;
   QScrollArea *ScrollBox1;
   TImage *Image1;
   QStatusBar *StatusBar1;
@@ -61,9 +78,19 @@ private:
   void FormClose();
   // Lets the scroll box's contents reach to the picture's right and bottom edges.
   void FitScrollRange();
+  // A fresh white picture of the board's size, with an empty history.
+  void NewPicture(const TPlata &Board);
+  void OpenFileClick();
+  void SaveFileClick();
+  // Fills, with the brush, every cell the pointer crossed from the last position to (X, Y).
+  void PaintTo(int X, int Y);
+  void EndStep();
+  void UpdateEditItems();
 
   QWidget *ScrollContents;
   bool HintHandler = false;
+  std::unique_ptr<TPictureHistory> History;
+  QPoint LastPaint;
 };
 
 // The main window, the first form created.

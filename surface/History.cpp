@@ -1,0 +1,127 @@
+// Undo and redo for the board picture, kept as compressed rectangles of pixels.
+#include "surface/History.h"
+
+#include <algorithm>
+
+namespace lee {
+
+namespace {
+
+TRect Clip(const TRect &R, int Width, int Height) {
+  return {std::max(R.Left, 0), std::max(R.Top, 0), std::min(R.Right, Width),
+          std::min(R.Bottom, Height)};
+}
+
+constexpr int BytesPerPixel = 4; // Format_RGB32
+
+// The pixels of Rects in Image, row by row, one rectangle after the other.
+QByteArray Gather(const QImage &Image, const std::vector<TRect> &Rects) {
+  QByteArray Raw;
+  for (const TRect &R : Rects)
+    for (int y = R.Top; y < R.Bottom; ++y)
+      Raw.append(reinterpret_cast<const char *>(Image.constScanLine(y)) + R.Left * BytesPerPixel,
+                 static_cast<qsizetype>(R.Width()) * BytesPerPixel);
+  QByteArray Packed = qCompress(Raw, 1); // board pictures compress well even at the fastest level
+  Packed.squeeze(); // qCompress leaves room for the uncompressed size
+  return Packed;
+}
+
+} // namespace
+
+std::size_t TPictureHistory::TStepRecord::Bytes() const {
+  return sizeof(TStepRecord) + Rects.capacity() * sizeof(TRect) +
+         static_cast<std::size_t>(Pixels.capacity());
+}
+
+TPictureHistory::TPictureHistory(TBoardSurface &Picture, std::size_t MaxBytes,
+                                 std::size_t MaxSteps)
+    : Picture_(Picture), MaxBytes_(MaxBytes), MaxSteps_(MaxSteps) {
+  Picture_.SetChangeObserver([this](const TRect &R) {
+    if (!Open_)
+      return;
+    const TRect c = Clip(R, Picture_.Width(), Picture_.Height());
+    if (!c.IsEmpty() && std::find(Changed_.begin(), Changed_.end(), c) == Changed_.end())
+      Changed_.push_back(c);
+  });
+}
+
+TPictureHistory::~TPictureHistory() { Picture_.SetChangeObserver({}); }
+
+void TPictureHistory::BeginStep() {
+  if (Open_)
+    EndStep();
+  Open_ = true;
+  Before_ = Picture_.Image(); // shared until the picture changes
+  Changed_.clear();
+}
+
+void TPictureHistory::EndStep() {
+  if (!Open_)
+    return;
+  Open_ = false;
+  if (!Changed_.empty() && Before_.size() == Picture_.Image().size()) {
+    QByteArray Pixels = Gather(Before_, Changed_);
+    Done_.push_back({std::move(Changed_), std::move(Pixels)});
+    Undone_.clear();
+    Trim();
+  }
+  Changed_.clear();
+  Before_ = QImage();
+}
+
+void TPictureHistory::Swap(TStepRecord &Step) {
+  const QByteArray Stored = qUncompress(Step.Pixels);
+  Step.Pixels = Gather(Picture_.Image(), Step.Rects);
+  qsizetype Offset = 0;
+  for (const TRect &R : Step.Rects) {
+    const qsizetype Row = static_cast<qsizetype>(R.Width()) * BytesPerPixel;
+    const QImage Pixels(reinterpret_cast<const uchar *>(Stored.constData()) + Offset, R.Width(),
+                        R.Height(), Row, QImage::Format_RGB32);
+    Picture_.DrawImage(R, Pixels);
+    Offset += Row * R.Height();
+  }
+}
+
+bool TPictureHistory::Undo() {
+  EndStep();
+  if (Done_.empty())
+    return false;
+  Undone_.push_back(std::move(Done_.back()));
+  Done_.pop_back();
+  Swap(Undone_.back());
+  return true;
+}
+
+bool TPictureHistory::Redo() {
+  EndStep();
+  if (Undone_.empty())
+    return false;
+  Done_.push_back(std::move(Undone_.back()));
+  Undone_.pop_back();
+  Swap(Done_.back());
+  return true;
+}
+
+void TPictureHistory::Clear() {
+  Open_ = false;
+  Before_ = QImage();
+  Changed_.clear();
+  Done_.clear();
+  Undone_.clear();
+}
+
+std::size_t TPictureHistory::Bytes() const {
+  std::size_t Total = 0;
+  for (const auto *List : {&Done_, &Undone_})
+    for (const TStepRecord &Step : *List)
+      Total += Step.Bytes();
+  return Total;
+}
+
+void TPictureHistory::Trim() {
+  // The latest step always stays, so the last action can be undone.
+  while (Done_.size() > 1 && (Done_.size() > MaxSteps_ || Bytes() > MaxBytes_))
+    Done_.pop_front();
+}
+
+} // namespace lee

@@ -1,0 +1,71 @@
+// Undo and redo for the board picture: each step keeps only the rectangles it changed.
+#pragma once
+
+#include "surface/BoardSurface.h"
+
+#include <QByteArray>
+#include <QImage>
+
+#include <cstddef>
+#include <deque>
+#include <vector>
+
+namespace lee {
+
+class TPictureHistory {
+public:
+  // Memory the kept steps may use at most; the oldest steps go first when it is exceeded, but
+  // the latest step always stays.
+  static constexpr std::size_t DefaultMaxBytes = std::size_t{64} << 20;
+  static constexpr std::size_t DefaultMaxSteps = 200;
+
+  // Watches Picture's changes from now on; Picture must outlive the history.
+  explicit TPictureHistory(TBoardSurface &Picture, std::size_t MaxBytes = DefaultMaxBytes,
+                           std::size_t MaxSteps = DefaultMaxSteps);
+  ~TPictureHistory();
+  TPictureHistory(const TPictureHistory &) = delete;
+  TPictureHistory &operator=(const TPictureHistory &) = delete;
+
+  // Starts a step: everything the picture changes until EndStep can be undone as one. A step
+  // already open is ended first.
+  void BeginStep();
+  // Ends the open step. A step that changed nothing is not kept; a kept step drops the redo list.
+  void EndStep();
+  bool InStep() const { return Open_; }
+
+  // Puts the picture back as it was before the last step (after the last undone step for Redo),
+  // pixel for pixel. An open step is ended first. False when there was nothing to do.
+  bool Undo();
+  bool Redo();
+  bool CanUndo() const { return !Done_.empty() || Open_; }
+  bool CanRedo() const { return !Undone_.empty() && !Open_; }
+
+  // Forgets every step, as for a new picture.
+  void Clear();
+
+  std::size_t Steps() const { return Done_.size(); }
+  // The memory the kept steps use.
+  std::size_t Bytes() const;
+
+private:
+  struct TStepRecord {
+    std::vector<TRect> Rects;
+    QByteArray Pixels; // the other state's pixels of Rects, row by row, compressed
+    std::size_t Bytes() const;
+  };
+
+  // Stores the picture's present pixels of Rects, and paints the step's pixels in their place.
+  void Swap(TStepRecord &Step);
+  void Trim();
+
+  TBoardSurface &Picture_;
+  std::size_t MaxBytes_;
+  std::size_t MaxSteps_;
+  bool Open_ = false;
+  QImage Before_;
+  std::vector<TRect> Changed_;
+  std::deque<TStepRecord> Done_;
+  std::deque<TStepRecord> Undone_;
+};
+
+} // namespace lee

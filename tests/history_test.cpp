@@ -1,0 +1,147 @@
+// The picture's history: steps undone and redone pixel for pixel, and what it keeps.
+#include "surface/History.h"
+
+#include <gtest/gtest.h>
+
+namespace lee {
+namespace {
+
+constexpr TColor Black = 0x000000, Red = 0x0000FF, Green = 0x008000;
+
+// A picture with a little drawn on it, so that steps have something to cover.
+TBoardSurface Drawn(int W = 120, int H = 90) {
+  TBoardSurface s(W, H);
+  for (int x = 0; x < W; x += 21) {
+    s.MoveTo(x, 0);
+    s.LineTo(x, H);
+  }
+  return s;
+}
+
+TEST(History, UndoAndRedoOverlappingDrawingsExactly) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  const QImage Start = s.Image();
+
+  History.BeginStep();
+  s.SetBrushColor(Red);
+  s.Ellipse({2, 2, 21, 21});
+  s.SetBrushColor(Black);
+  s.FillRect({8, 8, 60, 13}); // over the disc
+  s.Ellipse({44, 2, 63, 21});
+  History.EndStep();
+  const QImage First = s.Image();
+
+  History.BeginStep();
+  s.SetBrushColor(Green);
+  s.FillRect({50, 0, 200, 40}); // partly off the picture
+  History.EndStep();
+  const QImage Second = s.Image();
+  EXPECT_EQ(History.Steps(), 2u);
+
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), First);
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), Start);
+  EXPECT_FALSE(History.Undo());
+  EXPECT_FALSE(History.CanUndo());
+
+  ASSERT_TRUE(History.Redo());
+  EXPECT_EQ(s.Image(), First);
+  ASSERT_TRUE(History.Redo());
+  EXPECT_EQ(s.Image(), Second);
+  EXPECT_FALSE(History.Redo());
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), First);
+}
+
+TEST(History, ANewStepDropsWhatWasUndone) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  History.BeginStep();
+  s.SetBrushColor(Black);
+  s.FillRect({1, 1, 21, 21});
+  History.EndStep();
+  ASSERT_TRUE(History.Undo());
+  EXPECT_TRUE(History.CanRedo());
+  History.BeginStep();
+  s.FillRect({22, 1, 42, 21});
+  History.EndStep();
+  EXPECT_FALSE(History.CanRedo());
+  EXPECT_FALSE(History.Redo());
+}
+
+TEST(History, StepsThatChangeNothingAreNotKept) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  History.BeginStep();
+  s.SetBrushColor(Black);
+  s.FillRect({5, 5, 5, 9}); // empty
+  s.FillRect({-30, -30, -1, -1}); // off the picture
+  History.EndStep();
+  EXPECT_EQ(History.Steps(), 0u);
+  EXPECT_FALSE(History.CanUndo());
+}
+
+TEST(History, ChangesOutsideAStepAreNotRecorded) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  s.SetBrushColor(Black);
+  s.FillRect({1, 1, 21, 21});
+  EXPECT_FALSE(History.Undo());
+}
+
+TEST(History, UndoEndsAnOpenStepFirst) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  const QImage Start = s.Image();
+  History.BeginStep();
+  s.SetBrushColor(Black);
+  s.FillRect({1, 1, 21, 21});
+  EXPECT_TRUE(History.CanUndo());
+  ASSERT_TRUE(History.Undo());
+  EXPECT_FALSE(History.InStep());
+  EXPECT_EQ(s.Image(), Start);
+}
+
+TEST(History, KeepsAtMostItsStepsAndBytes) {
+  TBoardSurface s = Drawn();
+  TPictureHistory FewSteps(s, TPictureHistory::DefaultMaxBytes, 3);
+  s.SetBrushColor(Black);
+  for (int i = 0; i < 5; ++i) {
+    FewSteps.BeginStep();
+    s.FillRect({i * 21 + 1, 1, i * 21 + 21, 21});
+    FewSteps.EndStep();
+  }
+  EXPECT_EQ(FewSteps.Steps(), 3u);
+  FewSteps.Clear();
+  EXPECT_EQ(FewSteps.Steps(), 0u);
+  EXPECT_EQ(FewSteps.Bytes(), 0u);
+  EXPECT_FALSE(FewSteps.CanUndo());
+}
+
+TEST(History, DropsTheOldestStepsBeyondItsMemory) {
+  TBoardSurface s = Drawn();
+  TPictureHistory Small(s, 4000);
+  std::size_t Largest = 0;
+  for (int i = 0; i < 40; ++i) {
+    Small.BeginStep();
+    s.SetBrushColor(static_cast<TColor>(i * 0x0F1733));
+    s.FillRect({i, 0, 120, 90});
+    Small.EndStep();
+    EXPECT_LE(Small.Bytes(), 4000u);
+    Largest = std::max(Largest, Small.Steps());
+  }
+  EXPECT_GE(Largest, 2u);
+  EXPECT_LT(Small.Steps(), 40u);
+  // A step larger than the whole allowance is still kept while it is the latest.
+  TPictureHistory Tiny(s, 10);
+  Tiny.BeginStep();
+  s.FillRect({0, 0, 120, 90});
+  Tiny.EndStep();
+  EXPECT_EQ(Tiny.Steps(), 1u);
+  EXPECT_TRUE(Tiny.Undo());
+}
+
+} // namespace
+} // namespace lee
