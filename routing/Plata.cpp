@@ -95,6 +95,7 @@ TPoint TPlata::WalkEnd(TPoint From, int Wave) const {
 }
 
 bool TPlata::DrawTrack() {
+  Track.clear();
   const auto LeadsToEnd = [this](int x, int y) {
     if (!HasCell(x, y) || Cells[x][y] != ccStart)
       return false;
@@ -119,12 +120,14 @@ bool TPlata::DrawTrack() {
   Picture.SetBrushColor(clBlack);
   Picture.Ellipse(DiscRect(StartX, StartY));
   Picture.Ellipse(DiscRect(Reached.X, Reached.Y));
+  Track.push_back({StartX, StartY});
   while (Cells[StartX][StartY] != ccEnd) {
     const TStep Step = *NextStep(StartX, StartY, WaveNo);
     const TRect Segment = SegmentRect(StartX, StartY, Step);
     const TPoint Next = Moved({StartX, StartY}, Step);
     StartX = Next.X;
     StartY = Next.Y;
+    Track.push_back(Next);
     --WaveNo;
     Picture.FillRect(Segment);
     Picture.Update();

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lee {
 
@@ -38,8 +39,8 @@ public:
   // reached end point and walks from start to end along falling wave numbers, one bar and one
   // update per step. Walks from the recorded start point, or, when the wave touched another one,
   // from the first touched start point in scan order. Leaves the walker (StartX, StartY) on the
-  // end point and WaveNo at -1. Draws nothing and returns false when no start point leads to an
-  // end point.
+  // end point and WaveNo at -1, and the cells walked, start first, in Track. Draws nothing and
+  // returns false, with Track empty, when no start point leads to an end point.
   bool DrawTrack();
 
   std::uint8_t CellsX = 0;
@@ -48,6 +49,9 @@ public:
   std::int32_t EndX = 0;
   std::int32_t StartY = 0;
   std::int32_t EndY = 0;
+
+  // The cells of the last track DrawTrack drew, from its start point to its end point.
+  std::vector<TPoint> Track;
 
 protected:
   void DrawLines(std::uint8_t Cols, std::uint8_t Rows, bool RefreshEachRow);

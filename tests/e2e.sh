@@ -3,8 +3,9 @@
 # the mouse as a person would: Ctrl+N, Enter, a right and a left click on cells, a click on Run;
 # then checks on a screenshot that both discs and the track between them are black. A second
 # connection must then go around the first track; a third around a wall painted with the mouse,
-# and that route is undone and redone from the keyboard.
-#   e2e.sh LEE_WAVE E2E_PROBE [SCREENSHOT_TO_SAVE]
+# and that route is undone and redone from the keyboard. Last, with the wave view switched on, a
+# fourth Run shows the wave's numbers over the picture.
+#   e2e.sh LEE_WAVE E2E_PROBE [SCREENSHOT_TO_SAVE [WAVE_SCREENSHOT_TO_SAVE]]
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
@@ -12,7 +13,7 @@ if [ "${1:-}" != --inside ]; then
     "$0" --inside "$@"
 fi
 shift
-app=$1 probe=$2 save=${3:-}
+app=$1 probe=$2 save=${3:-} save_wave=${4:-}
 title="Волновой алгоритм Ли"
 work=$(mktemp -d)
 pid=
@@ -115,8 +116,30 @@ expect "$routed ...G.... #######. ...R.... ........" "Ctrl+Z after the third rou
 key ctrl+y
 expect "$routed ...##### ######## ...##### ........" "Ctrl+Y after Ctrl+Z"
 
-if [ -n "$save" ]; then
+# Saves the main window, as the screenshot shows it, to the file named.
+keep() {
+  [ -n "$1" ] || return 0
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$save"
-fi
-echo "e2e: routed three connections in the real window, round a track and a painted wall, with undo and redo"
+  convert "$work/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$1"
+}
+keep "$save"
+
+# The wave view: the cells the wave numbered turn to tints (no board colour), the rest stays.
+key ctrl+e
+xdotool mousemove $(cell 0 3) click 3
+xdotool mousemove $(cell 6 2) click 1
+xdotool mousemove $run click 1
+below="######## .......# .......# ...##### ...##### ######## ...##### ........"
+tinted=0
+for _ in $(seq 50); do
+  shot
+  got=$("$probe" read "$work/shot.png" "$x0" "$y0" 8 12)
+  tinted=$(head -n 4 <<<"$got" | tr -cd '?' | wc -c)
+  [ "$tinted" -ge 12 ] && break
+  sleep 0.1
+done
+[ "$tinted" -ge 12 ] || fail "the wave view shows $tinted numbered cells: $got"
+[ "$(tail -n +5 <<<"$got" | tr '\n' ' ')" = "$below " ] || fail "the wave view changed rows 4 to 11: $got"
+keep "$save_wave"
+
+echo "e2e: routed four connections in the real window, round a track and a painted wall, with undo, redo and the wave view"

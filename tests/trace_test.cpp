@@ -43,6 +43,10 @@ TEST_P(TraceKnownAnswer, DrawsDiscsThenOneBarPerStep) {
   EXPECT_EQ(Updates, static_cast<int>(c.Segments.size()));
   EXPECT_EQ(WaveNo, -1);
   EXPECT_EQ((TPoint{b.Plata->StartX, b.Plata->StartY}), c.Reached);
+  // The walked cells, start first: one more than the bars.
+  ASSERT_EQ(b.Plata->Track.size(), c.Segments.size() + 1);
+  EXPECT_EQ(b.Plata->Track.front(), c.From);
+  EXPECT_EQ(b.Plata->Track.back(), c.Reached);
   EXPECT_EQ(b.Read(), c.After);
 }
 
@@ -138,6 +142,7 @@ TEST(Trace, SecondRunAfterSuccessFindsNoStartPoint) {
   // Asked to trace all the same, it finds nothing to walk and draws nothing.
   EXPECT_FALSE(b.Plata->DrawTrack());
   EXPECT_EQ(b.Picture.Image(), Routed);
+  EXPECT_TRUE(b.Plata->Track.empty());
 }
 
 TEST(Trace, LaterTracksAvoidEarlierOnes) {
@@ -258,7 +263,11 @@ TEST(Trace, RandomBoardsGiveUnbrokenBlackTracks) {
     ++Routed;
     EXPECT_EQ(WaveNo, -1);
     EXPECT_EQ((TPoint{b.Plata->StartX, b.Plata->StartY}), End);
-    EXPECT_TRUE(IsTrack(b.Picture, Blackened(Before, b.Read()), Start, End, Traced + 2));
+    const auto Chain = Blackened(Before, b.Read());
+    EXPECT_TRUE(IsTrack(b.Picture, Chain, Start, End, Traced + 2));
+    EXPECT_EQ(b.Plata->Track.size(), Chain.size());
+    for (const TPoint p : b.Plata->Track)
+      EXPECT_TRUE(Chain.count({p.X, p.Y})) << p.X << ", " << p.Y;
     EXPECT_TRUE(OnlyBoardColours(b.Picture));
   }
   EXPECT_GT(Routed, 100);

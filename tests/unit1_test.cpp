@@ -32,8 +32,10 @@ TEST_F(MainFormTest, LaidOutAsDesigned) {
   EXPECT_EQ(Form->File1->title(), QStringLiteral("Файл"));
   ASSERT_FALSE(Form->File1->actions().empty());
   EXPECT_EQ(Form->File1->actions().front(), Form->NewFile);
-  EXPECT_EQ(Form->ToolBar1->actions().size(), 2); // Run first, then the obstacles switch
-  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions().front()), Form->ButtonRun);
+  // Run first, then the obstacles switch, the wave view switch and the replay speed.
+  ASSERT_EQ(Form->ToolBar1->actions().size(), 4);
+  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions()[0]), Form->ButtonRun);
+  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions()[1]), Form->ButtonObstacles);
   EXPECT_EQ(Form->NewFile->text(), QStringLiteral("Новый"));
   EXPECT_EQ(Form->NewFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
   EXPECT_EQ(Form->ToolBar1->height(), 29);

@@ -1,6 +1,8 @@
 // Image1's control: copies the changed part of the picture to the screen.
 #include "ui/Image.h"
 
+#include "ui/WaveOverlay.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -35,9 +37,19 @@ void TImage::SetBounds(int Left, int Top, int Width, int Height) {
   Picture_.Reset(Width, Height);
 }
 
+void TImage::ShowWave(const TWaveModel *Wave, int Frame) {
+  if (Wave == Wave_ && Frame == Frame_)
+    return;
+  Wave_ = Wave;
+  Frame_ = Frame;
+  update();
+}
+
 void TImage::paintEvent(QPaintEvent *Event) {
   QPainter Painter(this);
   Painter.drawImage(Event->rect(), Picture_.Image(), Event->rect());
+  if (Wave_)
+    PaintWave(Painter, *Wave_, Frame_, Event->rect());
 }
 
 void TImage::mousePressEvent(QMouseEvent *Event) {

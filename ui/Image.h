@@ -1,6 +1,7 @@
 // Image1's control: shows the board picture surface and reports the mouse on it.
 #pragma once
 
+#include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
 
 #include <QWidget>
@@ -19,6 +20,12 @@ public:
   // exactly that size.
   void SetBounds(int Left, int Top, int Width, int Height);
 
+  // Shows frame Frame of Wave over the picture (the picture itself stays as it is); none hides it.
+  // Wave must stay alive while it is shown.
+  void ShowWave(const TWaveModel *Wave, int Frame);
+  const TWaveModel *Wave() const { return Wave_; }
+  int WaveFrame() const { return Frame_; }
+
 signals:
   void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
@@ -32,6 +39,8 @@ protected:
 
 private:
   TBoardSurface Picture_;
+  const TWaveModel *Wave_ = nullptr;
+  int Frame_ = 0;
 };
 
 } // namespace lee

@@ -13,10 +13,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
+#include <QSlider>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QToolBar>
@@ -24,6 +27,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <string>
 
@@ -44,6 +48,18 @@ constexpr int ToolBarHeight = 29;
 constexpr int CmPitch = CellPitch * CellsPerCm; // 84 pixels to the centimetre
 const QString NoBoard = QStringLiteral("Не задан размер печатной платы!");
 const QString PngFilter = QStringLiteral("Изображения PNG (*.png)");
+
+constexpr int DefaultReplaySpeed = 8; // passes a second
+constexpr int MaxReplaySpeed = 60;
+
+// "клетка", "клетки" or "клеток", as the number before it wants.
+QString CellCount(int n) {
+  const int Last = n % 10, LastTwo = n % 100;
+  const char *Word = Last == 1 && LastTwo != 11                               ? "клетка"
+                     : Last >= 2 && Last <= 4 && (LastTwo < 12 || LastTwo > 14) ? "клетки"
+                                                                                : "клеток";
+  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(Word));
+}
 
 // Whether a picture of Width x Height pixels can be a board: whole centimetres, 1 to 15.
 bool IsBoardSize(int Width, int Height) {
@@ -91,6 +107,33 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   ObstaclesItem->setCheckable(true);
 
+  ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
+  ShowWaveItem = ViewMenu1->addAction(QStringLiteral("Показать волну"));
+  ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+  ShowWaveItem->setCheckable(true);
+  connect(ShowWaveItem, &QAction::toggled, this, [this](bool On) {
+    if (!On)
+      ReplayEnd();
+    ShowWaveView();
+  });
+  ReplayItem = ViewMenu1->addAction(QStringLiteral("Воспроизвести волну"));
+  ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+  connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
+  // While a replay runs: Space pauses and resumes, the arrows step, Esc ends it.
+  const auto ReplayKey = [this](Qt::Key Key, auto Handler) {
+    auto *Action = new QAction(this);
+    Action->setShortcut(QKeySequence(Key));
+    Action->setEnabled(false);
+    connect(Action, &QAction::triggered, this, Handler);
+    addAction(Action);
+    ReplayKeys.append(Action);
+  };
+  ReplayKey(Qt::Key_Space, [this] { ReplayPause(); });
+  ReplayKey(Qt::Key_Right, [this] { ReplayStep(1); });
+  ReplayKey(Qt::Key_Left, [this] { ReplayStep(-1); });
+  ReplayKey(Qt::Key_Escape, [this] { ReplayEnd(); });
+  connect(&ReplayTimer, &QTimer::timeout, this, &TMainForm::ReplayTick);
+
   ToolBar1 = addToolBar(QString());
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
@@ -114,6 +157,24 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   // The menu item and the tool button are one switch.
   connect(ButtonObstacles, &QToolButton::toggled, ObstaclesItem, &QAction::setChecked);
   connect(ObstaclesItem, &QAction::toggled, ButtonObstacles, &QToolButton::setChecked);
+  ButtonWave = new QToolButton(ToolBar1);
+  ButtonWave->setIcon(QIcon(QStringLiteral(":/wave.xpm")));
+  ButtonWave->setAutoRaise(true);
+  ButtonWave->setCheckable(true);
+  ButtonWave->setStatusTip(QStringLiteral("Показать волну"));
+  ToolBar1->addWidget(ButtonWave);
+  connect(ButtonWave, &QToolButton::toggled, ShowWaveItem, &QAction::setChecked);
+  connect(ShowWaveItem, &QAction::toggled, ButtonWave, &QToolButton::setChecked);
+  SpeedSlider = new QSlider(Qt::Horizontal, ToolBar1);
+  SpeedSlider->setRange(1, MaxReplaySpeed);
+  SpeedSlider->setValue(DefaultReplaySpeed);
+  SpeedSlider->setFixedWidth(120);
+  SpeedSlider->setFocusPolicy(Qt::NoFocus);
+  SpeedSlider->setStatusTip(QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
+  ToolBar1->addWidget(SpeedSlider);
+  connect(SpeedSlider, &QSlider::valueChanged, this,
+          [this](int Speed) { ReplayTimer.setInterval(1000 / Speed); });
+  ReplayTimer.setInterval(1000 / DefaultReplaySpeed);
 
   ScrollBox1 = new QScrollArea(this);
   ScrollContents = new QWidget;
@@ -128,6 +189,9 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
 
   StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(true);
+  // A permanent widget keeps its place at the right while hints come and go on the left.
+  StatsLabel = new QLabel(StatusBar1);
+  StatusBar1->addPermanentWidget(StatsLabel);
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   UpdateEditItems();
@@ -178,6 +242,8 @@ void TMainForm::NewFileClick() {
 
 void TMainForm::NewPicture(const TPlata &Board) {
   const TRect r = BoardRect(Board.CellsX, Board.CellsY);
+  ForgetWave();
+  StatsLabel->clear();
   Painting = false;
   History->Clear();
   Image1->SetBounds(BoardMargin, BoardMargin, r.Width(), r.Height());
@@ -259,6 +325,7 @@ bool TMainForm::OpenBoard(const QString &FileName) {
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  ForgetWave();
   TBoardSurface &Picture = Image1->Picture();
   const bool Obstacles = ObstaclesItem->isChecked();
   if (Button == Qt::LeftButton)
@@ -318,12 +385,14 @@ void TMainForm::EndStep() {
 }
 
 void TMainForm::UndoClick() {
+  ForgetWave();
   Painting = false;
   History->Undo();
   UpdateEditItems();
 }
 
 void TMainForm::RedoClick() {
+  ForgetWave();
   Painting = false;
   History->Redo();
   UpdateEditItems();
@@ -340,10 +409,19 @@ void TMainForm::ButtonRunClick() {
     return;
   }
   // The Run, its track or its erased points, is one step of the history.
+  ForgetWave();
   History->BeginStep();
   const TPointsFound Found = Plata->ReadCells();
+  const TArray Read = Cells;
+  const auto Began = std::chrono::steady_clock::now();
   PropagateWave(Plata->CellsX, Plata->CellsY, Cells, WaveNo);
-  if (WaveNo <= MaxTracedWaveNo && Plata->DrawTrack()) {
+  const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Began;
+  const int Wave = WaveNo;
+  const bool Routed = WaveNo <= MaxTracedWaveNo && Plata->DrawTrack();
+  if (!Routed)
+    Plata->Track.clear();
+  ShowRun(Read, Found, Wave, Took.count());
+  if (Routed) {
     EndStep();
     return;
   }
@@ -357,6 +435,95 @@ void TMainForm::ButtonRunClick() {
   if (Found.Ends > 0)
     Picture.FillRect(CellFillRect(Plata->EndX, Plata->EndY));
   EndStep();
+}
+
+void TMainForm::ShowRun(const TArray &Read, const TPointsFound &Found, int WaveNo,
+                        double Milliseconds) {
+  Wave.emplace(Read, Cells, Plata->Track);
+  StatsLabel->setText(
+      RunReportText(ReportRun(Read, *Wave, WaveNo, Found.Starts, Found.Ends, Milliseconds)));
+  ShowWaveView();
+}
+
+void TMainForm::ForgetWave() {
+  ReplayEnd();
+  Wave.reset();
+  Image1->ShowWave(nullptr, 0);
+}
+
+void TMainForm::ShowWaveView() {
+  if (Wave && ShowWaveItem->isChecked() && !Replaying())
+    Image1->ShowWave(&*Wave, Wave->LastFrame());
+  else if (!Replaying())
+    Image1->ShowWave(nullptr, 0);
+}
+
+void TMainForm::ReplayClick() {
+  if (!Wave)
+    return;
+  ReplayEnd();
+  ShowWaveItem->setChecked(true);
+  ReplayPaused = false;
+  for (QAction *Key : ReplayKeys)
+    Key->setEnabled(true);
+  Image1->ShowWave(&*Wave, 0);
+  ReplayTimer.start();
+}
+
+void TMainForm::ReplayTick() {
+  const int Frame = Image1->WaveFrame() + 1;
+  Image1->ShowWave(&*Wave, Frame);
+  if (Frame >= Wave->LastFrame())
+    ReplayEnd();
+}
+
+void TMainForm::ReplayStep(int Delta) {
+  if (!ReplayPaused)
+    return;
+  Image1->ShowWave(&*Wave, std::clamp(Image1->WaveFrame() + Delta, 0, Wave->LastFrame()));
+}
+
+void TMainForm::ReplayPause() {
+  if (!Replaying())
+    return;
+  ReplayPaused = !ReplayPaused;
+  if (ReplayPaused)
+    ReplayTimer.stop();
+  else
+    ReplayTimer.start();
+}
+
+void TMainForm::ReplayEnd() {
+  if (!Replaying())
+    return;
+  ReplayTimer.stop();
+  ReplayPaused = false;
+  for (QAction *Key : ReplayKeys)
+    Key->setEnabled(false);
+  ShowWaveView();
+}
+
+QString RunReportText(const TRunReport &Report) {
+  switch (Report.Failure) {
+  case TRunFailure::NoStart:
+    return QStringLiteral("Нет начальной точки");
+  case TRunFailure::NoEnd:
+    return QStringLiteral("Нет конечной точки");
+  case TRunFailure::WalledOff:
+    return QStringLiteral("Точки разделены препятствиями");
+  case TRunFailure::TooLong:
+    return QStringLiteral("Трасса длиннее 251 шага");
+  case TRunFailure::None:
+    break;
+  }
+  const QLocale Russian(QLocale::Russian, QLocale::Russia);
+  const QString Time = Report.Milliseconds >= 0.1
+                           ? Russian.toString(Report.Milliseconds, 'f', 1) + QStringLiteral(" мс")
+                           : QStringLiteral("%1 мкс").arg(qRound(Report.Milliseconds * 1000));
+  return QStringLiteral("Трасса: %1 · волна: %2 · проходов: %3 · %4")
+      .arg(CellCount(Report.TrackCells), CellCount(Report.WaveCells))
+      .arg(Report.Passes)
+      .arg(Time);
 }
 
 bool TMainForm::event(QEvent *Event) {

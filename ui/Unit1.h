@@ -2,14 +2,19 @@
 #pragma once
 
 #include "routing/Plata.h"
+#include "routing/WaveView.h"
 #include "surface/History.h"
 
 #include <QMainWindow>
+#include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QAction;
+class QLabel;
 class QMenu;
+class QSlider;
 class QScrollArea;
 class QStatusBar;
 class QToolBar;
@@ -50,6 +55,12 @@ public:
   // that is not a board picture changes nothing and gets an error box; false then.
   bool OpenBoard(const QString &FileName);
 
+  // Replays the last Run's wave pass by pass, then its track, at the slider's speed.
+  void ReplayClick();
+  bool Replaying() const { return ReplayTimer.isActive() || ReplayPaused; }
+  // The last Run's wave, while it is still the board's: a click, New, Open, Undo or Redo ends it.
+  const TWaveModel *LastWave() const { return Wave ? &*Wave : nullptr; }
+
   QMenu *File1;
   QAction *NewFile;
   QAction *OpenFile;
@@ -58,9 +69,15 @@ public:
   QAction *UndoItem;
   QAction *RedoItem;
   QAction *ObstaclesItem;
+  QMenu *ViewMenu1;
+  QAction *ShowWaveItem;
+  QAction *ReplayItem;
   QToolBar *ToolBar1;
   QToolButton *ButtonRun;
   QToolButton *ButtonObstacles;
+  QToolButton *ButtonWave;
+  QSlider *SpeedSlider;
+  QLabel *StatsLabel;
   QScrollArea *ScrollBox1;
   TImage *Image1;
   QStatusBar *StatusBar1;
@@ -86,14 +103,33 @@ private:
   void PaintTo(int X, int Y);
   void EndStep();
   void UpdateEditItems();
+  // Keeps the wave of the Run just made and its figures, and shows them.
+  void ShowRun(const TArray &Read, const TPointsFound &Found, int Wave, double Milliseconds);
+  // The picture changed under the wave: the wave view ends.
+  void ForgetWave();
+  // Shows the finished wave view if it is switched on, nothing otherwise.
+  void ShowWaveView();
+  // A pass of the replay's timer; the end of the replay after its last frame.
+  void ReplayTick();
+  // One pass forward or back, while the replay is paused.
+  void ReplayStep(int Delta);
+  void ReplayPause();
+  void ReplayEnd();
 
   QWidget *ScrollContents;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
+  std::optional<TWaveModel> Wave;
+  QTimer ReplayTimer;
+  bool ReplayPaused = false;
+  QList<QAction *> ReplayKeys;
 };
 
 // The main window, the first form created.
 extern TMainForm *MainForm;
+
+// The status bar's words for a Run: its track, wave, passes and time, or why it failed.
+QString RunReportText(const TRunReport &Report);
 
 } // namespace lee

@@ -1,0 +1,261 @@
+// The main window's wave view: numbers over the picture, their replay, and a Run's figures.
+#include "mainform.h"
+#include "ui/WaveOverlay.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QRegularExpression>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QStatusBar>
+
+#include <gtest/gtest.h>
+
+namespace lee::test {
+namespace {
+
+class MainFormWave : public MainFormTest {
+protected:
+  // A routed connection from end (0, 0) to start (3, 0) on a fresh 2 x 3 board.
+  void RouteAlongTheTop() {
+    New("2", "3");
+    ClickCell(Qt::RightButton, 0, 0);
+    ClickCell(Qt::LeftButton, 3, 0);
+    Run();
+  }
+  // What Image1 shows of cell (x, y) near its top-left corner, clear of any number.
+  QRgb Shown(const QImage &Grab, int x, int y) { return Grab.pixel(21 * x + 3, 21 * y + 3); }
+  QString Stats() { return Form->StatsLabel->text(); }
+};
+
+TEST_F(MainFormWave, ViewIsOffByDefault) {
+  EXPECT_FALSE(Form->ShowWaveItem->isChecked());
+  EXPECT_FALSE(Form->ButtonWave->isChecked());
+  RouteAlongTheTop();
+  EXPECT_EQ(Form->Image1->Wave(), nullptr);
+  ASSERT_NE(Form->LastWave(), nullptr); // kept, to be shown when switched on
+  EXPECT_EQ(Form->Image1->grab().toImage().pixel(21 * 5 + 3, 3), qRgb(255, 255, 255));
+}
+
+TEST_F(MainFormWave, AfterARunShowsTheWaveNumbersOverThePicture) {
+  QTest::keyClick(Form.get(), Qt::Key_E, Qt::ControlModifier);
+  EXPECT_TRUE(Form->ButtonWave->isChecked());
+  RouteAlongTheTop();
+  const TWaveModel *Wave = Form->Image1->Wave();
+  ASSERT_NE(Wave, nullptr);
+  EXPECT_EQ(Form->Image1->WaveFrame(), Wave->LastFrame());
+  // The model holds the grid's wave numbers for the cells the wave numbered.
+  int Numbered = 0;
+  for (int x = 0; x < 8; ++x)
+    for (int y = 0; y < 12; ++y)
+      if (Wave->Number(x, y) > 0) {
+        EXPECT_EQ(Wave->Number(x, y), Cells[x][y]) << x << ", " << y;
+        ++Numbered;
+      }
+  EXPECT_EQ(Numbered, Wave->Reached());
+  EXPECT_EQ(Wave->Number(1, 1), 2);
+  EXPECT_EQ(Wave->Number(0, 0), 0);
+
+  const QImage Grab = Form->Image1->grab().toImage();
+  EXPECT_EQ(Shown(Grab, 1, 1), WaveTint(2, Wave->MaxNumber()).rgb());
+  EXPECT_EQ(Shown(Grab, 0, 2), WaveTint(2, Wave->MaxNumber()).rgb());
+  EXPECT_EQ(Shown(Grab, 1, 0), TrackTint().rgb()); // the track through the numbers
+  // Farther is darker: cell (2, 1) is 3 steps away, (1, 1) only 2.
+  EXPECT_EQ(Shown(Grab, 2, 1), WaveTint(3, Wave->MaxNumber()).rgb());
+  EXPECT_LT(qGray(WaveTint(3, 3).rgb()), qGray(WaveTint(2, 3).rgb()));
+  EXPECT_LT(qGray(WaveTint(2, 3).rgb()), qGray(WaveTint(1, 3).rgb()));
+  EXPECT_EQ(Grab.pixel(21 * 7 + 3, 21 * 11 + 3), qRgb(255, 255, 255)); // not reached: the picture
+}
+
+TEST_F(MainFormWave, TheOverlayNeverTouchesThePicture) {
+  New("2", "3");
+  ClickCell(Qt::RightButton, 0, 0);
+  ClickCell(Qt::LeftButton, 3, 0);
+  Form->ShowWaveItem->setChecked(true);
+  Run();
+  const QImage Routed = Picture().Image();
+  Form->ShowWaveItem->setChecked(false);
+  EXPECT_EQ(Form->Image1->Wave(), nullptr); // hidden at once
+  Form->ShowWaveItem->setChecked(true);
+  ASSERT_NE(Form->Image1->Wave(), nullptr);
+  Form->ReplayClick();
+  Form->Image1->grab();
+  EXPECT_EQ(Picture().Image(), Routed);
+  // The next Run reads the picture, not the overlay: no points are left.
+  SeenBox Seen;
+  Run(&Seen);
+  EXPECT_EQ(Seen.Text, QStringLiteral("Ошибка! Данные точки не соеденить."));
+  EXPECT_EQ(Board()[0], "####....");
+}
+
+TEST_F(MainFormWave, AClickNewUndoOrOpenEndsTheView) {
+  Form->ShowWaveItem->setChecked(true);
+  QTemporaryDir Dir;
+  const QString Saved = Dir.filePath(QStringLiteral("plata.png"));
+  const std::vector<std::pair<const char *, std::function<void()>>> Enders = {
+      {"click", [&] { ClickCell(Qt::MiddleButton, 5, 5); }},
+      {"undo", [&] { Form->UndoClick(); }},
+      {"redo", [&] { Form->UndoClick(); Form->ShowWaveItem->setChecked(true); Form->RedoClick(); }},
+      {"new", [&] { New("2", "3"); }},
+      {"open", [&] { ASSERT_TRUE(Form->SaveBoard(Saved)); ASSERT_TRUE(Form->OpenBoard(Saved)); }},
+  };
+  for (const auto &[Name, End] : Enders) {
+    RouteAlongTheTop();
+    ASSERT_NE(Form->Image1->Wave(), nullptr) << Name;
+    End();
+    EXPECT_EQ(Form->Image1->Wave(), nullptr) << Name;
+    EXPECT_EQ(Form->LastWave(), nullptr) << Name;
+  }
+  EXPECT_TRUE(Form->ShowWaveItem->isChecked()); // the next Run shows its wave again
+}
+
+TEST_F(MainFormWave, AFailedRunShowsItsWaveToo) {
+  Form->ShowWaveItem->setChecked(true);
+  New("2", "3");
+  ClickCell(Qt::RightButton, 2, 2);
+  SeenBox Seen;
+  Run(&Seen);
+  const TWaveModel *Wave = Form->Image1->Wave();
+  ASSERT_NE(Wave, nullptr);
+  EXPECT_EQ(Wave->Reached(), 8 * 12 - 1);
+  EXPECT_TRUE(Wave->Track().empty());
+  EXPECT_EQ(Stats(), QStringLiteral("Нет начальной точки"));
+}
+
+TEST_F(MainFormWave, ReplayStepsPassByPassWhilePaused) {
+  RouteAlongTheTop(); // the wave reached cells numbered 1 to 3
+  const TWaveModel *Wave = Form->LastWave();
+  ASSERT_NE(Wave, nullptr);
+  ASSERT_EQ(Wave->MaxNumber(), 3);
+  QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(Form->Replaying());
+  EXPECT_TRUE(Form->ShowWaveItem->isChecked());
+  QTest::keyClick(Form.get(), Qt::Key_Space); // pause
+  for (int i = 0; i < Wave->LastFrame(); ++i)
+    QTest::keyClick(Form.get(), Qt::Key_Left);
+  EXPECT_EQ(Form->Image1->WaveFrame(), 0);
+
+  for (int k = 0; k <= 3; ++k) {
+    const QImage Grab = Form->Image1->grab().toImage();
+    for (int x = 0; x < 8; ++x)
+      for (int y = 0; y < 12; ++y) {
+        const int n = Wave->Number(x, y);
+        if (n < 1 || (x <= 3 && y == 0))
+          continue; // the track's and end points' cells
+        const QRgb Want = n <= k ? WaveTint(n, 3).rgb() : qRgb(255, 255, 255);
+        ASSERT_EQ(Shown(Grab, x, y), Want) << "frame " << k << " cell " << x << ", " << y;
+      }
+    // Cells of the track not yet shown look as before the Run; the black track waits its turn.
+    EXPECT_EQ(Shown(Grab, 1, 0), k >= 1 ? WaveTint(1, 3).rgb() : qRgb(255, 255, 255)) << k;
+    QTest::keyClick(Form.get(), Qt::Key_Right);
+  }
+  EXPECT_EQ(Form->Image1->WaveFrame(), 4);
+  QTest::keyClick(Form.get(), Qt::Key_Left);
+  EXPECT_EQ(Form->Image1->WaveFrame(), 3);
+  // The track grows from the start (3, 0) once every pass has been shown.
+  for (int i = 0; i < 2; ++i)
+    QTest::keyClick(Form.get(), Qt::Key_Right);
+  EXPECT_EQ(Wave->TrackShown(Form->Image1->WaveFrame()), 2);
+  EXPECT_EQ(Shown(Form->Image1->grab().toImage(), 2, 0), TrackTint().rgb());
+  EXPECT_EQ(Shown(Form->Image1->grab().toImage(), 1, 0), WaveTint(1, 3).rgb());
+
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Form->Replaying());
+  EXPECT_EQ(Form->Image1->WaveFrame(), Wave->LastFrame());
+  EXPECT_EQ(Form->Image1->Wave(), Wave);
+}
+
+TEST_F(MainFormWave, ReplayRunsOnATimerAtTheSlidersSpeed) {
+  EXPECT_EQ(Form->SpeedSlider->minimum(), 1);
+  EXPECT_EQ(Form->SpeedSlider->maximum(), 60);
+  EXPECT_EQ(Form->SpeedSlider->value(), 8);
+  Form->SpeedSlider->setValue(60);
+  RouteAlongTheTop();
+  Form->ReplayItem->trigger();
+  EXPECT_TRUE(Form->Replaying());
+  EXPECT_EQ(Form->Image1->WaveFrame(), 0); // the command returned at once
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Replaying(); }, 5000));
+  EXPECT_EQ(Form->Image1->WaveFrame(), Form->LastWave()->LastFrame());
+  // Arrow keys do nothing once the replay is over.
+  QTest::keyClick(Form.get(), Qt::Key_Left);
+  EXPECT_EQ(Form->Image1->WaveFrame(), Form->LastWave()->LastFrame());
+}
+
+TEST_F(MainFormWave, StatisticsAfterASuccessSitBesideTheHint) {
+  RouteAlongTheTop();
+  const QRegularExpression Want(QStringLiteral(
+      "^Трасса: 4 клетки · волна: 8 клеток · проходов: 3 · (\\d+ мкс|\\d+,\\d мс)$"));
+  EXPECT_TRUE(Want.match(Stats()).hasMatch()) << Stats().toStdString();
+  QTest::mouseMove(Form->ButtonRun, Form->ButtonRun->rect().center());
+  QApplication::processEvents();
+  EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Запустить трасировку"));
+  EXPECT_TRUE(Want.match(Stats()).hasMatch());
+  EXPECT_TRUE(Form->StatsLabel->isVisible());
+}
+
+TEST_F(MainFormWave, StatisticsSayWhyARunFailed) {
+  New("2", "3");
+  const auto Failing = [&](const char *Why) {
+    SeenBox Seen;
+    Run(&Seen);
+    EXPECT_EQ(Stats(), QString::fromUtf8(Why));
+  };
+  ClickCell(Qt::RightButton, 2, 2);
+  Failing("Нет начальной точки");
+  ClickCell(Qt::LeftButton, 2, 2);
+  Failing("Нет конечной точки");
+  // A wall across the board between the two points.
+  TBoardSurface &p = Picture();
+  p.SetBrushColor(clBlack);
+  for (int x = 0; x < 8; ++x)
+    p.FillRect(CellFillRect(x, 5));
+  ClickCell(Qt::RightButton, 3, 1);
+  ClickCell(Qt::LeftButton, 3, 9);
+  Failing("Точки разделены препятствиями");
+}
+
+TEST_F(MainFormWave, StatisticsSayWhenTheRouteIsTooLong) {
+  New("15", "15");
+  // A corridor of 300 steps: rows 0, 2, 4, ... open, joined at alternate ends.
+  TBoardSurface &p = Picture();
+  p.SetBrushColor(clBlack);
+  for (int y = 1; y < 60; y += 2)
+    for (int x = 0; x < 60; ++x)
+      if (x != ((y / 2) % 2 == 0 ? 59 : 0))
+        p.FillRect(CellFillRect(x, y));
+  ClickCell(Qt::RightButton, 0, 0);
+  // 300 steps down the corridor: four laps of 61 cells, then 56 cells along row 8.
+  Form->ScrollBox1->ensureVisible(25 + 21 * 56 + 10, 25 + 21 * 8 + 10);
+  ClickCell(Qt::LeftButton, 56, 8);
+  ASSERT_EQ(Board()[8][56], 'R');
+  SeenBox Seen;
+  Run(&Seen);
+  EXPECT_EQ(Stats(), QStringLiteral("Трасса длиннее 251 шага"));
+}
+
+struct TextCase {
+  TRunReport Report;
+  const char *Text;
+};
+
+class RunReportWords : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(RunReportWords, InRussian) {
+  EXPECT_EQ(RunReportText(GetParam().Report), QString::fromUtf8(GetParam().Text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainForm, RunReportWords,
+    ::testing::Values(
+        TextCase{{TRunFailure::None, 12, 87, 11, 0.2}, "Трасса: 12 клеток · волна: 87 клеток · проходов: 11 · 0,2 мс"},
+        TextCase{{TRunFailure::None, 2, 1, 1, 0.012}, "Трасса: 2 клетки · волна: 1 клетка · проходов: 1 · 12 мкс"},
+        TextCase{{TRunFailure::None, 21, 22, 20, 1.24}, "Трасса: 21 клетка · волна: 22 клетки · проходов: 20 · 1,2 мс"},
+        TextCase{{TRunFailure::None, 111, 114, 110, 13.0}, "Трасса: 111 клеток · волна: 114 клеток · проходов: 110 · 13,0 мс"},
+        TextCase{{TRunFailure::None, 5, 1001, 4, 0.1}, "Трасса: 5 клеток · волна: 1001 клетка · проходов: 4 · 0,1 мс"},
+        TextCase{{TRunFailure::NoStart, 0, 10, 254, 0.3}, "Нет начальной точки"},
+        TextCase{{TRunFailure::NoEnd, 0, 0, 254, 0.3}, "Нет конечной точки"},
+        TextCase{{TRunFailure::WalledOff, 0, 3, 254, 0.3}, "Точки разделены препятствиями"},
+        TextCase{{TRunFailure::TooLong, 0, 251, 252, 0.3}, "Трасса длиннее 251 шага"}));
+
+} // namespace
+} // namespace lee::test
