@@ -48,8 +48,8 @@ inline int QueueDistance(TArray &Cells, std::deque<TPoint> &Queue) {
     const TPoint p = Queue.front();
     Queue.pop_front();
     const int d = Cells[p.X][p.Y];
-    for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1},
-                           TPoint{p.X, p.Y - 1}}) {
+    for (const TPoint n :
+         {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
       if (n.X < 0 || n.Y < 0 || n.X >= Side || n.Y >= Side)
         continue;
       std::uint8_t &c = Cells[n.X][n.Y];

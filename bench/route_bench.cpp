@@ -14,7 +14,11 @@ std::unique_ptr<test::PictureBoard> CorridorPicture() {
   auto b = std::make_unique<test::PictureBoard>(Side, Side);
   for (int x = 0; x < Side; ++x)
     for (int y = 0; y < Side; ++y)
-      b->Put(x, y, Grid[x][y] == ccObstacle ? '#' : Grid[x][y] == ccStart ? 'R' : Grid[x][y] == ccEnd ? 'G' : '.');
+      b->Put(x, y,
+             Grid[x][y] == ccObstacle ? '#'
+             : Grid[x][y] == ccStart  ? 'R'
+             : Grid[x][y] == ccEnd    ? 'G'
+                                      : '.');
   return b;
 }
 
@@ -23,9 +27,8 @@ void BM_RunWholeRouting(benchmark::State &State) {
   for (auto _ : State) {
     State.PauseTiming();
     auto b = CorridorPicture();
-    b->Picture.SetRepaintHook([&Repaints](TRepaint Kind, const TRect &) {
-      Repaints += Kind == TRepaint::Update;
-    });
+    b->Picture.SetRepaintHook(
+        [&Repaints](TRepaint Kind, const TRect &) { Repaints += Kind == TRepaint::Update; });
     State.ResumeTiming();
     b->Plata->ReadCells();
     PropagateWave(Side, Side, Cells, WaveNo);

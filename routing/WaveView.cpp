@@ -8,7 +8,8 @@ namespace lee {
 
 TWaveModel::TWaveModel(const TArray &Read, const TArray &Waved, std::vector<TPoint> Track)
     : Read_(Read), Track_(std::move(Track)) {
-  Numbers_.assign(Read.size(), std::vector<int>(Read.empty() ? 0 : Read.front().size(), NotReached));
+  Numbers_.assign(Read.size(),
+                  std::vector<int>(Read.empty() ? 0 : Read.front().size(), NotReached));
   for (std::size_t x = 0; x < Read.size(); ++x)
     for (std::size_t y = 0; y < Read[x].size(); ++y) {
       if (Read[x][y] == ccEnd) {
@@ -42,8 +43,8 @@ bool Connected(const TArray &Read) {
   while (!Queue.empty()) {
     const TPoint p = Queue.front();
     Queue.pop_front();
-    for (const TPoint n : {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1},
-                           TPoint{p.X, p.Y - 1}}) {
+    for (const TPoint n :
+         {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
       if (n.X < 0 || n.Y < 0 || n.X >= W || n.Y >= H || Seen[n.X][n.Y])
         continue;
       if (Read[n.X][n.Y] == ccStart)

@@ -55,9 +55,8 @@ void TBoardSurface::LineTo(int X, int Y) {
     return;
   if (From.Y == Y || From.X == X) {
     // A straight line is a one-pixel-wide rectangle from the start up to the end pixel.
-    const TRect R = From.Y == Y
-                        ? TRect{std::min(From.X, X + 1), Y, std::max(From.X + 1, X), Y + 1}
-                        : TRect{X, std::min(From.Y, Y + 1), X + 1, std::max(From.Y + 1, Y)};
+    const TRect R = From.Y == Y ? TRect{std::min(From.X, X + 1), Y, std::max(From.X + 1, X), Y + 1}
+                                : TRect{X, std::min(From.Y, Y + 1), X + 1, std::max(From.Y + 1, Y)};
     if (!Image_.isNull())
       QPainter(&Image_).fillRect(ToQRect(R), QColor(ToQRgb(PenColor_)));
     Changed(R);
@@ -74,8 +73,8 @@ void TBoardSurface::LineTo(int X, int Y) {
   }
   if (EndInside)
     Image_.setPixel(X, Y, EndPixel);
-  Changed({std::min(From.X, X), std::min(From.Y, Y), std::max(From.X, X) + 1,
-           std::max(From.Y, Y) + 1});
+  Changed(
+      {std::min(From.X, X), std::min(From.Y, Y), std::max(From.X, X) + 1, std::max(From.Y, Y) + 1});
 }
 
 void TBoardSurface::Ellipse(const TRect &R) {
@@ -105,7 +104,8 @@ void TBoardSurface::DrawImage(const TRect &R, const QImage &Pixels) {
   if (R.IsEmpty())
     return;
   const QRect Target = ToQRect(R).intersected(Image_.rect());
-  if (Pixels.format() == Image_.format() && Target == ToQRect(R) && Pixels.size() == Target.size()) {
+  if (Pixels.format() == Image_.format() && Target == ToQRect(R) &&
+      Pixels.size() == Target.size()) {
     // Same format, wholly inside: copy the rows as they are.
     const auto Row = static_cast<std::size_t>(R.Width()) * 4;
     for (int y = 0; y < R.Height(); ++y)

@@ -22,7 +22,7 @@ QByteArray Gather(const QImage &Image, const std::vector<TRect> &Rects) {
       Raw.append(reinterpret_cast<const char *>(Image.constScanLine(y)) + R.Left * BytesPerPixel,
                  static_cast<qsizetype>(R.Width()) * BytesPerPixel);
   QByteArray Packed = qCompress(Raw, 1); // board pictures compress well even at the fastest level
-  Packed.squeeze(); // qCompress leaves room for the uncompressed size
+  Packed.squeeze();                      // qCompress leaves room for the uncompressed size
   return Packed;
 }
 
@@ -33,8 +33,7 @@ std::size_t TPictureHistory::TStepRecord::Bytes() const {
          static_cast<std::size_t>(Pixels.capacity());
 }
 
-TPictureHistory::TPictureHistory(TBoardSurface &Picture, std::size_t MaxBytes,
-                                 std::size_t MaxSteps)
+TPictureHistory::TPictureHistory(TBoardSurface &Picture, std::size_t MaxBytes, std::size_t MaxSteps)
     : Picture_(Picture), MaxBytes_(MaxBytes), MaxSteps_(MaxSteps) {
   Picture_.SetChangeObserver([this](const TRect &R) {
     if (!Open_)

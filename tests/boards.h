@@ -45,7 +45,7 @@ inline TArray Grid(const std::vector<std::string> &Rows) {
     for (std::size_t x = 0; x < Tokens[y].size(); ++x) {
       const std::string &t = Tokens[y][x];
       Result[x][y] = (t[0] >= '0' && t[0] <= '9') ? static_cast<std::uint8_t>(std::stoi(t))
-                                                   : CodeOfSymbol(t[0]);
+                                                  : CodeOfSymbol(t[0]);
     }
   return Result;
 }
@@ -58,7 +58,11 @@ inline std::string Show(const TArray &Cells) {
     Out += "\n";
     for (std::size_t x = 0; x < Cells.size(); ++x) {
       const int c = Cells[x][y];
-      Out += c == ccEnd ? "G" : c == ccStart ? "R" : c == ccObstacle ? "#" : c == ccFree ? "." : std::to_string(c);
+      Out += c == ccEnd        ? "G"
+             : c == ccStart    ? "R"
+             : c == ccObstacle ? "#"
+             : c == ccFree     ? "."
+                               : std::to_string(c);
       Out += x + 1 < Cells.size() ? " " : "";
     }
   }

@@ -25,12 +25,15 @@ constexpr QRgb Black = 0x000000, White = 0xFFFFFF;
 // A fresh board: lattice lines at every 21st pixel column and row, white cells between.
 bool BoardAt(const QImage &Shot, int x, int y, int Cols, int Rows) {
   for (int i = 0; i < Cols; ++i)
-    if (!Is(Shot, x + CellPitch * i, y + 5, Black) || !Is(Shot, x + CellPitch * i + 10, y + 10, White))
+    if (!Is(Shot, x + CellPitch * i, y + 5, Black) ||
+        !Is(Shot, x + CellPitch * i + 10, y + 10, White))
       return false;
   for (int j = 0; j < Rows; ++j)
-    if (!Is(Shot, x + 5, y + CellPitch * j, Black) || !Is(Shot, x + 10, y + CellPitch * j + 10, White))
+    if (!Is(Shot, x + 5, y + CellPitch * j, Black) ||
+        !Is(Shot, x + 10, y + CellPitch * j + 10, White))
       return false;
-  return Is(Shot, x + CellPitch * Cols - 1, y, Black) && Is(Shot, x, y + CellPitch * Rows - 1, Black) &&
+  return Is(Shot, x + CellPitch * Cols - 1, y, Black) &&
+         Is(Shot, x, y + CellPitch * Rows - 1, Black) &&
          !Is(Shot, x + CellPitch * Cols, y + 5, Black) && !Is(Shot, x - 1, y + 5, Black);
 }
 
@@ -87,7 +90,8 @@ int main(int argc, char **argv) {
   if (Verb == "find" && argc == 4)
     return Find(Shot, static_cast<QRgb>(std::stoul(argv[3], nullptr, 16)));
   if (Verb == "read" && argc == 7)
-    return Read(Shot, std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]), std::stoi(argv[6]));
+    return Read(Shot, std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
+                std::stoi(argv[6]));
   std::fprintf(stderr, "e2e_probe: unknown call\n");
   return 2;
 }

@@ -76,7 +76,7 @@ TEST(History, StepsThatChangeNothingAreNotKept) {
   TPictureHistory History(s);
   History.BeginStep();
   s.SetBrushColor(Black);
-  s.FillRect({5, 5, 5, 9}); // empty
+  s.FillRect({5, 5, 5, 9});       // empty
   s.FillRect({-30, -30, -1, -1}); // off the picture
   History.EndStep();
   EXPECT_EQ(History.Steps(), 0u);

@@ -78,7 +78,11 @@ protected:
       for (int x = 0; 21 * x < Picture().Width(); ++x) {
         const TPoint s = SamplePixel(x, y);
         const TColor c = Picture().Pixel(s.X, s.Y);
-        Rows.back() += c == clWhite ? '.' : c == clBlack ? '#' : c == clRed ? 'R' : c == clGreen ? 'G' : '?';
+        Rows.back() += c == clWhite   ? '.'
+                       : c == clBlack ? '#'
+                       : c == clRed   ? 'R'
+                       : c == clGreen ? 'G'
+                                      : '?';
       }
     }
     return Rows;

@@ -26,28 +26,28 @@ struct SeenBox {
 // about five seconds.
 template <typename T>
 void OnModal(std::function<void(T *)> Answer, QWidget *Previous = nullptr, int Tries = 500) {
-  QTimer::singleShot(10, [Answer = std::move(Answer), Previous = QPointer<QWidget>(Previous), Tries] {
-    QWidget *w = QApplication::activeModalWidget();
-    T *Modal = qobject_cast<T *>(w);
-    if (Modal && Modal->isVisible() && w != Previous.data()) {
-      Answer(Modal);
-      return;
-    }
-    if (Tries <= 0) {
-      ADD_FAILURE() << "no modal window appeared";
-      if (w)
-        w->close();
-      return;
-    }
-    OnModal<T>(Answer, Previous, Tries - 1);
-  });
+  QTimer::singleShot(10,
+                     [Answer = std::move(Answer), Previous = QPointer<QWidget>(Previous), Tries] {
+                       QWidget *w = QApplication::activeModalWidget();
+                       T *Modal = qobject_cast<T *>(w);
+                       if (Modal && Modal->isVisible() && w != Previous.data()) {
+                         Answer(Modal);
+                         return;
+                       }
+                       if (Tries <= 0) {
+                         ADD_FAILURE() << "no modal window appeared";
+                         if (w)
+                           w->close();
+                         return;
+                       }
+                       OnModal<T>(Answer, Previous, Tries - 1);
+                     });
 }
 
 // Records the next message box into Seen and presses its OK button; then runs Then, if given.
 inline void AnswerBox(SeenBox &Seen, std::function<void()> Then = {}) {
   OnModal<QMessageBox>([&Seen, Then](QMessageBox *Box) {
-    Seen = {Box->windowTitle(), Box->text(), Box->icon(),
-            static_cast<int>(Box->buttons().size())};
+    Seen = {Box->windowTitle(), Box->text(), Box->icon(), static_cast<int>(Box->buttons().size())};
     QAbstractButton *Ok = Box->button(QMessageBox::Ok);
     EXPECT_NE(Ok, nullptr);
     if (Ok)

@@ -48,7 +48,11 @@ struct PictureBoard {
     for (int x = 0; x < Plata->CellsX; ++x)
       for (int y = 0; y < Plata->CellsY; ++y) {
         const int c = Cells[x][y];
-        Rows[y][x] = c == ccEnd ? 'G' : c == ccStart ? 'R' : c == ccObstacle ? '#' : c == ccFree ? '.' : '?';
+        Rows[y][x] = c == ccEnd        ? 'G'
+                     : c == ccStart    ? 'R'
+                     : c == ccObstacle ? '#'
+                     : c == ccFree     ? '.'
+                                       : '?';
       }
     return Rows;
   }

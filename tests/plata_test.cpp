@@ -33,8 +33,7 @@ TEST_P(PlataCreate, SizesInCellsKeptInAByte) {
 INSTANTIATE_TEST_SUITE_P(Plata, PlataCreate,
                          ::testing::Values(SizeCase{"2", "3", 8, 12}, SizeCase{"1", "15", 4, 60},
                                            SizeCase{"07", "$F", 28, 60},
-                                           SizeCase{"-1", "64", 252, 0},
-                                           SizeCase{"0", "65", 0, 4}),
+                                           SizeCase{"-1", "64", 252, 0}, SizeCase{"0", "65", 0, 4}),
                          [](const auto &Info) { return "Size" + std::to_string(Info.index); });
 
 TEST(Plata, CreateRaisesTheConversionError) {
@@ -79,7 +78,8 @@ TEST(Setka, DrawsItsOwnColourWithoutRefreshesAndLeavesTheGrid) {
   Picture.SetBrushColor(clBlack);
   Picture.FillRect({0, 0, 84, 84});
   int Refreshes = 0;
-  Picture.SetRepaintHook([&](TRepaint Kind, const TRect &) { Refreshes += Kind != TRepaint::Changed; });
+  Picture.SetRepaintHook(
+      [&](TRepaint Kind, const TRect &) { Refreshes += Kind != TRepaint::Changed; });
   Cells = Board({"GR"});
   TSetka Setka(Picture, "1", "1");
   TPlata &AsBoard = Setka;

@@ -63,17 +63,17 @@ TEST_P(SurfaceLine, CoversStartStopsShortOfEnd) {
   EXPECT_EQ(s.PenPos(), c.To);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Surface, SurfaceLine,
-    ::testing::Values(LineCase{"Rightwards", {3, 5}, {10, 5}, {3, 5, 10, 6}},
-                      LineCase{"Leftwards", {10, 5}, {3, 5}, {4, 5, 11, 6}},
-                      LineCase{"Downwards", {7, 2}, {7, 21}, {7, 2, 8, 21}},
-                      LineCase{"Upwards", {7, 21}, {7, 2}, {7, 3, 8, 22}},
-                      LineCase{"OnePixel", {4, 4}, {5, 4}, {4, 4, 5, 5}},
-                      LineCase{"ZeroLength", {4, 4}, {4, 4}, {}},
-                      LineCase{"PastTheEdge", {0, 21}, {40, 21}, {0, 21, 30, 22}},
-                      LineCase{"OffTheSurface", {0, 30}, {30, 30}, {}}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Surface, SurfaceLine,
+                         ::testing::Values(LineCase{"Rightwards", {3, 5}, {10, 5}, {3, 5, 10, 6}},
+                                           LineCase{"Leftwards", {10, 5}, {3, 5}, {4, 5, 11, 6}},
+                                           LineCase{"Downwards", {7, 2}, {7, 21}, {7, 2, 8, 21}},
+                                           LineCase{"Upwards", {7, 21}, {7, 2}, {7, 3, 8, 22}},
+                                           LineCase{"OnePixel", {4, 4}, {5, 4}, {4, 4, 5, 5}},
+                                           LineCase{"ZeroLength", {4, 4}, {4, 4}, {}},
+                                           LineCase{
+                                               "PastTheEdge", {0, 21}, {40, 21}, {0, 21, 30, 22}},
+                                           LineCase{"OffTheSurface", {0, 30}, {30, 30}, {}}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Surface, SlantedLineLeavesItsEndPixel) {
   TBoardSurface s(20, 20);
@@ -180,12 +180,10 @@ TEST(Surface, RepaintsReachTheHookWithWhatChanged) {
   s.LineTo(4, 30);
   s.Update();
   s.Update();
-  const std::vector<Call> Want = {{TRepaint::Changed, {1, 1, 5, 5}},
-                                  {TRepaint::Changed, {10, 10, 20, 20}},
-                                  {TRepaint::Refresh, {1, 1, 20, 20}},
-                                  {TRepaint::Changed, {0, 30, 4, 31}},
-                                  {TRepaint::Update, {0, 30, 4, 31}},
-                                  {TRepaint::Update, {}}};
+  const std::vector<Call> Want = {
+      {TRepaint::Changed, {1, 1, 5, 5}},   {TRepaint::Changed, {10, 10, 20, 20}},
+      {TRepaint::Refresh, {1, 1, 20, 20}}, {TRepaint::Changed, {0, 30, 4, 31}},
+      {TRepaint::Update, {0, 30, 4, 31}},  {TRepaint::Update, {}}};
   EXPECT_EQ(Calls.size(), Want.size());
   for (std::size_t i = 0; i < std::min(Calls.size(), Want.size()); ++i) {
     EXPECT_EQ(Calls[i].Kind, Want[i].Kind) << i;

@@ -81,14 +81,14 @@ INSTANTIATE_TEST_SUITE_P(
                   {{13, 8, 34, 13}, {34, 8, 55, 13}, {50, 13, 55, 34}, {50, 34, 55, 55}},
                   {2, 2},
                   {"###", "..#", "..#"}},
-        TraceCase{"UpAroundAWall",
-                  {"G#..", ".#..", "...R"},
-                  4,
-                  {3, 2},
-                  {{50, 50, 73, 55}, {29, 50, 52, 55}, {8, 50, 31, 55}, {8, 29, 13, 51},
-                   {8, 8, 13, 30}},
-                  {0, 0},
-                  {"##..", "##..", "####"}},
+        TraceCase{
+            "UpAroundAWall",
+            {"G#..", ".#..", "...R"},
+            4,
+            {3, 2},
+            {{50, 50, 73, 55}, {29, 50, 52, 55}, {8, 50, 31, 55}, {8, 29, 13, 51}, {8, 8, 13, 30}},
+            {0, 0},
+            {"##..", "##..", "####"}},
         // The nearer of two end points is reached, and its disc is the one blackened.
         TraceCase{"TwoEndsNearerReached",
                   {"G.R....G"},
@@ -203,7 +203,8 @@ std::set<std::pair<int, int>> Blackened(const std::vector<std::string> &Before,
       if (!Chain.count({n.X, n.Y}) || Seen.count({n.X, n.Y}))
         continue;
       for (int k = 10; k <= 31; ++k) {
-        const int x = CellPitch * At.X + 10 + d.X * (k - 10), y = CellPitch * At.Y + 10 + d.Y * (k - 10);
+        const int x = CellPitch * At.X + 10 + d.X * (k - 10),
+                  y = CellPitch * At.Y + 10 + d.Y * (k - 10);
         if (Picture.Pixel(x, y) != clBlack)
           return ::testing::AssertionFailure() << "gap at pixel (" << x << ", " << y << ")";
       }

@@ -72,7 +72,9 @@ TEST_P(MainFormPaint, FillsTheCellsCrossed) {
 INSTANTIATE_TEST_SUITE_P(
     MainForm, MainFormPaint,
     ::testing::Values(
-        PaintCase{"PressFillsOneCell", {Stroke({{50, 70}})}, {"........", "........", "........", "..#....."}},
+        PaintCase{"PressFillsOneCell",
+                  {Stroke({{50, 70}})},
+                  {"........", "........", "........", "..#....."}},
         PaintCase{"DragAlongARow", {Stroke({{10, 10}, {40, 10}, {80, 10}})}, {"####...."}},
         PaintCase{"FastDiagonalMove",
                   {Stroke({{10, 10}, {150, 100}})},
@@ -80,8 +82,10 @@ INSTANTIATE_TEST_SUITE_P(
         PaintCase{"RightButtonErases",
                   {Stroke({{10, 10}, {80, 10}}), Stroke({{30, 10}, {60, 10}}, Qt::RightButton)},
                   {"#..#...."}},
-        PaintCase{"DragBeyondThePicture", {Stroke({{150, 10}, {400, 10}, {400, -50}})}, {".......#"}},
-        PaintCase{"MiddleButtonPaintsNothing", {Stroke({{10, 10}, {80, 10}}, Qt::MiddleButton)}, {}}),
+        PaintCase{
+            "DragBeyondThePicture", {Stroke({{150, 10}, {400, 10}, {400, -50}})}, {".......#"}},
+        PaintCase{
+            "MiddleButtonPaintsNothing", {Stroke({{10, 10}, {80, 10}}, Qt::MiddleButton)}, {}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(MainFormTest, ObstacleSwitchIsOneInMenuAndToolBar) {
@@ -116,7 +120,7 @@ TEST_F(MainFormTest, WithTheSwitchOffClicksPlaceDiscsAgain) {
 TEST_F(MainFormTest, PaintedWallsAreRoutedAround) {
   New("2", "3");
   Form->ObstaclesItem->trigger();
-  Play(Form->Image1, Stroke({{10, 52}, {150, 52}})); // row 2, columns 0 to 7
+  Play(Form->Image1, Stroke({{10, 52}, {150, 52}}));       // row 2, columns 0 to 7
   Play(Form->Image1, Stroke({{10, 52}}, Qt::RightButton)); // a gap at column 0
   Form->ObstaclesItem->trigger();
   ClickCell(Qt::RightButton, 4, 0);
@@ -175,24 +179,28 @@ auto Discs = [](MainFormTest &t) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainForm, MainFormUndo,
-    ::testing::Values(
-        StepCase{"Disc", Nothing,
-                 [](MainFormTest &t) { static_cast<MainFormUndo &>(t).ClickCell(Qt::LeftButton, 2, 3); }},
-        StepCase{"Stroke", Nothing,
-                 [](MainFormTest &t) {
-                   auto &u = static_cast<MainFormUndo &>(t);
-                   u.Window().ObstaclesItem->trigger();
-                   Play(u.Window().Image1, Stroke({{10, 10}, {150, 200}, {20, 240}}));
-                 }},
-        StepCase{"RunThatRoutes", Discs,
-                 [](MainFormTest &t) { static_cast<MainFormUndo &>(t).Run(); }},
-        StepCase{"RunThatFails",
-                 [](MainFormTest &t) { static_cast<MainFormUndo &>(t).ClickCell(Qt::RightButton, 4, 4); },
-                 [](MainFormTest &t) {
-                   SeenBox Seen;
-                   static_cast<MainFormUndo &>(t).Run(&Seen);
-                   EXPECT_EQ(Seen.Text, QStringLiteral("Ошибка! Данные точки не соеденить."));
-                 }}),
+    ::testing::Values(StepCase{"Disc", Nothing,
+                               [](MainFormTest &t) {
+                                 static_cast<MainFormUndo &>(t).ClickCell(Qt::LeftButton, 2, 3);
+                               }},
+                      StepCase{"Stroke", Nothing,
+                               [](MainFormTest &t) {
+                                 auto &u = static_cast<MainFormUndo &>(t);
+                                 u.Window().ObstaclesItem->trigger();
+                                 Play(u.Window().Image1, Stroke({{10, 10}, {150, 200}, {20, 240}}));
+                               }},
+                      StepCase{"RunThatRoutes", Discs,
+                               [](MainFormTest &t) { static_cast<MainFormUndo &>(t).Run(); }},
+                      StepCase{"RunThatFails",
+                               [](MainFormTest &t) {
+                                 static_cast<MainFormUndo &>(t).ClickCell(Qt::RightButton, 4, 4);
+                               },
+                               [](MainFormTest &t) {
+                                 SeenBox Seen;
+                                 static_cast<MainFormUndo &>(t).Run(&Seen);
+                                 EXPECT_EQ(Seen.Text,
+                                           QStringLiteral("Ошибка! Данные точки не соеденить."));
+                               }}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(MainFormTest, EachActionIsOneStepAndNewStartsAfresh) {

@@ -145,10 +145,10 @@ TEST_F(MainFormTest, RunRoutesFromStartToEnd) {
   Run();
   EXPECT_EQ(Board()[0], "####....");
   EXPECT_EQ(Board()[1], "........");
-  EXPECT_EQ(Picture().Pixel(10, 10), clBlack);  // end disc
-  EXPECT_EQ(Picture().Pixel(73, 10), clBlack);  // start disc
-  EXPECT_EQ(Picture().Pixel(40, 10), clBlack);  // track
-  EXPECT_EQ(Picture().Pixel(40, 14), clWhite);  // the track is five pixels wide
+  EXPECT_EQ(Picture().Pixel(10, 10), clBlack); // end disc
+  EXPECT_EQ(Picture().Pixel(73, 10), clBlack); // start disc
+  EXPECT_EQ(Picture().Pixel(40, 10), clBlack); // track
+  EXPECT_EQ(Picture().Pixel(40, 14), clWhite); // the track is five pixels wide
   EXPECT_EQ(WaveNo, -1);
 }
 

@@ -3,11 +3,11 @@
 #include "ui/WaveOverlay.h"
 
 #include <QLabel>
-#include <QScrollArea>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QSlider>
-#include <QTemporaryDir>
 #include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -95,9 +95,18 @@ TEST_F(MainFormWave, AClickNewUndoOrOpenEndsTheView) {
   const std::vector<std::pair<const char *, std::function<void()>>> Enders = {
       {"click", [&] { ClickCell(Qt::MiddleButton, 5, 5); }},
       {"undo", [&] { Form->UndoClick(); }},
-      {"redo", [&] { Form->UndoClick(); Form->ShowWaveItem->setChecked(true); Form->RedoClick(); }},
+      {"redo",
+       [&] {
+         Form->UndoClick();
+         Form->ShowWaveItem->setChecked(true);
+         Form->RedoClick();
+       }},
       {"new", [&] { New("2", "3"); }},
-      {"open", [&] { ASSERT_TRUE(Form->SaveBoard(Saved)); ASSERT_TRUE(Form->OpenBoard(Saved)); }},
+      {"open",
+       [&] {
+         ASSERT_TRUE(Form->SaveBoard(Saved));
+         ASSERT_TRUE(Form->OpenBoard(Saved));
+       }},
   };
   for (const auto &[Name, End] : Enders) {
     RouteAlongTheTop();
@@ -247,11 +256,16 @@ TEST_P(RunReportWords, InRussian) {
 INSTANTIATE_TEST_SUITE_P(
     MainForm, RunReportWords,
     ::testing::Values(
-        TextCase{{TRunFailure::None, 12, 87, 11, 0.2}, "Трасса: 12 клеток · волна: 87 клеток · проходов: 11 · 0,2 мс"},
-        TextCase{{TRunFailure::None, 2, 1, 1, 0.012}, "Трасса: 2 клетки · волна: 1 клетка · проходов: 1 · 12 мкс"},
-        TextCase{{TRunFailure::None, 21, 22, 20, 1.24}, "Трасса: 21 клетка · волна: 22 клетки · проходов: 20 · 1,2 мс"},
-        TextCase{{TRunFailure::None, 111, 114, 110, 13.0}, "Трасса: 111 клеток · волна: 114 клеток · проходов: 110 · 13,0 мс"},
-        TextCase{{TRunFailure::None, 5, 1001, 4, 0.1}, "Трасса: 5 клеток · волна: 1001 клетка · проходов: 4 · 0,1 мс"},
+        TextCase{{TRunFailure::None, 12, 87, 11, 0.2},
+                 "Трасса: 12 клеток · волна: 87 клеток · проходов: 11 · 0,2 мс"},
+        TextCase{{TRunFailure::None, 2, 1, 1, 0.012},
+                 "Трасса: 2 клетки · волна: 1 клетка · проходов: 1 · 12 мкс"},
+        TextCase{{TRunFailure::None, 21, 22, 20, 1.24},
+                 "Трасса: 21 клетка · волна: 22 клетки · проходов: 20 · 1,2 мс"},
+        TextCase{{TRunFailure::None, 111, 114, 110, 13.0},
+                 "Трасса: 111 клеток · волна: 114 клеток · проходов: 110 · 13,0 мс"},
+        TextCase{{TRunFailure::None, 5, 1001, 4, 0.1},
+                 "Трасса: 5 клеток · волна: 1001 клетка · проходов: 4 · 0,1 мс"},
         TextCase{{TRunFailure::NoStart, 0, 10, 254, 0.3}, "Нет начальной точки"},
         TextCase{{TRunFailure::NoEnd, 0, 0, 254, 0.3}, "Нет конечной точки"},
         TextCase{{TRunFailure::WalledOff, 0, 3, 254, 0.3}, "Точки разделены препятствиями"},

@@ -18,8 +18,9 @@ const QString WidthWarning = QStringLiteral("Размер печатной пл�
 const QString LengthWarning = QStringLiteral("Размер печатной платы не должен превышать 15х15 см!");
 
 TEST(NewFormTexts, WarningsDifferInTheirLetterX) {
-  EXPECT_TRUE(WidthWarning.contains(QStringLiteral("15x15")));         // Latin x
-  EXPECT_TRUE(LengthWarning.contains(QString::fromUtf8("15\xd1\x85" "15"))); // Cyrillic х
+  EXPECT_TRUE(WidthWarning.contains(QStringLiteral("15x15"))); // Latin x
+  EXPECT_TRUE(LengthWarning.contains(QString::fromUtf8("15\xd1\x85"
+                                                       "15"))); // Cyrillic х
 }
 
 class NewFormTest : public ::testing::Test {
@@ -149,9 +150,8 @@ class NewFormEnter : public NewFormTest, public ::testing::WithParamInterface<En
 
 TEST_P(NewFormEnter, ClicksOk) {
   const EnterCase c = GetParam();
-  const int Result = ShowModalWith([&](TNewForm *f) {
-    QTest::keyClick(c.InBox == 1 ? f->Edit1 : f->Edit2, c.Key, c.Mods);
-  });
+  const int Result = ShowModalWith(
+      [&](TNewForm *f) { QTest::keyClick(c.InBox == 1 ? f->Edit1 : f->Edit2, c.Key, c.Mods); });
   EXPECT_EQ(Result, mrOk);
   EXPECT_EQ(Result, 1);
 }
@@ -257,8 +257,7 @@ TEST_P(NewFormCheckSize, WarnsUntilBothSizesAreAcceptable) {
 INSTANTIATE_TEST_SUITE_P(
     NewForm, NewFormCheckSize,
     ::testing::Values(
-        CheckCase{"Accepted", "2", "3", {}},
-        CheckCase{"Limits", "1", "15", {}},
+        CheckCase{"Accepted", "2", "3", {}}, CheckCase{"Limits", "1", "15", {}},
         CheckCase{"LeadingZero", "07", "015", {}},
         CheckCase{"WidthTooLarge", "16", "3", {{WidthWarning, "15", "3"}}},
         CheckCase{"LengthZero", "3", "0", {{LengthWarning, "3", "4"}}},

@@ -26,7 +26,9 @@ void ShowWarning(const QString &Text) {
   ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), Text);
 }
 
-void ShowError(const QString &Text) { ShowBox(QMessageBox::Critical, QStringLiteral("Error"), Text); }
+void ShowError(const QString &Text) {
+  ShowBox(QMessageBox::Critical, QStringLiteral("Error"), Text);
+}
 
 void ShowException(const QString &Message) {
   ShowBox(QMessageBox::Critical, ApplicationTitle,
@@ -38,7 +40,8 @@ QRect FitOnScreen(const QRect &Designed, const QRect &Available) {
     return Designed;
   const int W = std::min(Designed.width(), Available.width());
   const int H = std::min(Designed.height(), Available.height());
-  const int X = std::clamp(Designed.x(), Available.left(), Available.left() + Available.width() - W);
+  const int X =
+      std::clamp(Designed.x(), Available.left(), Available.left() + Available.width() - W);
   const int Y = std::clamp(Designed.y(), Available.top(), Available.top() + Available.height() - H);
   return QRect(X, Y, W, H);
 }

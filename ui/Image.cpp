@@ -17,7 +17,8 @@ QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Width(), R.Height(
 
 } // namespace
 
-TImage::TImage(QWidget *Parent) : QWidget(Parent), Picture_(InitialSize.width(), InitialSize.height()) {
+TImage::TImage(QWidget *Parent)
+    : QWidget(Parent), Picture_(InitialSize.width(), InitialSize.height()) {
   setAttribute(Qt::WA_StaticContents);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::PointingHandCursor);

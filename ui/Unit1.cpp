@@ -14,8 +14,8 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
@@ -31,7 +31,8 @@
 #include <cstdlib>
 #include <string>
 
-// The pictures of the tool buttons live in the library's resources, which a static library must load.
+// The pictures of the tool buttons live in the library's resources, which a static library must
+// load.
 static void InitResources() { Q_INIT_RESOURCE(resources); }
 
 namespace lee {
@@ -55,7 +56,7 @@ constexpr int MaxReplaySpeed = 60;
 // "клетка", "клетки" or "клеток", as the number before it wants.
 QString CellCount(int n) {
   const int Last = n % 10, LastTwo = n % 100;
-  const char *Word = Last == 1 && LastTwo != 11                               ? "клетка"
+  const char *Word = Last == 1 && LastTwo != 11                                 ? "клетка"
                      : Last >= 2 && Last <= 4 && (LastTwo < 12 || LastTwo > 14) ? "клетки"
                                                                                 : "клеток";
   return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(Word));
@@ -99,8 +100,8 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
   RedoItem = EditMenu1->addAction(QStringLiteral("Повторить"));
-  RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y),
-                          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  RedoItem->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
   EditMenu1->addSeparator();
   ObstaclesItem = EditMenu1->addAction(QStringLiteral("Препятствия"));
@@ -252,8 +253,8 @@ void TMainForm::NewPicture(const TPlata &Board) {
 }
 
 void TMainForm::OpenFileClick() {
-  const QString Name = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(),
-                                                    PngFilter);
+  const QString Name =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(), PngFilter);
   if (!Name.isEmpty())
     OpenBoard(Name);
 }

@@ -97,8 +97,8 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
   Label2->adjustSize();
   Edit2 = new QLineEdit(QStringLiteral("3"), this);
   Place(Edit2, 94, 54, 121, 27);
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"),
-                            this);
+  BitBtn1 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   Place(BitBtn1, 228, 24, 75, 25);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -179,7 +179,8 @@ void TNewForm::FormShow() { Edit1->setFocus(); }
 
 void TNewForm::keyPressEvent(QKeyEvent *Event) {
   // The dialog has no cancel button: Esc does nothing.
-  if (Event->key() == Qt::Key_Escape && (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+  if (Event->key() == Qt::Key_Escape &&
+      (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
     return;
   QDialog::keyPressEvent(Event);
 }
