@@ -21,9 +21,7 @@ inline TArray EmptyBoard() {
 // The longest route that Run still traces: 251 steps from end to start along a corridor.
 inline TArray LongestRoute() {
   TArray Cells;
-  const auto Path = test::Serpentine(Cells, MaxTracedWaveNo + 2);
-  Cells[Path.front().X][Path.front().Y] = ccEnd;
-  Cells[Path.back().X][Path.back().Y] = ccStart;
+  test::CorridorRoute(Cells, MaxTracedWaveNo + 1);
   return Cells;
 }
 

@@ -93,4 +93,12 @@ inline std::vector<TPoint> Serpentine(TArray &Cells, int Length) {
   return Path;
 }
 
+// The corridor with an end point at its first cell and a start point Steps cells down it.
+inline std::vector<TPoint> CorridorRoute(TArray &Cells, int Steps) {
+  std::vector<TPoint> Path = Serpentine(Cells, Steps + 1);
+  Cells[Path.front().X][Path.front().Y] = ccEnd;
+  Cells[Path.back().X][Path.back().Y] = ccStart;
+  return Path;
+}
+
 } // namespace lee::test

@@ -68,9 +68,7 @@ class WaveCorridor : public ::testing::TestWithParam<CorridorCase> {};
 TEST_P(WaveCorridor, NumbersCorridorUpToTouch) {
   const auto [Distance, Expected] = GetParam();
   TArray Cells;
-  const std::vector<TPoint> Path = Serpentine(Cells, Distance + 1);
-  Cells[Path.front().X][Path.front().Y] = ccEnd;
-  Cells[Path.back().X][Path.back().Y] = ccStart;
+  const std::vector<TPoint> Path = CorridorRoute(Cells, Distance);
   TArray Want = Cells;
   // Passes 0..WaveNo-1 number the corridor up to WaveNo; pass 252 writes 253 (one beyond).
   const int Last = std::min(Expected == 253 ? 253 : Expected, Distance - 1);

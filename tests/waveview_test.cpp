@@ -41,9 +41,7 @@ TEST(WaveModel, ShowsTheNumbersTheWaveLeft) {
 
 TEST(WaveModel, CellsWrittenInPassTwoFiftyTwoShowAsReached) {
   TArray Read;
-  const std::vector<TPoint> Path = Serpentine(Read, 255); // start 254 steps away
-  Read[Path.front().X][Path.front().Y] = ccEnd;
-  Read[Path.back().X][Path.back().Y] = ccStart;
+  const std::vector<TPoint> Path = CorridorRoute(Read, 254);
   TArray Waved = Read;
   int No = 0;
   PropagateWave(60, 60, Waved, No);
@@ -113,9 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WaveModel, ReportsARouteTooLongToTrace) {
   for (const int Steps : {252, 300}) {
     TArray Read;
-    const std::vector<TPoint> Path = Serpentine(Read, Steps + 1);
-    Read[Path.front().X][Path.front().Y] = ccEnd;
-    Read[Path.back().X][Path.back().Y] = ccStart;
+    CorridorRoute(Read, Steps);
     TArray Waved = Read;
     int No = 0;
     PropagateWave(60, 60, Waved, No);
