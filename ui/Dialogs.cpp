@@ -1,4 +1,4 @@
-// The program's message boxes and window placement.
+// The program's message boxes, its font and window placement.
 #include "ui/Dialogs.h"
 
 #include <QGuiApplication>
@@ -21,6 +21,12 @@ void ShowBox(QMessageBox::Icon Icon, const QString &Caption, const QString &Text
 }
 
 } // namespace
+
+QFont TimesNewRoman(int PixelSize) {
+  QFont Font(QStringLiteral("Times New Roman"));
+  Font.setPixelSize(PixelSize);
+  return Font;
+}
 
 void ShowWarning(const QString &Text) {
   ShowBox(QMessageBox::Warning, QStringLiteral("Warning"), Text);

@@ -1,6 +1,7 @@
-// The program's message boxes and window placement.
+// The program's message boxes, its font and window placement.
 #pragma once
 
+#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -10,6 +11,9 @@ namespace lee {
 
 // The application's title: the caption of its exception report.
 extern const QString ApplicationTitle;
+
+// The program's typeface, Times New Roman, at PixelSize pixels.
+QFont TimesNewRoman(int PixelSize);
 
 // A warning box: caption "Warning", exclamation icon, one OK button, centred on the screen.
 void ShowWarning(const QString &Text);

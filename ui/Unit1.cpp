@@ -70,18 +70,12 @@ bool IsBoardSize(int Width, int Height) {
   return Fits(Width) && Fits(Height);
 }
 
-QFont TimesNewRoman16() {
-  QFont Font(QStringLiteral("Times New Roman"));
-  Font.setPixelSize(16);
-  return Font;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   InitResources();
   setWindowTitle(ApplicationTitle);
-  setFont(TimesNewRoman16());
+  setFont(TimesNewRoman(16));
   PlaceWindow(this, QRect(1034, 101, 645, 431));
 
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -142,30 +136,25 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   ToolBar1->setIconSize(QSize(16, 16));
   ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
   ToolBar1->toggleViewAction()->setVisible(false);
-  ButtonRun = new QToolButton(ToolBar1);
-  ButtonRun->setIcon(QIcon(QStringLiteral(":/run.xpm")));
-  ButtonRun->setAutoRaise(true);
-  // The hint goes to the status bar only; no pop-up tip.
-  ButtonRun->setStatusTip(QStringLiteral("Запустить трасировку"));
-  ToolBar1->addWidget(ButtonRun);
+  // A picture-only tool button whose hint goes to the status bar, with no pop-up tip; with a
+  // Switch, the button and that menu item are one switch.
+  const auto AddButton = [this](const char *Picture, const QString &Hint, QAction *Switch) {
+    auto *Button = new QToolButton(ToolBar1);
+    Button->setIcon(QIcon(QString::fromLatin1(Picture)));
+    Button->setAutoRaise(true);
+    Button->setStatusTip(Hint);
+    ToolBar1->addWidget(Button);
+    if (Switch) {
+      Button->setCheckable(true);
+      connect(Button, &QToolButton::toggled, Switch, &QAction::setChecked);
+      connect(Switch, &QAction::toggled, Button, &QToolButton::setChecked);
+    }
+    return Button;
+  };
+  ButtonRun = AddButton(":/run.xpm", QStringLiteral("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
-  ButtonObstacles = new QToolButton(ToolBar1);
-  ButtonObstacles->setIcon(QIcon(QStringLiteral(":/wall.xpm")));
-  ButtonObstacles->setAutoRaise(true);
-  ButtonObstacles->setCheckable(true);
-  ButtonObstacles->setStatusTip(QStringLiteral("Рисовать препятствия"));
-  ToolBar1->addWidget(ButtonObstacles);
-  // The menu item and the tool button are one switch.
-  connect(ButtonObstacles, &QToolButton::toggled, ObstaclesItem, &QAction::setChecked);
-  connect(ObstaclesItem, &QAction::toggled, ButtonObstacles, &QToolButton::setChecked);
-  ButtonWave = new QToolButton(ToolBar1);
-  ButtonWave->setIcon(QIcon(QStringLiteral(":/wave.xpm")));
-  ButtonWave->setAutoRaise(true);
-  ButtonWave->setCheckable(true);
-  ButtonWave->setStatusTip(QStringLiteral("Показать волну"));
-  ToolBar1->addWidget(ButtonWave);
-  connect(ButtonWave, &QToolButton::toggled, ShowWaveItem, &QAction::setChecked);
-  connect(ShowWaveItem, &QAction::toggled, ButtonWave, &QToolButton::setChecked);
+  ButtonObstacles = AddButton(":/wall.xpm", QStringLiteral("Рисовать препятствия"), ObstaclesItem);
+  ButtonWave = AddButton(":/wave.xpm", QStringLiteral("Показать волну"), ShowWaveItem);
   SpeedSlider = new QSlider(Qt::Horizontal, ToolBar1);
   SpeedSlider->setRange(1, MaxReplaySpeed);
   SpeedSlider->setValue(DefaultReplaySpeed);
@@ -200,7 +189,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
 }
 
 void TMainForm::FormCreate() {
-  // Files dragged onto the window are accepted; nothing is done with them.
+  // Files dragged onto the window are accepted; a dropped PNG opens as a board (dropEvent).
   setAcceptDrops(true);
 }
 

@@ -69,12 +69,6 @@ void Place(QWidget *w, int Left, int Top, int Width, int Height) {
   w->setGeometry(Left, Top, Width, Height);
 }
 
-QFont TimesNewRoman(int PixelSize) {
-  QFont Font(QStringLiteral("Times New Roman"));
-  Font.setPixelSize(PixelSize);
-  return Font;
-}
-
 } // namespace
 
 TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {

@@ -1,6 +1,8 @@
 // The wave view painted over the board picture.
 #include "ui/WaveOverlay.h"
 
+#include "ui/Dialogs.h"
+
 #include <QPainter>
 
 #include <set>
@@ -39,8 +41,7 @@ QColor TrackTint() { return QColor(255, 196, 64); }
 
 void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty) {
   Painter.save();
-  QFont Font(QStringLiteral("Times New Roman"));
-  Font.setPixelSize(NumberPixels);
+  QFont Font = TimesNewRoman(NumberPixels);
   Font.setBold(true);
   Painter.setFont(Font);
 
