@@ -2,6 +2,7 @@
 #include "mainform.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageWriter>
@@ -275,6 +276,17 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
   Form->SaveFile->trigger();
   EXPECT_TRUE(Offered.endsWith(QStringLiteral("плата.png"))) << Offered.toStdString();
   EXPECT_EQ(QImage(Path("доска.png")).convertToFormat(QImage::Format_RGB32), Picture().Image());
+
+  // A name typed without its ending gets ".png".
+  OnModal<QFileDialog>([&](QFileDialog *d) {
+    auto *Name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path("без-окончания"));
+    static_cast<QDialog *>(d)->accept();
+  });
+  Form->SaveFile->trigger();
+  EXPECT_TRUE(QFile::exists(Path("без-окончания.png")))
+      << QDir(Dir.path()).entryList().join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(MainFormFiles, SaveWithoutABoardSaysSo) {

@@ -253,10 +253,13 @@ void TMainForm::SaveFileClick() {
     ShowError(NoBoard);
     return;
   }
-  const QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как"),
-                                                    QStringLiteral("плата.png"), PngFilter);
-  if (!Name.isEmpty())
-    SaveBoard(Name);
+  QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как"),
+                                              QStringLiteral("плата.png"), PngFilter);
+  if (Name.isEmpty())
+    return;
+  if (QFileInfo(Name).suffix().isEmpty())
+    Name += QStringLiteral(".png");
+  SaveBoard(Name);
 }
 
 bool TMainForm::SaveBoard(const QString &FileName) {
