@@ -1,5 +1,7 @@
-// PropagateWave on the largest board beside a plain queue breadth-first search of the same board.
+// PropagateWave on the largest board beside the plain pass-scan and a plain queue breadth-first
+// search of the same board.
 #include "boards.h"
+#include "tests/wave_reference.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +22,19 @@ void BM_PropagateWave(benchmark::State &State, MakeBoard Make) {
   State.counters["WaveNo"] = No;
 }
 
+// The plain pass-scan, every pass over the whole grid: what PropagateWave's scan boxes save.
+void BM_PassScan(benchmark::State &State, MakeBoard Make) {
+  const TArray Board = Make();
+  TArray Cells;
+  int No = 0;
+  for (auto _ : State) {
+    Cells = Board;
+    test::PropagateWaveByScan(Side, Side, Cells, No);
+    benchmark::DoNotOptimize(Cells.data());
+  }
+  State.counters["WaveNo"] = No;
+}
+
 void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
   const TArray Board = Make();
   TArray Cells;
@@ -34,10 +49,13 @@ void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
 }
 
 BENCHMARK_CAPTURE(BM_PropagateWave, EmptyCornerToCorner, EmptyBoard);
+BENCHMARK_CAPTURE(BM_PassScan, EmptyCornerToCorner, EmptyBoard);
 BENCHMARK_CAPTURE(BM_QueueBFS, EmptyCornerToCorner, EmptyBoard);
 BENCHMARK_CAPTURE(BM_PropagateWave, Corridor251Steps, LongestRoute);
+BENCHMARK_CAPTURE(BM_PassScan, Corridor251Steps, LongestRoute);
 BENCHMARK_CAPTURE(BM_QueueBFS, Corridor251Steps, LongestRoute);
 BENCHMARK_CAPTURE(BM_PropagateWave, EndBoxedIn, BoxedIn);
+BENCHMARK_CAPTURE(BM_PassScan, EndBoxedIn, BoxedIn);
 BENCHMARK_CAPTURE(BM_QueueBFS, EndBoxedIn, BoxedIn);
 
 } // namespace

@@ -1,6 +1,8 @@
 // The cell grid's geometry and Lee's wave over it.
 #include "routing/DinamArray1.h"
 
+#include <algorithm>
+
 namespace lee {
 
 TArray Cells;
@@ -64,31 +66,67 @@ void SetLength(TArray &Grid, int Cols, int Rows) {
 
 namespace {
 
-// Examines one neighbour of a cell of pass i: true when it is a start point.
-inline bool Touch(std::uint8_t &Neighbour, int i) {
-  if (Neighbour == ccStart)
-    return true;
-  if (Neighbour == ccFree)
-    Neighbour = static_cast<std::uint8_t>(i + 1);
-  return false;
-}
+// A rectangle of cells, empty while Left > Right.
+struct TCellBox {
+  int Left = 1, Top = 1, Right = 0, Bottom = 0;
+  void Add(int x, int y) {
+    if (Left > Right) {
+      Left = Right = x;
+      Top = Bottom = y;
+      return;
+    }
+    Left = std::min(Left, x);
+    Right = std::max(Right, x);
+    Top = std::min(Top, y);
+    Bottom = std::max(Bottom, y);
+  }
+  void Add(const TCellBox &b) {
+    if (b.Left <= b.Right) {
+      Add(b.Left, b.Top);
+      Add(b.Right, b.Bottom);
+    }
+  }
+};
 
 } // namespace
 
 void PropagateWave(int Cols, int Rows, TArray &Cells, int &WaveNo) {
+  // A cell holds the pass number i at the start of pass i only if it held i before the wave, or
+  // pass i - 1 wrote it. Each pass therefore scans just the box around those cells, in the same
+  // order as a scan of the whole grid, and so visits the same cells and returns at the same one.
+  TCellBox Held[LastWavePass + 1];
+  for (int x = 0; x < Cols; ++x)
+    for (int y = 0; y < Rows; ++y)
+      if (Cells[x][y] <= LastWavePass)
+        Held[Cells[x][y]].Add(x, y);
+
+  TCellBox Written;
   for (int i = 0; i <= LastWavePass; ++i) {
     WaveNo = i;
-    for (int x = 0; x < Cols; ++x) {
-      for (int y = 0; y < Rows; ++y) {
+    TCellBox Scan = Held[i];
+    Scan.Add(Written);
+    Written = {};
+    const auto Touch = [&](int x, int y) {
+      std::uint8_t &c = Cells[x][y];
+      if (c == ccStart)
+        return true;
+      if (c == ccFree) {
+        c = static_cast<std::uint8_t>(i + 1);
+        Written.Add(x, y);
+      }
+      return false;
+    };
+    for (int x = Scan.Left; x <= Scan.Right; ++x) {
+      for (int y = Scan.Top; y <= Scan.Bottom; ++y) {
         if (Cells[x][y] != i)
           continue;
-        if (x + 1 < Cols && Touch(Cells[x + 1][y], i))
+        if (x + 1 < Cols && Touch(x + 1, y))
           return;
-        if (x - 1 >= 0 && Touch(Cells[x - 1][y], i))
+        if (x - 1 >= 0 && Touch(x - 1, y))
           return;
-        if (y + 1 < Rows && Touch(Cells[x][y + 1], i))
+        if (y + 1 < Rows && Touch(x, y + 1))
           return;
-        if (y - 1 >= 0 && Touch(Cells[x][y - 1], i))
+        if (y - 1 >= 0 && Touch(x, y - 1))
           return;
       }
     }

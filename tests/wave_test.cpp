@@ -2,6 +2,7 @@
 // boards.
 #include "boards.h"
 #include "routing/DinamArray1.h"
+#include "wave_reference.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,51 @@ TEST(Wave, EqualsBreadthFirstDistanceOnRandomBoards) {
           ASSERT_TRUE(Dist[x][y] < 0 || Dist[x][y] > No) << "(" << x << ", " << y << ")";
         }
       }
+  }
+}
+
+// Random grids of any codes at all, as a grid may hold when cells keep earlier codes, and boards
+// of end, start, free and obstacle cells: the wave leaves what the plain pass-scan leaves.
+TEST(Wave, MatchesThePassScanExactly) {
+  std::mt19937 Random(31);
+  for (int Round = 0; Round < 600; ++Round) {
+    const int W = std::uniform_int_distribution<int>(1, 60)(Random);
+    const int H = std::uniform_int_distribution<int>(1, 60)(Random);
+    TArray Cells(W, std::vector<std::uint8_t>(H));
+    const int Kind = Round % 3;
+    for (auto &Column : Cells)
+      for (auto &c : Column) {
+        const int r = std::uniform_int_distribution<int>(0, 999)(Random);
+        if (Kind == 0) // any byte
+          c = static_cast<std::uint8_t>(r % 256);
+        else if (Kind == 1) // a board with a few end and start points
+          c = r < 4 ? ccEnd : r < 8 ? ccStart : r < 300 ? ccObstacle : ccFree;
+        else // a board with leftover wave numbers among free cells
+          c = r < 3     ? ccEnd
+              : r < 5   ? ccStart
+              : r < 60  ? static_cast<std::uint8_t>(r % 254)
+              : r < 250 ? ccObstacle
+                        : ccFree;
+      }
+    TArray Want = Cells;
+    int WantNo = -1, No = -1;
+    PropagateWaveByScan(W, H, Want, WantNo);
+    PropagateWave(W, H, Cells, No);
+    ASSERT_EQ(No, WantNo) << "round " << Round;
+    ASSERT_EQ(Cells, Want) << "round " << Round;
+  }
+}
+
+TEST(Wave, MatchesThePassScanOnCorridors) {
+  for (const int Steps : {1, 100, 251, 252, 253, 254, 255, 300, 1000}) {
+    TArray Cells;
+    CorridorRoute(Cells, Steps);
+    TArray Want = Cells;
+    int WantNo = -1, No = -1;
+    PropagateWaveByScan(60, 60, Want, WantNo);
+    PropagateWave(60, 60, Cells, No);
+    EXPECT_EQ(No, WantNo) << Steps;
+    EXPECT_EQ(Cells, Want) << Steps;
   }
 }
 
