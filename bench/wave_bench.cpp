@@ -9,30 +9,28 @@ namespace lee::bench {
 namespace {
 
 using MakeBoard = TArray (*)();
+using Wave = void (*)(int, int, TArray &, int &);
 
-void BM_PropagateWave(benchmark::State &State, MakeBoard Make) {
+// A wave on a fresh copy of the board each time: PropagateWave, or the plain pass-scan that every
+// pass runs over the whole grid.
+void RunWave(benchmark::State &State, MakeBoard Make, Wave Run) {
   const TArray Board = Make();
   TArray Cells;
   int No = 0;
   for (auto _ : State) {
     Cells = Board;
-    PropagateWave(Side, Side, Cells, No);
+    Run(Side, Side, Cells, No);
     benchmark::DoNotOptimize(Cells.data());
   }
   State.counters["WaveNo"] = No;
 }
 
-// The plain pass-scan, every pass over the whole grid: what PropagateWave's scan boxes save.
+void BM_PropagateWave(benchmark::State &State, MakeBoard Make) {
+  RunWave(State, Make, PropagateWave);
+}
+
 void BM_PassScan(benchmark::State &State, MakeBoard Make) {
-  const TArray Board = Make();
-  TArray Cells;
-  int No = 0;
-  for (auto _ : State) {
-    Cells = Board;
-    test::PropagateWaveByScan(Side, Side, Cells, No);
-    benchmark::DoNotOptimize(Cells.data());
-  }
-  State.counters["WaveNo"] = No;
+  RunWave(State, Make, test::PropagateWaveByScan);
 }
 
 void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
