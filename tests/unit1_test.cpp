@@ -5,6 +5,7 @@
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
@@ -266,7 +267,7 @@ TEST_F(MainFormTest, DroppedFilesOtherThanPngChangeNothing) {
   New("2", "3");
   const QImage Before = Picture().Image();
   QMimeData Data;
-  Data.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/board.txt"))});
+  Data.setUrls({QUrl::fromLocalFile(QDir::temp().filePath(QStringLiteral("board.txt")))});
   QDragEnterEvent Enter(QPoint(50, 50), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(Form.get(), &Enter);
   EXPECT_TRUE(Enter.isAccepted());
