@@ -4,7 +4,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstring>
 
 namespace lee {
 
@@ -65,7 +64,7 @@ void TBoardSurface::LineTo(int X, int Y) {
   // QPainter colours the end pixel of a slanted line too: keep that pixel as it was.
   const bool EndInside = Image_.valid(X, Y);
   const QRgb EndPixel = EndInside ? Image_.pixel(X, Y) : 0;
-  {
+  if (!Image_.isNull()) {
     QPainter p(&Image_);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(QColor(ToQRgb(PenColor_)), 1));
@@ -103,15 +102,7 @@ void TBoardSurface::FillRect(const TRect &R) {
 void TBoardSurface::DrawImage(const TRect &R, const QImage &Pixels) {
   if (R.IsEmpty())
     return;
-  const QRect Target = ToQRect(R).intersected(Image_.rect());
-  if (Pixels.format() == Image_.format() && Target == ToQRect(R) &&
-      Pixels.size() == Target.size()) {
-    // Same format, wholly inside: copy the rows as they are.
-    const auto Row = static_cast<std::size_t>(R.Width()) * 4;
-    for (int y = 0; y < R.Height(); ++y)
-      std::memcpy(Image_.scanLine(R.Top + y) + static_cast<std::size_t>(R.Left) * 4,
-                  Pixels.constScanLine(y), Row);
-  } else if (!Image_.isNull()) {
+  if (!Image_.isNull()) {
     QPainter p(&Image_);
     p.setCompositionMode(QPainter::CompositionMode_Source);
     p.drawImage(QPoint(R.Left, R.Top), Pixels);
