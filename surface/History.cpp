@@ -81,25 +81,19 @@ void TPictureHistory::Swap(TStepRecord &Step) {
   }
 }
 
-bool TPictureHistory::Undo() {
+bool TPictureHistory::Move(std::deque<TStepRecord> &From, std::deque<TStepRecord> &To) {
   EndStep();
-  if (Done_.empty())
+  if (From.empty())
     return false;
-  Undone_.push_back(std::move(Done_.back()));
-  Done_.pop_back();
-  Swap(Undone_.back());
+  To.push_back(std::move(From.back()));
+  From.pop_back();
+  Swap(To.back());
   return true;
 }
 
-bool TPictureHistory::Redo() {
-  EndStep();
-  if (Undone_.empty())
-    return false;
-  Done_.push_back(std::move(Undone_.back()));
-  Undone_.pop_back();
-  Swap(Done_.back());
-  return true;
-}
+bool TPictureHistory::Undo() { return Move(Done_, Undone_); }
+
+bool TPictureHistory::Redo() { return Move(Undone_, Done_); }
 
 void TPictureHistory::Clear() {
   Open_ = false;

@@ -56,6 +56,8 @@ private:
 
   // Stores the picture's present pixels of Rects, and paints the step's pixels in their place.
   void Swap(TStepRecord &Step);
+  // Ends an open step, then takes the last step of From back or forth onto To.
+  bool Move(std::deque<TStepRecord> &From, std::deque<TStepRecord> &To);
   void Trim();
 
   TBoardSurface &Picture_;
