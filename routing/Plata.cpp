@@ -96,30 +96,27 @@ TPoint TPlata::WalkEnd(TPoint From, int Wave) const {
 
 bool TPlata::DrawTrack() {
   Track.clear();
-  const auto LeadsToEnd = [this](int x, int y) {
+  // The end point a walk from start point (x, y) reaches, if it reaches one.
+  const auto EndOfWalk = [this](int x, int y) -> std::optional<TPoint> {
     if (!HasCell(x, y) || Cells[x][y] != ccStart)
-      return false;
+      return std::nullopt;
     const TPoint e = WalkEnd({x, y}, WaveNo);
-    return Cells[e.X][e.Y] == ccEnd;
+    return Cells[e.X][e.Y] == ccEnd ? std::optional<TPoint>(e) : std::nullopt;
   };
+  std::optional<TPoint> Reached = EndOfWalk(StartX, StartY);
   // Several red discs: the wave may have touched one other than the recorded start point.
-  if (!LeadsToEnd(StartX, StartY)) {
-    bool Found = false;
-    for (int x = 0; x < CellsX && !Found; ++x)
-      for (int y = 0; y < CellsY && !Found; ++y)
-        if (LeadsToEnd(x, y)) {
-          StartX = x;
-          StartY = y;
-          Found = true;
-        }
-    if (!Found)
-      return false;
-  }
-  const TPoint Reached = WalkEnd({StartX, StartY}, WaveNo);
+  for (int x = 0; x < CellsX && !Reached; ++x)
+    for (int y = 0; y < CellsY && !Reached; ++y)
+      if ((Reached = EndOfWalk(x, y))) {
+        StartX = x;
+        StartY = y;
+      }
+  if (!Reached)
+    return false;
 
   Picture.SetBrushColor(clBlack);
   Picture.Ellipse(DiscRect(StartX, StartY));
-  Picture.Ellipse(DiscRect(Reached.X, Reached.Y));
+  Picture.Ellipse(DiscRect(Reached->X, Reached->Y));
   Track.push_back({StartX, StartY});
   while (Cells[StartX][StartY] != ccEnd) {
     const TStep Step = *NextStep(StartX, StartY, WaveNo);
