@@ -1,7 +1,7 @@
 // The cell grid of a board, its cell codes, colours and pixel geometry, and Lee's wave over it.
 #pragma once
 
-#include "surface/SurfaceTypes.h"
+#include "routing/BoardTypes.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +52,15 @@ TRect BoardRect(int Cols, int Rows);
 
 // One step of a track, as the trace-back tries them.
 enum class TStep { Right, Left, Down, Up };
+
+// A cell's four neighbours in the order the wave examines them and the trace-back tries them.
+struct TNeighbour {
+  TStep Step;
+  int Dx;
+  int Dy;
+};
+constexpr TNeighbour NeighbourOrder[] = {
+    {TStep::Right, 1, 0}, {TStep::Left, -1, 0}, {TStep::Down, 0, 1}, {TStep::Up, 0, -1}};
 // The black bar of a step from cell (x, y) into its neighbour: five pixels wide, from the middle
 // of the old cell to the middle of the new one, covering the new cell's sample pixel.
 TRect SegmentRect(int x, int y, TStep Step);

@@ -28,7 +28,7 @@ TPoint Moved(TPoint p, TStep Step) {
 
 } // namespace
 
-TPlata::TPlata(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText)
+TPlata::TPlata(TCanvas &Picture, const std::string &WidthText, const std::string &LengthText)
     : CellsX(CellsOf(WidthText)), CellsY(CellsOf(LengthText)), Picture(Picture) {}
 
 void TPlata::DrawLines(std::uint8_t Cols, std::uint8_t Rows, bool RefreshEachRow) {
@@ -132,7 +132,7 @@ bool TPlata::DrawTrack() {
   return true;
 }
 
-TSetka::TSetka(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText)
+TSetka::TSetka(TCanvas &Picture, const std::string &WidthText, const std::string &LengthText)
     : TPlata(Picture, WidthText, LengthText) {}
 
 void TSetka::Draw(std::uint8_t Cols, std::uint8_t Rows) {

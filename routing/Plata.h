@@ -2,8 +2,8 @@
 // grid and traces the track back, and the grid (TSetka), a board with a lattice colour of its own.
 #pragma once
 
+#include "routing/Canvas.h"
 #include "routing/DinamArray1.h"
-#include "surface/BoardSurface.h"
 
 #include <cstdint>
 #include <string>
@@ -21,7 +21,7 @@ class TPlata {
 public:
   // A board of WidthText x LengthText centimetres drawn on Picture: each text converted with
   // StrToInt (EConvertError when it does not convert), times four cells, kept in a byte.
-  TPlata(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText);
+  TPlata(TCanvas &Picture, const std::string &WidthText, const std::string &LengthText);
   virtual ~TPlata() = default;
   TPlata(const TPlata &) = delete;
   TPlata &operator=(const TPlata &) = delete;
@@ -56,7 +56,7 @@ public:
 protected:
   void DrawLines(std::uint8_t Cols, std::uint8_t Rows, bool RefreshEachRow);
 
-  TBoardSurface &Picture;
+  TCanvas &Picture;
 
 private:
   bool HasCell(int x, int y) const { return x >= 0 && y >= 0 && x < CellsX && y < CellsY; }
@@ -68,7 +68,7 @@ private:
 
 class TSetka : public TPlata {
 public:
-  TSetka(TBoardSurface &Picture, const std::string &WidthText, const std::string &LengthText);
+  TSetka(TCanvas &Picture, const std::string &WidthText, const std::string &LengthText);
 
   // The lattice in LineColor, without refreshes; Cells stays as it is.
   void Draw(std::uint8_t Cols, std::uint8_t Rows) override;

@@ -9,11 +9,6 @@ namespace lee {
 
 namespace {
 
-constexpr TColor SurfaceWhite = 0xFFFFFF;
-constexpr TColor SurfaceBlack = 0x000000;
-
-QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
-
 TRect Union(const TRect &a, const TRect &b) {
   if (a.IsEmpty())
     return b;
@@ -24,6 +19,8 @@ TRect Union(const TRect &a, const TRect &b) {
 }
 
 } // namespace
+
+QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
 
 QRgb ToQRgb(TColor Color) {
   return qRgb(static_cast<int>(Color & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
@@ -39,9 +36,9 @@ TBoardSurface::TBoardSurface(int Width, int Height) { Reset(Width, Height); }
 
 void TBoardSurface::Reset(int Width, int Height) {
   Image_ = QImage(std::max(Width, 0), std::max(Height, 0), QImage::Format_RGB32);
-  Image_.fill(ToQRgb(SurfaceWhite));
-  PenColor_ = SurfaceBlack;
-  BrushColor_ = SurfaceWhite;
+  Image_.fill(ToQRgb(clWhite));
+  PenColor_ = clBlack;
+  BrushColor_ = clWhite;
   PenPos_ = {};
   Dirty_ = {};
   Changed({0, 0, Image_.width(), Image_.height()});

@@ -2,9 +2,11 @@
 // read back pixel by pixel in exact board colours.
 #pragma once
 
-#include "surface/SurfaceTypes.h"
+#include "routing/Canvas.h"
+#include "routing/DinamArray1.h"
 
 #include <QImage>
+#include <QRect>
 
 #include <functional>
 
@@ -17,14 +19,13 @@ enum class TRepaint {
   Update,  // carry out the pending repaint now
 };
 
-// Reading a pixel outside the surface gives this value, which is none of the board colours.
-constexpr TColor OutsideColor = 0xFFFFFFFF;
-
 // The same colour in Qt's form and back; the only place where the two meet.
 QRgb ToQRgb(TColor Color);
 TColor FromQRgb(QRgb Rgb);
+// A rectangle in Qt's form: the same pixels.
+QRect ToQRect(const TRect &R);
 
-class TBoardSurface {
+class TBoardSurface : public TCanvas {
 public:
   // Rect is what the call concerns: the drawn rectangle for Changed, everything changed since the
   // last Refresh or Update for those two (possibly empty).
@@ -40,29 +41,29 @@ public:
   int Height() const { return Image_.height(); }
   const QImage &Image() const { return Image_; }
 
-  void SetPenColor(TColor Color) { PenColor_ = Color; }
-  void SetBrushColor(TColor Color) { BrushColor_ = Color; }
+  void SetPenColor(TColor Color) override { PenColor_ = Color; }
+  void SetBrushColor(TColor Color) override { BrushColor_ = Color; }
   TColor PenColor() const { return PenColor_; }
   TColor BrushColor() const { return BrushColor_; }
 
-  void MoveTo(int X, int Y) { PenPos_ = {X, Y}; }
+  void MoveTo(int X, int Y) override { PenPos_ = {X, Y}; }
   // A one-pixel line in the pen colour from the current position up to, not including, (X, Y);
   // the current position becomes (X, Y).
-  void LineTo(int X, int Y);
+  void LineTo(int X, int Y) override;
   TPoint PenPos() const { return PenPos_; }
 
   // The ellipse inscribed in R, outlined with the pen and filled with the brush.
-  void Ellipse(const TRect &R);
+  void Ellipse(const TRect &R) override;
   // Every pixel of R in the brush colour.
-  void FillRect(const TRect &R);
+  void FillRect(const TRect &R) override;
   // Every pixel of R copied from Pixels, an image of R's size.
   void DrawImage(const TRect &R, const QImage &Pixels);
 
   // The colour of pixel (X, Y), or OutsideColor off the surface.
-  TColor Pixel(int X, int Y) const;
+  TColor Pixel(int X, int Y) const override;
 
-  void Refresh();
-  void Update();
+  void Refresh() override;
+  void Update() override;
 
   // Connects the control that shows the surface; with none connected, repaints do nothing.
   void SetRepaintHook(TRepaintHook Hook) { Hook_ = std::move(Hook); }

@@ -3,6 +3,7 @@
 
 #include "boards.h"
 #include "routing/Plata.h"
+#include "surface/BoardSurface.h"
 
 #include <memory>
 

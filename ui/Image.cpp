@@ -13,8 +13,6 @@ namespace {
 constexpr QPoint InitialPos(34, 34);
 constexpr QSize InitialSize(119, 87);
 
-QRect ToQRect(const TRect &R) { return QRect(R.Left, R.Top, R.Width(), R.Height()); }
-
 } // namespace
 
 TImage::TImage(QWidget *Parent)

@@ -1,4 +1,4 @@
-// Plain value types shared by the picture surface and the routing core: colours and rectangles.
+// Plain value types of the board: colours, pixel rectangles and points.
 #pragma once
 
 #include <cstdint>
