@@ -1,9 +1,12 @@
-// Boards for the benchmarks: the largest board, empty, with a winding corridor, or walled in.
+// Boards for the benchmarks, all the largest size: empty, a centre end point, random walls, a
+// walled-in end point, a winding corridor; and the plain breadth-first search the wave is set
+// against.
 #pragma once
 
 #include "tests/boards.h"
 
 #include <deque>
+#include <random>
 #include <vector>
 
 namespace lee::bench {
@@ -15,6 +18,26 @@ inline TArray EmptyBoard() {
   TArray Cells(Side, std::vector<std::uint8_t>(Side, ccFree));
   Cells[0][0] = ccEnd;
   Cells[Side - 1][Side - 1] = ccStart;
+  return Cells;
+}
+
+// From an end point in the middle of an empty board to a start point in a corner.
+inline TArray CentreToCorner() {
+  TArray Cells(Side, std::vector<std::uint8_t>(Side, ccFree));
+  Cells[Side / 2][Side / 2] = ccEnd;
+  Cells[0][0] = ccStart;
+  return Cells;
+}
+
+// Corner to corner with about 30% of the cells walls, the same walls every run: the raw engine
+// output is fixed by the standard, unlike the distributions.
+inline TArray RandomWalls() {
+  TArray Cells = EmptyBoard();
+  std::mt19937 Random(10); // a seed whose walls leave the corners joined
+  for (auto &Column : Cells)
+    for (auto &c : Column)
+      if (c == ccFree && Random() % 10 < 3)
+        c = ccObstacle;
   return Cells;
 }
 
@@ -46,16 +69,16 @@ inline int QueueDistance(TArray &Cells, std::deque<TPoint> &Queue) {
     const TPoint p = Queue.front();
     Queue.pop_front();
     const int d = Cells[p.X][p.Y];
-    for (const TPoint n :
-         {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
-      if (n.X < 0 || n.Y < 0 || n.X >= Side || n.Y >= Side)
+    for (const TNeighbour &n : NeighbourOrder) {
+      const TPoint q{p.X + n.Dx, p.Y + n.Dy};
+      if (q.X < 0 || q.Y < 0 || q.X >= Side || q.Y >= Side)
         continue;
-      std::uint8_t &c = Cells[n.X][n.Y];
+      std::uint8_t &c = Cells[q.X][q.Y];
       if (c == ccStart)
         return d;
       if (c == ccFree && d + 1 < ccStart) {
         c = static_cast<std::uint8_t>(d + 1);
-        Queue.push_back(n);
+        Queue.push_back(q);
       }
     }
   }

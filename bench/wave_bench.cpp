@@ -1,9 +1,11 @@
-// PropagateWave on the largest board beside the plain pass-scan and a plain queue breadth-first
-// search of the same board.
+// PropagateWave on the largest boards beside the plain pass-scan and a plain queue breadth-first
+// search of the same board, and the wave's time over the search's, both timed in one benchmark.
 #include "boards.h"
 #include "tests/wave_reference.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
 
 namespace lee::bench {
 namespace {
@@ -46,15 +48,56 @@ void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
   State.counters["WaveNo"] = No;
 }
 
-BENCHMARK_CAPTURE(BM_PropagateWave, EmptyCornerToCorner, EmptyBoard);
-BENCHMARK_CAPTURE(BM_PassScan, EmptyCornerToCorner, EmptyBoard);
-BENCHMARK_CAPTURE(BM_QueueBFS, EmptyCornerToCorner, EmptyBoard);
-BENCHMARK_CAPTURE(BM_PropagateWave, Corridor251Steps, LongestRoute);
-BENCHMARK_CAPTURE(BM_PassScan, Corridor251Steps, LongestRoute);
-BENCHMARK_CAPTURE(BM_QueueBFS, Corridor251Steps, LongestRoute);
-BENCHMARK_CAPTURE(BM_PropagateWave, EndBoxedIn, BoxedIn);
-BENCHMARK_CAPTURE(BM_PassScan, EndBoxedIn, BoxedIn);
-BENCHMARK_CAPTURE(BM_QueueBFS, EndBoxedIn, BoxedIn);
+// Batches of PropagateWave and of the queue search, taken in turns within each iteration so that
+// both see the same machine; WaveOverBFS is the wave's total time over the search's.
+void BM_WaveOverBFS(benchmark::State &State, MakeBoard Make) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int Batch = 16;
+  const TArray Board = Make();
+  TArray Cells;
+  std::deque<TPoint> Queue;
+  int WaveNo = 0, Distance = 0;
+  Clock::duration WaveTime{}, SearchTime{};
+  for (auto _ : State) {
+    const auto t0 = Clock::now();
+    for (int k = 0; k < Batch; ++k) {
+      Cells = Board;
+      PropagateWave(Side, Side, Cells, WaveNo);
+      benchmark::DoNotOptimize(Cells.data());
+    }
+    const auto t1 = Clock::now();
+    for (int k = 0; k < Batch; ++k) {
+      Cells = Board;
+      Distance = QueueDistance(Cells, Queue);
+      benchmark::DoNotOptimize(Cells.data());
+    }
+    const auto t2 = Clock::now();
+    WaveTime += t1 - t0;
+    SearchTime += t2 - t1;
+  }
+  if (WaveNo != Distance)
+    State.SkipWithError("the wave and the search disagree on the distance");
+  const double Runs = static_cast<double>(State.iterations()) * Batch;
+  const auto Micros = [Runs](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / Runs;
+  };
+  State.counters["Wave_us"] = Micros(WaveTime);
+  State.counters["BFS_us"] = Micros(SearchTime);
+  State.counters["WaveOverBFS"] = Micros(WaveTime) / Micros(SearchTime);
+  State.counters["WaveNo"] = WaveNo;
+}
+
+#define LEE_WAVE_BOARD(Name, Make)                                                                 \
+  BENCHMARK_CAPTURE(BM_PropagateWave, Name, Make);                                                 \
+  BENCHMARK_CAPTURE(BM_PassScan, Name, Make);                                                      \
+  BENCHMARK_CAPTURE(BM_QueueBFS, Name, Make);                                                      \
+  BENCHMARK_CAPTURE(BM_WaveOverBFS, Name, Make)
+
+LEE_WAVE_BOARD(EmptyCornerToCorner, EmptyBoard);
+LEE_WAVE_BOARD(CentreToCorner, CentreToCorner);
+LEE_WAVE_BOARD(RandomWalls30, RandomWalls);
+LEE_WAVE_BOARD(EndBoxedIn, BoxedIn);
+LEE_WAVE_BOARD(Corridor251Steps, LongestRoute);
 
 } // namespace
 } // namespace lee::bench

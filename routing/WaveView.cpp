@@ -20,10 +20,56 @@ TWaveModel::TWaveModel(const TArray &Read, const TArray &Waved, std::vector<TPoi
         ++Reached_;
       }
     }
+  ByNumber_.resize(static_cast<std::size_t>(MaxNumber_) + 1);
+  for (int x = 0; x < Cols(); ++x)
+    for (int y = 0; y < Rows(); ++y)
+      if (Numbers_[x][y] > 0)
+        ByNumber_[Numbers_[x][y]].push_back({x, y});
+  TrackIndex_.assign(Numbers_.size(), std::vector<int>(Rows(), NotOnTrack));
+  for (int i = static_cast<int>(Track_.size()) - 1; i >= 0; --i) {
+    const TPoint p = Track_[i];
+    if (p.X >= 0 && p.Y >= 0 && p.X < Cols() && p.Y < Rows())
+      TrackIndex_[p.X][p.Y] = i;
+  }
 }
 
 int TWaveModel::TrackShown(int Frame) const {
   return std::clamp(Frame - MaxNumber_, 0, static_cast<int>(Track_.size()));
+}
+
+TCellLook TWaveModel::Look(int Frame, int x, int y) const {
+  if (IsEnd(x, y))
+    return TCellLook::End;
+  if (IsStart(x, y))
+    return TCellLook::Start;
+  const int t = TrackIndex_[x][y];
+  if (t != NotOnTrack && t < TrackShown(Frame))
+    return TCellLook::Track;
+  if (Shows(Frame, x, y))
+    return TCellLook::Number;
+  return t != NotOnTrack ? TCellLook::Untraced : TCellLook::Picture;
+}
+
+std::vector<TPoint> TWaveModel::FrameChanges(int From, int To) const {
+  const int Lo = std::min(From, To), Hi = std::max(From, To);
+  std::vector<TPoint> Changed;
+  // A cell numbered in (Lo, Hi] shows its number in one frame and not in the other.
+  const int Last = std::min(Hi, MaxNumber_);
+  for (int n = std::max(Lo + 1, 1); n <= Last; ++n)
+    Changed.insert(Changed.end(), ByNumber_[n].begin(), ByNumber_[n].end());
+  // A track cell first passed at an index that one frame shows and the other does not; end
+  // points keep their frames, and a cell numbered in (Lo, Hi] is listed already.
+  const int TrackTo = TrackShown(Hi);
+  for (int i = TrackShown(Lo); i < TrackTo; ++i) {
+    const TPoint p = Track_[i];
+    if (p.X < 0 || p.Y < 0 || p.X >= Cols() || p.Y >= Rows() || TrackIndex_[p.X][p.Y] != i ||
+        IsEnd(p.X, p.Y) || IsStart(p.X, p.Y))
+      continue;
+    const int n = Numbers_[p.X][p.Y];
+    if (n == NotReached || n <= Lo || n > Hi)
+      Changed.push_back(p);
+  }
+  return Changed;
 }
 
 namespace {
@@ -43,8 +89,8 @@ bool Connected(const TArray &Read) {
   while (!Queue.empty()) {
     const TPoint p = Queue.front();
     Queue.pop_front();
-    for (const TPoint n :
-         {TPoint{p.X + 1, p.Y}, TPoint{p.X - 1, p.Y}, TPoint{p.X, p.Y + 1}, TPoint{p.X, p.Y - 1}}) {
+    for (const TNeighbour &Step : NeighbourOrder) {
+      const TPoint n{p.X + Step.Dx, p.Y + Step.Dy};
       if (n.X < 0 || n.Y < 0 || n.X >= W || n.Y >= H || Seen[n.X][n.Y])
         continue;
       if (Read[n.X][n.Y] == ccStart)

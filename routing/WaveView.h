@@ -8,10 +8,21 @@
 
 namespace lee {
 
+// What the wave view shows over one cell in one frame.
+enum class TCellLook {
+  Picture,  // nothing: the picture shows through
+  Number,   // the cell's number on its wave tint
+  Track,    // the cell's number on the track's tint
+  Untraced, // a track cell not shown yet: white, as before the Run drew its track
+  End,      // a frame around an end point
+  Start,    // a frame around a start point
+};
+
 // The wave of one Run, as the wave view paints it.
 class TWaveModel {
 public:
   static constexpr int NotReached = -1;
+  static constexpr int NotOnTrack = -1;
 
   TWaveModel() = default;
   // Read is the grid as ReadCells left it, Waved as PropagateWave left it; Track the cells
@@ -39,11 +50,22 @@ public:
     return Numbers_[x][y] != NotReached && Numbers_[x][y] <= Frame;
   }
   int TrackShown(int Frame) const;
+  // Where the track first passes cell (x, y), counted from the start; NotOnTrack when it does not.
+  int TrackIndex(int x, int y) const { return TrackIndex_[x][y]; }
+
+  // What frame Frame shows over cell (x, y).
+  TCellLook Look(int Frame, int x, int y) const;
+  // Every cell whose look differs between frames From and To, each once, in no set order; the
+  // work follows the number of those cells, not the board.
+  std::vector<TPoint> FrameChanges(int From, int To) const;
 
 private:
   TArray Read_;
   std::vector<std::vector<int>> Numbers_;
   std::vector<TPoint> Track_;
+  std::vector<std::vector<int>> TrackIndex_;
+  // ByNumber_[n]: the cells numbered n, end points left out.
+  std::vector<std::vector<TPoint>> ByNumber_;
   int MaxNumber_ = 0;
   int Reached_ = 0;
 };

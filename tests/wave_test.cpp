@@ -19,16 +19,17 @@ struct WaveCase {
   std::vector<std::string> Expected;
 };
 
-class WaveKnownAnswer : public ::testing::TestWithParam<WaveCase> {};
-
-TEST_P(WaveKnownAnswer, LeavesGridAndWaveNo) {
-  const WaveCase &c = GetParam();
-  TArray Cells = Board(c.Input);
+// Runs the wave over Cells and compares the result with the case's.
+void ExpectWave(TArray Cells, const WaveCase &c) {
   int No = -7;
   PropagateWave(Cols(Cells), Rows(Cells), Cells, No);
   EXPECT_EQ(No, c.WaveNo);
   EXPECT_EQ(Show(Cells), Show(Grid(c.Expected)));
 }
+
+class WaveKnownAnswer : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveKnownAnswer, LeavesGridAndWaveNo) { ExpectWave(Board(GetParam().Input), GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Wave, WaveKnownAnswer,
@@ -56,6 +57,28 @@ INSTANTIATE_TEST_SUITE_P(
         WaveCase{"TwoStartsNoEnd", {"RR", ".."}, 253, {"R R", ". ."}},
         WaveCase{"NoStartPoint", {"G...", "..#."}, 253, {"G 1 2 3", "1 2 # 4"}},
         WaveCase{"ObstaclesDetour", {"G#R", ".#.", "..."}, 5, {"G # R", "1 # 5", "2 3 4"}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// Grids that may hold wave numbers before the wave, read as tokens: a leftover number joins the
+// pass of its number, and pass 252's 253s are start points for the rest of that pass.
+class WaveFromGrid : public ::testing::TestWithParam<WaveCase> {};
+
+TEST_P(WaveFromGrid, LeavesGridAndWaveNo) { ExpectWave(Grid(GetParam().Input), GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Wave, WaveFromGrid,
+    ::testing::Values(
+        WaveCase{
+            "SeveralEndsInOneColumn", {"G . .", ". . .", "G . R"}, 1, {"G 1 2", "1 2 .", "G 1 R"}},
+        WaveCase{"LeftoverNumberJoinsItsPass", {"G . . . . 3 . . R"}, 5, {"G 1 2 3 4 3 4 5 R"}},
+        WaveCase{"LeftoverNumberWithoutEnd", {"1 . . R"}, 3, {"1 2 3 R"}},
+        WaveCase{"LeftoverNumbersInOneColumn",
+                 {"2 . .", ". # .", "5 . R"},
+                 5,
+                 {"2 3 4", "3 # 5", "5 6 R"}},
+        WaveCase{"PassTwoFiftyTwoTouchesItsOwnWrite", {"252 . 252"}, 252, {"252 R 252"}},
+        WaveCase{"PassTwoFiftyTwoWritesNextToStart", {"252 . R"}, 253, {"252 R R"}},
+        WaveCase{"OnlyHighCodes", {"R 253", "# ."}, 253, {"R R", "# ."}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 // A start point Distance steps down the corridor: its wave number and the numbers it leaves.
@@ -125,8 +148,8 @@ std::vector<std::vector<int>> BreadthFirst(const TArray &Cells) {
   while (!Queue.empty()) {
     const TPoint p = Queue.front();
     Queue.pop_front();
-    for (const TPoint d : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
-      const int x = p.X + d.X, y = p.Y + d.Y;
+    for (const TNeighbour &d : NeighbourOrder) {
+      const int x = p.X + d.Dx, y = p.Y + d.Dy;
       if (x < 0 || y < 0 || x >= W || y >= H || Dist[x][y] >= 0)
         continue;
       if (Cells[x][y] == ccFree || Cells[x][y] == ccStart) {
@@ -182,29 +205,34 @@ TEST(Wave, EqualsBreadthFirstDistanceOnRandomBoards) {
   }
 }
 
-// Random grids of any codes at all, as a grid may hold when cells keep earlier codes, and boards
-// of end, start, free and obstacle cells: the wave leaves what the plain pass-scan leaves.
+// A grid of one of three kinds: any byte at all, as a grid may hold when cells keep earlier codes;
+// a board of end, start, free and obstacle cells; or such a board with leftover wave numbers.
+TArray RandomCells(int W, int H, int Kind, std::mt19937 &Random) {
+  TArray Cells(W, std::vector<std::uint8_t>(H));
+  for (auto &Column : Cells)
+    for (auto &c : Column) {
+      const int r = std::uniform_int_distribution<int>(0, 999)(Random);
+      if (Kind == 0)
+        c = static_cast<std::uint8_t>(r % 256);
+      else if (Kind == 1)
+        c = r < 4 ? ccEnd : r < 8 ? ccStart : r < 300 ? ccObstacle : ccFree;
+      else
+        c = r < 3     ? ccEnd
+            : r < 5   ? ccStart
+            : r < 60  ? static_cast<std::uint8_t>(r % 254)
+            : r < 250 ? ccObstacle
+                      : ccFree;
+    }
+  return Cells;
+}
+
+// Random grids of every kind: the wave leaves what the plain pass-scan leaves.
 TEST(Wave, MatchesThePassScanExactly) {
   std::mt19937 Random(31);
   for (int Round = 0; Round < 600; ++Round) {
     const int W = std::uniform_int_distribution<int>(1, 60)(Random);
     const int H = std::uniform_int_distribution<int>(1, 60)(Random);
-    TArray Cells(W, std::vector<std::uint8_t>(H));
-    const int Kind = Round % 3;
-    for (auto &Column : Cells)
-      for (auto &c : Column) {
-        const int r = std::uniform_int_distribution<int>(0, 999)(Random);
-        if (Kind == 0) // any byte
-          c = static_cast<std::uint8_t>(r % 256);
-        else if (Kind == 1) // a board with a few end and start points
-          c = r < 4 ? ccEnd : r < 8 ? ccStart : r < 300 ? ccObstacle : ccFree;
-        else // a board with leftover wave numbers among free cells
-          c = r < 3     ? ccEnd
-              : r < 5   ? ccStart
-              : r < 60  ? static_cast<std::uint8_t>(r % 254)
-              : r < 250 ? ccObstacle
-                        : ccFree;
-      }
+    TArray Cells = RandomCells(W, H, Round % 3, Random);
     TArray Want = Cells;
     int WantNo = -1, No = -1;
     PropagateWaveByScan(W, H, Want, WantNo);
@@ -213,6 +241,80 @@ TEST(Wave, MatchesThePassScanExactly) {
     ASSERT_EQ(Cells, Want) << "round " << Round;
   }
 }
+
+// Shapes beyond the largest board: one row, one column, more than 64 rows (a column takes several
+// mask words), more columns than fit the wave's stack buffers.
+struct ShapeCase {
+  int Cols;
+  int Rows;
+};
+
+class WaveShape : public ::testing::TestWithParam<ShapeCase> {};
+
+TEST_P(WaveShape, MatchesThePassScan) {
+  const auto [W, H] = GetParam();
+  std::mt19937 Random(static_cast<unsigned>(W * 1000 + H));
+  for (int Round = 0; Round < 60; ++Round) {
+    TArray Cells = RandomCells(W, H, Round % 3, Random);
+    TArray Want = Cells;
+    int WantNo = -1, No = -1;
+    PropagateWaveByScan(W, H, Want, WantNo);
+    PropagateWave(W, H, Cells, No);
+    ASSERT_EQ(No, WantNo) << "round " << Round;
+    ASSERT_EQ(Cells, Want) << "round " << Round;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Wave, WaveShape,
+                         ::testing::Values(ShapeCase{1, 1}, ShapeCase{300, 1}, ShapeCase{1, 300},
+                                           ShapeCase{2, 64}, ShapeCase{2, 65}, ShapeCase{3, 130},
+                                           ShapeCase{20, 200}, ShapeCase{64, 64}, ShapeCase{256, 2},
+                                           ShapeCase{257, 3}, ShapeCase{70, 70}),
+                         [](const auto &Info) {
+                           return std::to_string(Info.param.Cols) + "x" +
+                                  std::to_string(Info.param.Rows);
+                         });
+
+// A straight line of Length cells, end point first and start point last, along one row or one
+// column: the numbers cross mask words and columns the way a corridor does.
+struct LineCase {
+  bool Vertical;
+  int Length;
+};
+
+class WaveLine : public ::testing::TestWithParam<LineCase> {};
+
+TEST_P(WaveLine, NumbersTheLineUpToTouch) {
+  const auto [Vertical, Length] = GetParam();
+  const int W = Vertical ? 1 : Length, H = Vertical ? Length : 1;
+  TArray Cells(W, std::vector<std::uint8_t>(H, ccFree));
+  const auto At = [&](TArray &Grid, int k) -> std::uint8_t & {
+    return Vertical ? Grid[0][k] : Grid[k][0];
+  };
+  At(Cells, 0) = ccEnd;
+  At(Cells, Length - 1) = ccStart;
+  const int Steps = Length - 1;
+  const int Expected = std::min(Steps - 1, LastWavePass);
+  TArray Want = Cells;
+  for (int k = 1; k <= std::min(Expected, Steps - 1); ++k)
+    At(Want, k) = static_cast<std::uint8_t>(k);
+
+  int No = 0;
+  PropagateWave(W, H, Cells, No);
+  EXPECT_EQ(No, Expected);
+  EXPECT_EQ(Cells, Want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wave, WaveLine,
+                         ::testing::Values(LineCase{true, 2}, LineCase{true, 64},
+                                           LineCase{true, 65}, LineCase{true, 129},
+                                           LineCase{true, 254}, LineCase{true, 300},
+                                           LineCase{false, 65}, LineCase{false, 257},
+                                           LineCase{false, 300}),
+                         [](const auto &Info) {
+                           return std::string(Info.param.Vertical ? "Column" : "Row") +
+                                  std::to_string(Info.param.Length);
+                         });
 
 TEST(Wave, MatchesThePassScanOnCorridors) {
   for (const int Steps : {1, 100, 251, 252, 253, 254, 255, 300, 1000}) {
@@ -264,6 +366,36 @@ TEST(Geometry, CellsAndRectangles) {
   EXPECT_EQ(SegmentRect(5, 5, TStep::Left), (TRect{92, 113, 115, 118}));
   EXPECT_EQ(SegmentRect(4, 5, TStep::Down), (TRect{92, 118, 97, 139}));
   EXPECT_EQ(SegmentRect(4, 5, TStep::Up), (TRect{92, 92, 97, 114}));
+}
+
+struct PictureSizeCase {
+  int Width, Height;
+  bool Board;
+};
+
+class BoardPicture : public ::testing::TestWithParam<PictureSizeCase> {};
+
+// A board picture is whole centimetres (84 pixels) on each side, from 1 to 15 of them.
+TEST_P(BoardPicture, IsWholeCentimetresFromOneToFifteen) {
+  EXPECT_EQ(IsBoardPicture(GetParam().Width, GetParam().Height), GetParam().Board);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Geometry, BoardPicture,
+    ::testing::Values(PictureSizeCase{84, 84, true}, PictureSizeCase{168, 252, true},
+                      PictureSizeCase{1260, 1260, true}, PictureSizeCase{1260, 84, true},
+                      PictureSizeCase{0, 84, false}, PictureSizeCase{84, 0, false},
+                      PictureSizeCase{1344, 84, false}, PictureSizeCase{84, 1344, false},
+                      PictureSizeCase{85, 84, false}, PictureSizeCase{84, 83, false},
+                      PictureSizeCase{21, 21, false}, PictureSizeCase{-84, 84, false}));
+
+TEST(Geometry, BoardSidesInCentimetres) {
+  EXPECT_FALSE(IsBoardCm(0));
+  EXPECT_TRUE(IsBoardCm(1));
+  EXPECT_TRUE(IsBoardCm(15));
+  EXPECT_FALSE(IsBoardCm(16));
+  EXPECT_FALSE(IsBoardCm(-1));
+  EXPECT_EQ(CmPitch * MaxBoardCm, 1260);
 }
 
 TEST(Colours, ReadBackAsCodes) {

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <set>
+
 namespace lee::test {
 namespace {
 
@@ -65,6 +69,118 @@ TEST(WaveModel, ReplayFramesShowNumbersThenTheTrack) {
     EXPECT_EQ(m.TrackShown(Frame), std::max(0, Frame - 2)) << Frame;
   }
 }
+
+// What a frame shows over each cell, one letter a cell: 'G' and 'R' end and start frames, 'n' a
+// number, 't' the track, 'u' a track cell not shown yet, '.' the picture.
+std::vector<std::string> Looks(const TWaveModel &m, int Frame) {
+  std::vector<std::string> Rows(m.Rows(), std::string(m.Cols(), '?'));
+  for (int y = 0; y < m.Rows(); ++y)
+    for (int x = 0; x < m.Cols(); ++x)
+      Rows[y][x] = ".ntuGR"[static_cast<int>(m.Look(Frame, x, y))];
+  return Rows;
+}
+
+TEST(WaveModel, TrackIndexIsWhereTheTrackFirstPasses) {
+  int No = 0;
+  // A track that passes (1, 0) twice keeps its first visit; one cell lies off the board.
+  const TWaveModel m = Wave({"G..R", "...."}, No, {{3, 0}, {2, 0}, {1, 0}, {1, 1}, {1, 0}, {9, 9}});
+  EXPECT_EQ(m.TrackIndex(3, 0), 0);
+  EXPECT_EQ(m.TrackIndex(2, 0), 1);
+  EXPECT_EQ(m.TrackIndex(1, 0), 2);
+  EXPECT_EQ(m.TrackIndex(1, 1), 3);
+  EXPECT_EQ(m.TrackIndex(0, 0), TWaveModel::NotOnTrack);
+  EXPECT_EQ(m.TrackIndex(3, 1), TWaveModel::NotOnTrack);
+}
+
+TEST(WaveModel, EachFrameShowsNumbersThenTheTrackFromTheStart) {
+  int No = 0;
+  const TWaveModel m = Wave({"G..R", "..#.", "...."}, No, {{3, 0}, {2, 0}, {1, 0}, {0, 0}});
+  ASSERT_EQ(m.MaxNumber(), 3);
+  const std::vector<std::vector<std::string>> Want = {
+      {"GuuR", "....", "...."}, // frame 0: the track's cells look as before the Run
+      {"GnuR", "n...", "...."},
+      {"GnnR", "nn..", "n..."},
+      {"GnnR", "nn..", "nn.."},
+      {"GnnR", "nn..", "nn.."}, // frame 4 shows the start, which keeps its frame
+      {"GntR", "nn..", "nn.."},
+      {"GttR", "nn..", "nn.."},
+      {"GttR", "nn..", "nn.."}, // the last frame reaches the end point
+  };
+  ASSERT_EQ(m.LastFrame() + 1, static_cast<int>(Want.size()));
+  for (int Frame = 0; Frame <= m.LastFrame(); ++Frame)
+    EXPECT_EQ(Looks(m, Frame), Want[Frame]) << "frame " << Frame;
+}
+
+struct ChangesCase {
+  const char *Name;
+  std::vector<std::string> Board;
+  std::vector<TPoint> Track;
+};
+
+class FrameChanges : public ::testing::TestWithParam<ChangesCase> {};
+
+// Between any two frames, forwards or back, FrameChanges lists exactly the cells whose look
+// differs, each once.
+TEST_P(FrameChanges, AreTheCellsWhoseLookDiffers) {
+  int No = 0;
+  const TWaveModel m = Wave(GetParam().Board, No, GetParam().Track);
+  for (int From = -1; From <= m.LastFrame() + 1; ++From)
+    for (int To = -1; To <= m.LastFrame() + 1; ++To) {
+      std::set<std::pair<int, int>> Want;
+      for (int x = 0; x < m.Cols(); ++x)
+        for (int y = 0; y < m.Rows(); ++y)
+          if (m.Look(From, x, y) != m.Look(To, x, y))
+            Want.insert({x, y});
+      const std::vector<TPoint> Got = m.FrameChanges(From, To);
+      std::set<std::pair<int, int>> GotSet;
+      for (const TPoint p : Got)
+        GotSet.insert({p.X, p.Y});
+      EXPECT_EQ(GotSet, Want) << From << " -> " << To;
+      EXPECT_EQ(Got.size(), GotSet.size()) << From << " -> " << To;
+    }
+}
+
+// A random board's track: from its start point down the falling numbers to the end point.
+ChangesCase RandomBoard() {
+  std::mt19937 Random(11);
+  std::vector<std::string> Rows(9, std::string(12, '.'));
+  for (auto &Row : Rows)
+    for (char &c : Row)
+      c = Random() % 4 == 0 ? '#' : '.';
+  Rows[0][0] = 'G';
+  Rows[8][11] = 'R';
+  Rows[8][10] = Rows[7][11] = '.';
+  const TArray Read = Board(Rows);
+  TArray Waved = Read;
+  int No = 0;
+  PropagateWave(Cols(Read), test::Rows(Read), Waved, No);
+  std::vector<TPoint> Track = {{11, 8}};
+  for (int n = No; n > 0; --n) {
+    const TPoint p = Track.back();
+    for (const TNeighbour &s : NeighbourOrder) {
+      const int x = p.X + s.Dx, y = p.Y + s.Dy;
+      if (x >= 0 && y >= 0 && x < Cols(Read) && y < test::Rows(Read) && Waved[x][y] == n) {
+        Track.push_back({x, y});
+        break;
+      }
+    }
+  }
+  Track.push_back({0, 0});
+  return {"RandomWallsTraced", Rows, Track};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WaveModel, FrameChanges,
+    ::testing::Values(
+        ChangesCase{"Traced", {"G..R", "..#.", "...."}, {{3, 0}, {2, 0}, {1, 0}, {0, 0}}},
+        ChangesCase{"NoTrack", {"G...", "..#.", "...R"}, {}},
+        // A track that doubles back and crosses a cell the wave never numbered.
+        ChangesCase{"TrackOffTheNumbers",
+                    {"G.#R", "....", "##.."},
+                    {{3, 0}, {3, 1}, {2, 1}, {2, 2}, {2, 1}, {1, 1}, {1, 0}, {0, 0}}},
+        ChangesCase{"TwoEnds", {"G...G", ".#.#.", "..R.."}, {{2, 2}, {2, 1}, {2, 0}, {1, 0}}},
+        RandomBoard()),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 struct ReportCase {
   const char *Name;

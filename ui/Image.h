@@ -3,8 +3,12 @@
 
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
+#include "ui/WaveOverlay.h"
 
+#include <QImage>
 #include <QWidget>
+
+#include <vector>
 
 namespace lee {
 
@@ -21,7 +25,8 @@ public:
   void SetBounds(int Left, int Top, int Width, int Height);
 
   // Shows frame Frame of Wave over the picture (the picture itself stays as it is); none hides it.
-  // Wave must stay alive while it is shown.
+  // Wave must stay alive and unchanged while it is shown. A new frame of the wave shown repaints
+  // only the cells whose look it changes.
   void ShowWave(const TWaveModel *Wave, int Frame);
   const TWaveModel *Wave() const { return Wave_; }
   int WaveFrame() const { return Frame_; }
@@ -38,9 +43,20 @@ protected:
   void mouseReleaseEvent(QMouseEvent *Event) override;
 
 private:
+  // Brings the view (the picture with the wave over it) up to date in R, or everywhere when
+  // the view no longer has the picture's size or the screen's pixel ratio.
+  void ComposeView(const QRect &R);
+  // Whether the view has the picture's size at the screen's pixel ratio.
+  bool ViewFits() const;
+  // The same for the cells Cells, then asks to repaint them.
+  void ComposeCells(std::vector<TPoint> Cells);
+
   TBoardSurface Picture_;
   const TWaveModel *Wave_ = nullptr;
   int Frame_ = 0;
+  // While a wave is shown, what the control shows; kept up to date with the picture.
+  QImage View_;
+  TWaveOverlay Overlay_;
 };
 
 } // namespace lee

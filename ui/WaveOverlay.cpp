@@ -1,11 +1,13 @@
-// The wave view painted over the board picture.
+// The wave view painted over the board picture, from tiles laid out once.
 #include "ui/WaveOverlay.h"
 
+#include "surface/BoardSurface.h"
 #include "ui/Dialogs.h"
 
 #include <QPainter>
 
-#include <set>
+#include <algorithm>
+#include <cmath>
 
 namespace lee {
 
@@ -17,16 +19,15 @@ constexpr int NumberPixels = 10;
 
 int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
 
-QRect CellRect(int x, int y) {
-  const TRect r = CellFillRect(x, y);
-  return QRect(r.Left, r.Top, r.Width(), r.Height());
-}
+QRect CellRect(int x, int y) { return ToQRect(CellFillRect(x, y)); }
 
 // A two-pixel frame just inside the cell's lattice lines.
-void MarkCell(QPainter &Painter, const QRect &Cell, const QColor &Colour) {
-  Painter.setPen(QPen(Colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
+  Painter.save();
+  Painter.setPen(QPen(QColor(ToQRgb(Colour)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(Cell.adjusted(1, 1, -1, -1));
+  Painter.restore();
 }
 
 } // namespace
@@ -39,44 +40,66 @@ QColor WaveTint(int Number, int MaxNumber) {
 
 QColor TrackTint() { return QColor(255, 196, 64); }
 
-void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty) {
-  Painter.save();
-  QFont Font = TimesNewRoman(NumberPixels);
-  Font.setBold(true);
-  Painter.setFont(Font);
+TWaveOverlay::TWaveOverlay() : Font_(TimesNewRoman(NumberPixels)) { Font_.setBold(true); }
 
-  const std::vector<TPoint> &Track = Wave.Track();
-  const int TrackShown = Wave.TrackShown(Frame);
-  std::set<std::pair<int, int>> ShownTrack, HiddenTrack;
-  for (int i = 0; i < static_cast<int>(Track.size()); ++i)
-    (i < TrackShown ? ShownTrack : HiddenTrack).insert({Track[i].X, Track[i].Y});
+void TWaveOverlay::PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame,
+                             const QRect &Dirty) {
+  // Cell x covers pixels 21x + 1 to 21x + 20: only the columns and rows that can meet Dirty.
+  const int FromX = std::max(0, (Dirty.left() - 1) / CellPitch);
+  const int ToX = std::min(Wave.Cols() - 1, Dirty.right() / CellPitch);
+  const int FromY = std::max(0, (Dirty.top() - 1) / CellPitch);
+  const int ToY = std::min(Wave.Rows() - 1, Dirty.bottom() / CellPitch);
+  for (int x = FromX; x <= ToX; ++x)
+    for (int y = FromY; y <= ToY; ++y)
+      if (CellRect(x, y).intersects(Dirty))
+        PaintCell(Painter, Wave, Frame, x, y);
+}
 
-  for (int x = 0; x < Wave.Cols(); ++x)
-    for (int y = 0; y < Wave.Rows(); ++y) {
-      const QRect Cell = CellRect(x, y);
-      if (!Cell.intersects(Dirty))
-        continue;
-      const bool Ends = Wave.IsEnd(x, y) || Wave.IsStart(x, y);
-      const int Number = Wave.Number(x, y);
-      if (!Ends && ShownTrack.count({x, y})) {
-        Painter.fillRect(Cell, TrackTint());
-      } else if (!Ends && Wave.Shows(Frame, x, y)) {
-        Painter.fillRect(Cell, WaveTint(Number, Wave.MaxNumber()));
-      } else if (!Ends && HiddenTrack.count({x, y})) {
-        Painter.fillRect(Cell, Qt::white); // as it was before this Run drew its track
-        continue;
-      } else {
-        if (Wave.IsEnd(x, y))
-          MarkCell(Painter, Cell, QColor(0, 128, 0));
-        else if (Wave.IsStart(x, y))
-          MarkCell(Painter, Cell, QColor(255, 0, 0));
-        continue;
-      }
-      const bool Dark = !ShownTrack.count({x, y}) && Number * 2 > Wave.MaxNumber();
-      Painter.setPen(Dark ? Qt::white : Qt::black);
-      Painter.drawText(Cell, Qt::AlignCenter, QString::number(Number));
-    }
-  Painter.restore();
+void TWaveOverlay::PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y) {
+  const QRect Cell = CellRect(x, y);
+  const qreal Ratio = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
+  switch (Wave.Look(Frame, x, y)) {
+  case TCellLook::Picture:
+    break;
+  case TCellLook::Number:
+    Painter.drawImage(Cell.topLeft(), Tile(Wave, Wave.Number(x, y), false, Ratio));
+    break;
+  case TCellLook::Track:
+    Painter.drawImage(Cell.topLeft(), Tile(Wave, Wave.Number(x, y), true, Ratio));
+    break;
+  case TCellLook::Untraced:
+    Painter.fillRect(Cell, QColor(ToQRgb(clWhite)));
+    break;
+  case TCellLook::End:
+    MarkCell(Painter, Cell, clGreen);
+    break;
+  case TCellLook::Start:
+    MarkCell(Painter, Cell, clRed);
+    break;
+  }
+}
+
+const QImage &TWaveOverlay::Tile(const TWaveModel &Wave, int Number, bool OnTrack,
+                                 qreal PixelRatio) {
+  if (Wave.MaxNumber() != TilesMaxNumber_ || PixelRatio != TilesPixelRatio_) {
+    Tiles_.clear();
+    TilesMaxNumber_ = Wave.MaxNumber();
+    TilesPixelRatio_ = PixelRatio;
+  }
+  QImage &Tile = Tiles_[Number * 2 + (OnTrack ? 1 : 0)];
+  if (!Tile.isNull())
+    return Tile;
+  const QRect Cell(QPoint(0, 0), CellRect(0, 0).size());
+  Tile = QImage(static_cast<int>(std::ceil(Cell.width() * PixelRatio)),
+                static_cast<int>(std::ceil(Cell.height() * PixelRatio)), QImage::Format_RGB32);
+  Tile.setDevicePixelRatio(PixelRatio);
+  QPainter Painter(&Tile);
+  Painter.fillRect(Cell, OnTrack ? TrackTint() : WaveTint(Number, Wave.MaxNumber()));
+  const bool Dark = !OnTrack && Number * 2 > Wave.MaxNumber();
+  Painter.setFont(Font_);
+  Painter.setPen(Dark ? Qt::white : Qt::black);
+  Painter.drawText(Cell, Qt::AlignCenter, QString::number(Number));
+  return Tile;
 }
 
 } // namespace lee

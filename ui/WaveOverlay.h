@@ -4,7 +4,11 @@
 #include "routing/WaveView.h"
 
 #include <QColor>
+#include <QFont>
+#include <QImage>
 #include <QRect>
+
+#include <unordered_map>
 
 class QPainter;
 
@@ -16,9 +20,29 @@ QColor WaveTint(int Number, int MaxNumber);
 // The tint of the track's cells once the replay has shown them.
 QColor TrackTint();
 
-// Paints replay frame Frame of Wave (its last frame for the finished view) over the picture:
-// each numbered cell's number on its tint, the track's cells shown so far in the track's tint,
-// frames around end and start cells. Dirty limits the work to what is being repainted.
-void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty);
+// Paints the wave view's cells. Each numbered cell is laid out once per number and tint, in a
+// small image kept for the next paints, so a repaint copies pixels instead of setting text.
+class TWaveOverlay {
+public:
+  TWaveOverlay();
+
+  // Paints replay frame Frame of Wave (its last frame for the finished view) over the cells
+  // that meet Dirty, each as Wave.Look says: its number on its tint, the track's tint, white
+  // for a track cell not shown yet, frames around end and start cells, nothing elsewhere.
+  void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty);
+  // The same for the one cell (x, y).
+  void PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y);
+
+private:
+  // Cell (x, y)'s number on its tint, at the painter's pixel ratio.
+  const QImage &Tile(const TWaveModel &Wave, int Number, bool OnTrack, qreal PixelRatio);
+
+  QFont Font_;
+  // The tiles depend on the number, the tint and its text colour, which the largest number
+  // and the track decide, and on the pixel ratio.
+  int TilesMaxNumber_ = -1;
+  qreal TilesPixelRatio_ = 0;
+  std::unordered_map<int, QImage> Tiles_;
+};
 
 } // namespace lee
