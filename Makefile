@@ -4,7 +4,7 @@ ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test bench run clean
+.PHONY: deps build test bench run clean fuzz soak
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,31 @@ test: build
 
 bench: build
 	$(BUILD)/bench/lee_bench
+	$(BUILD)/bench/maze_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/overlay_bench
+
+# Each fuzz target runs FUZZ_SECONDS from its seeds; what it finds that crashes lands in
+# fuzz/crashes/<target>/, which make test replays.
+FUZZ_BUILD   ?= build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := png_open_fuzz routing_fuzz
+
+fuzz:
+	@scripts/install-deps fuzz
+	CC=clang-14 CXX=clang++-14 cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" \
+	  -DLEE_SANITIZE=ON -DLEE_FUZZ=ON -DLEE_BENCH=OFF -DLEE_WERROR=$(WERROR)
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
+	@for t in $(FUZZ_TARGETS); do \
+	  mkdir -p fuzz/crashes/$$t $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "fuzz: $$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $$(test -f fuzz/$$t.dict && echo -dict=fuzz/$$t.dict) \
+	    -artifact_prefix=fuzz/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
+
+soak: build
+	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui_soak --actions 100000
 
 run: build
 	@if [ -z "$$DISPLAY" ] && [ -z "$$WAYLAND_DISPLAY" ]; then \

@@ -30,9 +30,7 @@ void BM_RunWholeRouting(benchmark::State &State) {
     b->Picture.SetRepaintHook(
         [&Repaints](TRepaint Kind, const TRect &) { Repaints += Kind == TRepaint::Update; });
     State.ResumeTiming();
-    b->Plata->ReadCells();
-    PropagateWave(Side, Side, Cells, WaveNo);
-    if (WaveNo > MaxTracedWaveNo || !b->Plata->DrawTrack())
+    if (!RunRouting(*b->Plata).Routed)
       State.SkipWithError("the corridor did not route");
   }
   State.counters["UpdatesPerRun"] =

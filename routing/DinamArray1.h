@@ -38,6 +38,14 @@ constexpr int CellPitch = 21;
 constexpr int SampleOffset = 8; // the sample pixel's offset inside its cell
 constexpr int DiscInset = 2;    // a disc's top-left offset inside its cell
 constexpr int FillInset = 1;    // a cell fill keeps the lattice line on the top and left
+constexpr int CmPitch = CellPitch * CellsPerCm; // 84 pixels to the centimetre
+
+// Board sides in whole centimetres, as the new-board dialog accepts them.
+constexpr int MinBoardCm = 1;
+constexpr int MaxBoardCm = 15;
+constexpr bool IsBoardCm(int Cm) { return Cm >= MinBoardCm && Cm <= MaxBoardCm; }
+// Whether a picture of Width x Height pixels can be a board: each side whole, accepted centimetres.
+bool IsBoardPicture(int Width, int Height);
 
 // The cell that the pointer position (X, Y) on the picture belongs to.
 TPoint CellAt(int X, int Y);
@@ -61,8 +69,10 @@ struct TNeighbour {
 };
 constexpr TNeighbour NeighbourOrder[] = {
     {TStep::Right, 1, 0}, {TStep::Left, -1, 0}, {TStep::Down, 0, 1}, {TStep::Up, 0, -1}};
-// The black bar of a step from cell (x, y) into its neighbour: five pixels wide, from the middle
-// of the old cell to the middle of the new one, covering the new cell's sample pixel.
+// A track bar is 2 * TrackHalfWidth + 1 pixels wide, centred on the cells' middle row or column.
+constexpr int TrackHalfWidth = 2;
+// The black bar of a step from cell (x, y) into its neighbour: from the middle of the old cell to
+// the middle of the new one, covering the new cell's sample pixel.
 TRect SegmentRect(int x, int y, TStep Step);
 
 // Shared routing variables: the current board's grid and the wave number.

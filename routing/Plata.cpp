@@ -13,16 +13,9 @@ std::uint8_t CellsOf(const std::string &CmText) {
 }
 
 TPoint Moved(TPoint p, TStep Step) {
-  switch (Step) {
-  case TStep::Right:
-    return {p.X + 1, p.Y};
-  case TStep::Left:
-    return {p.X - 1, p.Y};
-  case TStep::Down:
-    return {p.X, p.Y + 1};
-  case TStep::Up:
-    return {p.X, p.Y - 1};
-  }
+  for (const TNeighbour &n : NeighbourOrder)
+    if (n.Step == Step)
+      return {p.X + n.Dx, p.Y + n.Dy};
   return p;
 }
 
@@ -74,11 +67,9 @@ TPointsFound TPlata::ReadCells() {
 }
 
 std::optional<TStep> TPlata::NextStep(int x, int y, int Wave) const {
-  for (const TStep Step : {TStep::Right, TStep::Left, TStep::Down, TStep::Up}) {
-    const TPoint n = Moved({x, y}, Step);
-    if (HasCell(n.X, n.Y) && Cells[n.X][n.Y] == Wave)
-      return Step;
-  }
+  for (const TNeighbour &n : NeighbourOrder)
+    if (HasCell(x + n.Dx, y + n.Dy) && Cells[x + n.Dx][y + n.Dy] == Wave)
+      return n.Step;
   return std::nullopt;
 }
 

@@ -53,6 +53,9 @@ public:
   // The cells of the last track DrawTrack drew, from its start point to its end point.
   std::vector<TPoint> Track;
 
+  // The picture the board draws on and reads.
+  TCanvas &Canvas() { return Picture; }
+
 protected:
   void DrawLines(std::uint8_t Cols, std::uint8_t Rows, bool RefreshEachRow);
 

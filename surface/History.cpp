@@ -52,27 +52,48 @@ void TPictureHistory::BeginStep() {
   Open_ = true;
   Before_ = Picture_.Image(); // shared until the picture changes
   Changed_.clear();
+  Notify();
 }
 
 void TPictureHistory::EndStep() {
   if (!Open_)
     return;
   Open_ = false;
-  if (!Changed_.empty() && Before_.size() == Picture_.Image().size()) {
+  if (Before_.size() != Picture_.Image().size()) {
+    std::vector<TRect> All = {{0, 0, Before_.width(), Before_.height()}};
+    QByteArray Pixels = Gather(Before_, All);
+    Done_.push_back({std::move(All), std::move(Pixels), true, Before_.size()});
+    Undone_.clear();
+    Trim();
+  } else if (!Changed_.empty()) {
     QByteArray Pixels = Gather(Before_, Changed_);
-    Done_.push_back({std::move(Changed_), std::move(Pixels)});
+    Done_.push_back({std::move(Changed_), std::move(Pixels), false, Before_.size()});
     Undone_.clear();
     Trim();
   }
   Changed_.clear();
   Before_ = QImage();
+  Notify();
 }
 
 void TPictureHistory::Swap(TStepRecord &Step) {
   const QByteArray Stored = qUncompress(Step.Pixels);
-  Step.Pixels = Gather(Picture_.Image(), Step.Rects);
+  if (Step.Whole) {
+    // The picture takes the other size; its present pixels, all of them, are kept in turn.
+    const QSize Now = Picture_.Image().size();
+    const std::vector<TRect> All = {{0, 0, Now.width(), Now.height()}};
+    const QSize Other = Step.Size;
+    Step.Pixels = Gather(Picture_.Image(), All);
+    Step.Size = Now;
+    Picture_.Reset(Other.width(), Other.height());
+    Step.Rects = {{0, 0, Other.width(), Other.height()}};
+  } else {
+    Step.Pixels = Gather(Picture_.Image(), Step.Rects);
+  }
   qsizetype Offset = 0;
   for (const TRect &R : Step.Rects) {
+    if (R.IsEmpty())
+      continue;
     const qsizetype Row = static_cast<qsizetype>(R.Width()) * BytesPerPixel;
     const QImage Pixels(reinterpret_cast<const uchar *>(Stored.constData()) + Offset, R.Width(),
                         R.Height(), Row, QImage::Format_RGB32);
@@ -88,6 +109,7 @@ bool TPictureHistory::Move(std::deque<TStepRecord> &From, std::deque<TStepRecord
   To.push_back(std::move(From.back()));
   From.pop_back();
   Swap(To.back());
+  Notify();
   return true;
 }
 
@@ -101,6 +123,24 @@ void TPictureHistory::Clear() {
   Changed_.clear();
   Done_.clear();
   Undone_.clear();
+  Notify();
+}
+
+void TPictureHistory::SetStateObserver(std::function<void(bool, bool)> Observer) {
+  StateObserver_ = std::move(Observer);
+  ToldUndo_ = CanUndo();
+  ToldRedo_ = CanRedo();
+  if (StateObserver_)
+    StateObserver_(ToldUndo_, ToldRedo_);
+}
+
+void TPictureHistory::Notify() {
+  if (CanUndo() == ToldUndo_ && CanRedo() == ToldRedo_)
+    return;
+  ToldUndo_ = CanUndo();
+  ToldRedo_ = CanRedo();
+  if (StateObserver_)
+    StateObserver_(ToldUndo_, ToldRedo_);
 }
 
 std::size_t TPictureHistory::Bytes() const {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace lee {
@@ -26,15 +27,16 @@ public:
   TPictureHistory(const TPictureHistory &) = delete;
   TPictureHistory &operator=(const TPictureHistory &) = delete;
 
-  // Starts a step: everything the picture changes until EndStep can be undone as one. A step
-  // already open is ended first.
+  // Starts a step: everything the picture changes until EndStep can be undone as one, a new
+  // size included (the step then keeps the whole picture). A step already open is ended first.
   void BeginStep();
   // Ends the open step. A step that changed nothing is not kept; a kept step drops the redo list.
   void EndStep();
   bool InStep() const { return Open_; }
 
   // Puts the picture back as it was before the last step (after the last undone step for Redo),
-  // pixel for pixel. An open step is ended first. False when there was nothing to do.
+  // pixel for pixel and at its size then. An open step is ended first. False when there was
+  // nothing to do.
   bool Undo();
   bool Redo();
   bool CanUndo() const { return !Done_.empty() || Open_; }
@@ -42,6 +44,9 @@ public:
 
   // Forgets every step, as for a new picture.
   void Clear();
+
+  // Observer hears CanUndo and CanRedo now, and again whenever either of them changes.
+  void SetStateObserver(std::function<void(bool CanUndo, bool CanRedo)> Observer);
 
   std::size_t Steps() const { return Done_.size(); }
   // The memory the kept steps use.
@@ -51,6 +56,9 @@ private:
   struct TStepRecord {
     std::vector<TRect> Rects;
     QByteArray Pixels; // the other state's pixels of Rects, row by row, compressed
+    // A step that changed the picture's size holds the other state's whole picture, of Size.
+    bool Whole = false;
+    QSize Size;
     std::size_t Bytes() const;
   };
 
@@ -59,6 +67,8 @@ private:
   // Ends an open step, then takes the last step of From back or forth onto To.
   bool Move(std::deque<TStepRecord> &From, std::deque<TStepRecord> &To);
   void Trim();
+  // Tells the state observer when CanUndo or CanRedo is no longer what it last heard.
+  void Notify();
 
   TBoardSurface &Picture_;
   std::size_t MaxBytes_;
@@ -68,6 +78,9 @@ private:
   std::vector<TRect> Changed_;
   std::deque<TStepRecord> Done_;
   std::deque<TStepRecord> Undone_;
+  std::function<void(bool, bool)> StateObserver_;
+  bool ToldUndo_ = false;
+  bool ToldRedo_ = false;
 };
 
 } // namespace lee

@@ -143,5 +143,36 @@ TEST(History, DropsTheOldestStepsBeyondItsMemory) {
   EXPECT_TRUE(Tiny.Undo());
 }
 
+TEST(History, TellsItsObserverOnlyWhenUndoOrRedoChanges) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s);
+  std::vector<std::pair<bool, bool>> Heard;
+  History.SetStateObserver([&](bool CanUndo, bool CanRedo) {
+    Heard.push_back({CanUndo, CanRedo});
+  });
+  const auto Step = [&] {
+    History.BeginStep();
+    s.SetBrushColor(Red);
+    s.FillRect({1, 1, 9, 9});
+    History.EndStep();
+  };
+  Step();
+  Step(); // still undo only: nothing new to hear
+  History.Undo();
+  History.Undo();
+  History.Redo();
+  History.BeginStep(); // an open step can be undone, and hides the redo list
+  History.EndStep();   // that changed nothing: the redo list is back
+  History.Clear();
+  EXPECT_EQ(Heard, (std::vector<std::pair<bool, bool>>{{false, false},
+                                                       {true, false},
+                                                       {true, true},
+                                                       {false, true},
+                                                       {true, true},
+                                                       {true, false},
+                                                       {true, true},
+                                                       {false, false}}));
+}
+
 } // namespace
 } // namespace lee

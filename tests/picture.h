@@ -3,6 +3,7 @@
 
 #include "boards.h"
 #include "routing/Plata.h"
+#include "routing/RunRouting.h"
 #include "surface/BoardSurface.h"
 
 #include <memory>
@@ -58,12 +59,8 @@ struct PictureBoard {
     return Rows;
   }
 
-  // One Run: ReadCells, PropagateWave, and DrawTrack when the wave touched a start point in time.
-  bool Route() {
-    Plata->ReadCells();
-    PropagateWave(Plata->CellsX, Plata->CellsY, Cells, WaveNo);
-    return WaveNo <= MaxTracedWaveNo && Plata->DrawTrack();
-  }
+  // One Run, as the Run command makes it: whether a track was drawn.
+  bool Route() { return RunRouting(*Plata).Routed; }
 
   TBoardSurface Picture;
   std::unique_ptr<TPlata> Plata;

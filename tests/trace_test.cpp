@@ -198,13 +198,13 @@ std::set<std::pair<int, int>> Blackened(const std::vector<std::string> &Before,
   TPoint At = From;
   while (!(At == To)) {
     bool Moved = false;
-    for (const TPoint d : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
-      const TPoint n{At.X + d.X, At.Y + d.Y};
+    for (const TNeighbour &d : NeighbourOrder) {
+      const TPoint n{At.X + d.Dx, At.Y + d.Dy};
       if (!Chain.count({n.X, n.Y}) || Seen.count({n.X, n.Y}))
         continue;
       for (int k = 10; k <= 31; ++k) {
-        const int x = CellPitch * At.X + 10 + d.X * (k - 10),
-                  y = CellPitch * At.Y + 10 + d.Y * (k - 10);
+        const int x = CellPitch * At.X + 10 + d.Dx * (k - 10),
+                  y = CellPitch * At.Y + 10 + d.Dy * (k - 10);
         if (Picture.Pixel(x, y) != clBlack)
           return ::testing::AssertionFailure() << "gap at pixel (" << x << ", " << y << ")";
       }

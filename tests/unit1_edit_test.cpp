@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 namespace lee::test {
@@ -204,7 +205,7 @@ INSTANTIATE_TEST_SUITE_P(
                                }}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
-TEST_F(MainFormTest, EachActionIsOneStepAndNewStartsAfresh) {
+TEST_F(MainFormTest, EachActionIsOneStepAndSoIsANewBoard) {
   EXPECT_FALSE(Form->UndoItem->isEnabled());
   New("2", "3");
   const QImage Empty = Picture().Image();
@@ -223,12 +224,83 @@ TEST_F(MainFormTest, EachActionIsOneStepAndNewStartsAfresh) {
     Form->RedoClick();
   EXPECT_EQ(Picture().Image(), Routed);
 
-  New("2", "3");
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  // A New over a board can be undone: the earlier board comes back, size and all.
+  New("3", "1");
+  EXPECT_TRUE(Form->UndoItem->isEnabled());
   EXPECT_FALSE(Form->RedoItem->isEnabled());
+  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 252, 84));
   Form->UndoClick();
-  EXPECT_EQ(Picture().Image(), Empty);
+  EXPECT_EQ(Picture().Image(), Routed);
+  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  ASSERT_TRUE(Plata && Setka);
+  EXPECT_EQ(Plata->CellsX, 8);
+  EXPECT_EQ(Plata->CellsY, 12);
+  EXPECT_EQ(Cells.size(), 8u);
+  EXPECT_EQ(Cells[0].size(), 12u);
+  Form->RedoClick();
+  EXPECT_EQ(Picture().Image().size(), QSize(252, 84));
+  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 252, 84));
+  EXPECT_EQ(Plata->CellsX, 12);
+  EXPECT_EQ(Plata->CellsY, 4);
+  EXPECT_EQ(Board(), (std::vector<std::string>{"............", "............", "............",
+                                               "............"}));
+  // The board that came back by Undo routes like any other.
+  Form->UndoClick();
+  ClickCell(Qt::RightButton, 0, 4);
+  ClickCell(Qt::LeftButton, 2, 4);
+  Run();
+  EXPECT_EQ(Board()[4], "###.....");
 }
+
+struct InterruptCase {
+  const char *Name;
+  std::function<void(TMainForm &)> Interrupt; // takes the mouse away from the board
+};
+
+class MainFormInterruptedStroke : public MainFormTest,
+                                  public ::testing::WithParamInterface<InterruptCase> {};
+
+// A stroke whose button is released somewhere else ends where the board lost the mouse: it is
+// one step, and the next press with the switch off places a disc and paints nothing more.
+TEST_P(MainFormInterruptedStroke, EndsAsOneStep) {
+  New("2", "3");
+  Form->ObstaclesItem->trigger();
+  QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(31, 31));
+  QTest::mouseMove(Form->Image1, QPoint(52, 31));
+  GetParam().Interrupt(*Form);
+  EXPECT_FALSE(Painting);
+  Form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+  Form->ObstaclesItem->trigger();
+  Play(Form->Image1, Stroke({{115, 115}, {150, 115}, {150, 200}}));
+  EXPECT_EQ(Board(), (std::vector<std::string>{"........", ".##.....", "........", "........",
+                                               "........", ".....R..", "........", "........",
+                                               "........", "........", "........", "........"}));
+  Form->UndoClick();
+  Form->UndoClick();
+  EXPECT_EQ(Board(), std::vector<std::string>(12, "........"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainForm, MainFormInterruptedStroke,
+    ::testing::Values(InterruptCase{"OpenDialog",
+                                    [](TMainForm &f) {
+                                      OnModal<QFileDialog>([](QFileDialog *d) { d->reject(); });
+                                      f.OpenFile->trigger();
+                                    }},
+                      InterruptCase{"NewBoardDialog",
+                                    [](TMainForm &f) {
+                                      OnModal<TNewForm>([](TNewForm *d) { d->close(); });
+                                      f.NewFile->trigger();
+                                    }},
+                      InterruptCase{"AnotherWindow",
+                                    [](TMainForm &) {
+                                      QWidget Other;
+                                      Other.show();
+                                      Other.activateWindow();
+                                      ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
+                                    }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 class MainFormFiles : public MainFormTest {
 protected:
@@ -255,7 +327,7 @@ TEST_F(MainFormFiles, SavedBoardOpensAsTheSamePictureAndRoutes) {
   EXPECT_EQ(Plata->CellsX, 8);
   EXPECT_EQ(Plata->CellsY, 12);
   EXPECT_EQ(Cells.size(), 8u);
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  EXPECT_TRUE(Form->UndoItem->isEnabled()); // back to the 1 x 1 board
 
   // Routable: the next connection avoids the saved track and the painted wall.
   ClickCell(Qt::RightButton, 0, 7);
@@ -384,12 +456,13 @@ void WriteBytes(const QString &Name, const QByteArray &Bytes) {
 
 const QString NotPng = QStringLiteral("не является изображением PNG");
 const QString NotBoardSize = QStringLiteral("пикселей не является печатной платой");
+const QString Damaged = QStringLiteral("повреждён: изображение PNG в нём неполное или испорчено");
 
 INSTANTIATE_TEST_SUITE_P(
     MainForm, MainFormBadFile,
     ::testing::Values(
         BadFile{"Text", [](const QString &f) { WriteBytes(f, "plata 2 x 3\n"); }, NotPng},
-        BadFile{"Missing", [](const QString &) {}, NotPng},
+        BadFile{"Missing", [](const QString &) {}, QStringLiteral("«bad.png» не найден")},
         BadFile{"Jpeg", [](const QString &f) { BoardImage(84, 84).save(f, "JPG"); }, NotPng},
         BadFile{"Truncated",
                 [](const QString &f) {
@@ -398,7 +471,7 @@ INSTANTIATE_TEST_SUITE_P(
                   BoardImage(168, 252).save(&b, "PNG");
                   WriteBytes(f, b.data().left(b.data().size() / 2));
                 },
-                NotPng},
+                Damaged},
         BadFile{"NotWholeCentimetres", [](const QString &f) { BoardImage(100, 84).save(f, "PNG"); },
                 QStringLiteral("Изображение 100x84 пикселей")},
         BadFile{"WiderThanTheLargestBoard",
@@ -408,14 +481,14 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const QString &f) { WriteBytes(f, PngHeader(40000, 40000)); },
                 QStringLiteral("Изображение 40000x40000 пикселей")},
         BadFile{"BoardSizedHeaderWithoutPixels",
-                [](const QString &f) { WriteBytes(f, PngHeader(168, 252)); }, NotPng},
+                [](const QString &f) { WriteBytes(f, PngHeader(168, 252)); }, Damaged},
         BadFile{"BrokenHeader",
                 [](const QString &f) {
                   QByteArray Bytes = PngHeader(168, 252);
                   Bytes[30] = static_cast<char>(Bytes[30] ^ 0x55);
                   WriteBytes(f, Bytes);
                 },
-                NotPng},
+                Damaged},
         BadFile{"ForeignColour",
                 [](const QString &f) {
                   QImage Image = BoardImage(84, 84);

@@ -2,6 +2,8 @@
 #include "ui/Unit1.h"
 
 #include "routing/StrToInt.h"
+#include "routing/Stroke.h"
+#include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
@@ -11,11 +13,8 @@
 #include <QDragEnterEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
@@ -26,9 +25,6 @@
 #include <QToolButton>
 #include <QUrl>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <string>
 
 // The pictures of the tool buttons live in the library's resources, which a static library must
@@ -46,29 +42,8 @@ namespace {
 
 constexpr int BoardMargin = 25; // the picture's place inside the scroll box
 constexpr int ToolBarHeight = 29;
-constexpr int CmPitch = CellPitch * CellsPerCm; // 84 pixels to the centimetre
 const QString NoBoard = QStringLiteral("Не задан размер печатной платы!");
 const QString PngFilter = QStringLiteral("Изображения PNG (*.png)");
-
-constexpr int DefaultReplaySpeed = 8; // passes a second
-constexpr int MaxReplaySpeed = 60;
-
-// "клетка", "клетки" or "клеток", as the number before it wants.
-QString CellCount(int n) {
-  const int Last = n % 10, LastTwo = n % 100;
-  const char *Word = Last == 1 && LastTwo != 11                                 ? "клетка"
-                     : Last >= 2 && Last <= 4 && (LastTwo < 12 || LastTwo > 14) ? "клетки"
-                                                                                : "клеток";
-  return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(Word));
-}
-
-// Whether a picture of Width x Height pixels can be a board: whole centimetres, 1 to 15.
-bool IsBoardSize(int Width, int Height) {
-  const auto Fits = [](int Pixels) {
-    return Pixels % CmPitch == 0 && Pixels >= CmPitch && Pixels <= CmPitch * MaxBoardCm;
-  };
-  return Fits(Width) && Fits(Height);
-}
 
 } // namespace
 
@@ -78,57 +53,78 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   setFont(TimesNewRoman(16));
   PlaceWindow(this, QRect(1034, 101, 645, 431));
 
-  File1 = menuBar()->addMenu(QStringLiteral("Файл"));
-  NewFile = File1->addAction(QStringLiteral("Новый"));
+  Replay = new TWaveReplay(this);
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateBoardView();
+
+  StatusBar1 = statusBar();
+  StatusBar1->setSizeGripEnabled(true);
+  // A permanent widget keeps its place at the right while hints come and go on the left.
+  StatsLabel = new QLabel(StatusBar1);
+  StatusBar1->addPermanentWidget(StatsLabel);
+
+  History = std::make_unique<TPictureHistory>(Image1->Picture());
+  History->SetStateObserver([this](bool CanUndo, bool CanRedo) {
+    UndoItem->setEnabled(CanUndo);
+    RedoItem->setEnabled(CanRedo);
+  });
+  FormCreate();
+}
+
+void TMainForm::CreateActions() {
+  NewFile = new QAction(QStringLiteral("Новый"), this);
   NewFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewFile, &QAction::triggered, this, &TMainForm::NewFileClick);
-  OpenFile = File1->addAction(QStringLiteral("Открыть..."));
+  OpenFile = new QAction(QStringLiteral("Открыть..."), this);
   OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OpenFile, &QAction::triggered, this, &TMainForm::OpenFileClick);
-  SaveFile = File1->addAction(QStringLiteral("Сохранить как..."));
+  SaveFile = new QAction(QStringLiteral("Сохранить как..."), this);
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
 
-  EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
-  UndoItem = EditMenu1->addAction(QStringLiteral("Отменить"));
+  UndoItem = new QAction(QStringLiteral("Отменить"), this);
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
-  RedoItem = EditMenu1->addAction(QStringLiteral("Повторить"));
+  RedoItem = new QAction(QStringLiteral("Повторить"), this);
   RedoItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
-  EditMenu1->addSeparator();
-  ObstaclesItem = EditMenu1->addAction(QStringLiteral("Препятствия"));
+  ObstaclesItem = new QAction(QStringLiteral("Препятствия"), this);
   ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   ObstaclesItem->setCheckable(true);
 
-  ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
-  ShowWaveItem = ViewMenu1->addAction(QStringLiteral("Показать волну"));
+  ShowWaveItem = new QAction(QStringLiteral("Показать волну"), this);
   ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ShowWaveItem->setCheckable(true);
   connect(ShowWaveItem, &QAction::toggled, this, [this](bool On) {
     if (!On)
-      ReplayEnd();
+      Replay->End();
     ShowWaveView();
   });
-  ReplayItem = ViewMenu1->addAction(QStringLiteral("Воспроизвести волну"));
+  ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
-  // While a replay runs: Space pauses and resumes, the arrows step, Esc ends it.
-  const auto ReplayKey = [this](Qt::Key Key, auto Handler) {
-    auto *Action = new QAction(this);
-    Action->setShortcut(QKeySequence(Key));
-    Action->setEnabled(false);
-    connect(Action, &QAction::triggered, this, Handler);
-    addAction(Action);
-    ReplayKeys.append(Action);
-  };
-  ReplayKey(Qt::Key_Space, [this] { ReplayPause(); });
-  ReplayKey(Qt::Key_Right, [this] { ReplayStep(1); });
-  ReplayKey(Qt::Key_Left, [this] { ReplayStep(-1); });
-  ReplayKey(Qt::Key_Escape, [this] { ReplayEnd(); });
-  connect(&ReplayTimer, &QTimer::timeout, this, &TMainForm::ReplayTick);
+  connect(Replay, &TWaveReplay::FrameShown, this, [this](int Frame) {
+    if (Wave)
+      Image1->ShowWave(&*Wave, Frame);
+  });
+  connect(Replay, &TWaveReplay::Ended, this, &TMainForm::ShowWaveView);
+}
 
+void TMainForm::CreateMenus() {
+  File1 = menuBar()->addMenu(QStringLiteral("Файл"));
+  File1->addActions({NewFile, OpenFile, SaveFile});
+  EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
+  EditMenu1->addActions({UndoItem, RedoItem});
+  EditMenu1->addSeparator();
+  EditMenu1->addAction(ObstaclesItem);
+  ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
+  ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+}
+
+void TMainForm::CreateToolBar() {
   ToolBar1 = addToolBar(QString());
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
@@ -156,16 +152,16 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   ButtonObstacles = AddButton(":/wall.xpm", QStringLiteral("Рисовать препятствия"), ObstaclesItem);
   ButtonWave = AddButton(":/wave.xpm", QStringLiteral("Показать волну"), ShowWaveItem);
   SpeedSlider = new QSlider(Qt::Horizontal, ToolBar1);
-  SpeedSlider->setRange(1, MaxReplaySpeed);
-  SpeedSlider->setValue(DefaultReplaySpeed);
+  SpeedSlider->setRange(1, TWaveReplay::MaxSpeed);
+  SpeedSlider->setValue(TWaveReplay::DefaultSpeed);
   SpeedSlider->setFixedWidth(120);
   SpeedSlider->setFocusPolicy(Qt::NoFocus);
   SpeedSlider->setStatusTip(QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
   ToolBar1->addWidget(SpeedSlider);
-  connect(SpeedSlider, &QSlider::valueChanged, this,
-          [this](int Speed) { ReplayTimer.setInterval(1000 / Speed); });
-  ReplayTimer.setInterval(1000 / DefaultReplaySpeed);
+  connect(SpeedSlider, &QSlider::valueChanged, Replay, &TWaveReplay::SetSpeed);
+}
 
+void TMainForm::CreateBoardView() {
   ScrollBox1 = new QScrollArea(this);
   ScrollContents = new QWidget;
   Image1 = new TImage(ScrollContents);
@@ -176,16 +172,6 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
-
-  StatusBar1 = statusBar();
-  StatusBar1->setSizeGripEnabled(true);
-  // A permanent widget keeps its place at the right while hints come and go on the left.
-  StatsLabel = new QLabel(StatusBar1);
-  StatusBar1->addPermanentWidget(StatsLabel);
-
-  History = std::make_unique<TPictureHistory>(Image1->Picture());
-  UpdateEditItems();
-  FormCreate();
 }
 
 void TMainForm::FormCreate() {
@@ -210,35 +196,51 @@ void TMainForm::FitScrollRange() {
 void TMainForm::NewFileClick() {
   if (NewForm->ShowModal() != mrOk)
     return;
+  int WidthCm = 0, LengthCm = 0;
   try {
     NewForm->CheckSize();
-    const std::string Width = NewForm->Edit1->text().toStdString();
-    const std::string Length = NewForm->Edit2->text().toStdString();
-    auto NewSetka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
-    auto NewPlata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
-    Setka = std::move(NewSetka);
-    Plata = std::move(NewPlata);
+    WidthCm = StrToInt(NewForm->Edit1->text().toStdString());
+    LengthCm = StrToInt(NewForm->Edit2->text().toStdString());
   } catch (const EConvertError &e) {
     // The command ends here; the earlier board, if any, stays.
     ShowException(QString::fromStdString(e.what()));
     return;
   }
-  NewPicture(*Plata);
+  StartBoard(WidthCm, LengthCm);
   TBoardSurface &Picture = Image1->Picture();
   Picture.SetBrushColor(clWhite);
   Picture.FillRect(BoardRect(Plata->CellsX, Plata->CellsY));
   Plata->Draw(Plata->CellsX, Plata->CellsY);
+  EndStep();
 }
 
-void TMainForm::NewPicture(const TPlata &Board) {
-  const TRect r = BoardRect(Board.CellsX, Board.CellsY);
+void TMainForm::StartBoard(int WidthCm, int LengthCm) {
+  EndStroke();
   ForgetWave();
   StatsLabel->clear();
-  Painting = false;
-  History->Clear();
+  if (Plata)
+    History->BeginStep();
+  else
+    History->Clear();
+  const std::string Width = std::to_string(WidthCm), Length = std::to_string(LengthCm);
+  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
+  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
+  const TRect r = BoardRect(Plata->CellsX, Plata->CellsY);
   Image1->SetBounds(BoardMargin, BoardMargin, r.Width(), r.Height());
   FitScrollRange();
-  UpdateEditItems();
+}
+
+void TMainForm::FollowPictureSize() {
+  const TBoardSurface &Picture = Image1->Picture();
+  if (!Plata || Image1->size() == QSize(Picture.Width(), Picture.Height()))
+    return;
+  const std::string Width = std::to_string(Picture.Width() / CmPitch);
+  const std::string Length = std::to_string(Picture.Height() / CmPitch);
+  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
+  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
+  Image1->setGeometry(BoardMargin, BoardMargin, Picture.Width(), Picture.Height());
+  FitScrollRange();
+  SetLength(Cells, Plata->CellsX, Plata->CellsY);
 }
 
 void TMainForm::OpenFileClick() {
@@ -263,57 +265,23 @@ void TMainForm::SaveFileClick() {
 }
 
 bool TMainForm::SaveBoard(const QString &FileName) {
-  QImageWriter Writer(FileName, "png");
-  if (Writer.write(Image1->Picture().Image()))
+  const QString Error = WriteBoardFile(FileName, Image1->Picture().Image());
+  if (Error.isEmpty())
     return true;
-  ShowError(QStringLiteral("Не удалось сохранить файл «%1».").arg(QFileInfo(FileName).fileName()));
+  ShowError(Error);
   return false;
 }
 
 bool TMainForm::OpenBoard(const QString &FileName) {
-  const QString Shown = QFileInfo(FileName).fileName();
-  const auto Refuse = [](const QString &Why) {
-    ShowError(Why);
+  const TBoardFile File = ReadBoardFile(FileName);
+  if (!File.Ok()) {
+    ShowError(File.Error);
     return false;
-  };
-  const QString NotPng = QStringLiteral("Файл «%1» не является изображением PNG.").arg(Shown);
-  QImageReader Reader(FileName, "png");
-  // Only the header is read before the size is checked, so no allocation needs limiting.
-  Reader.setAllocationLimit(0);
-  if (!Reader.canRead())
-    return Refuse(NotPng);
-  // The size comes from the header: nothing larger than the largest board is ever decoded.
-  const QSize Size = Reader.size();
-  if (!Size.isValid())
-    return Refuse(NotPng);
-  if (!IsBoardSize(Size.width(), Size.height()))
-    return Refuse(QStringLiteral("Изображение %1x%2 пикселей не является печатной платой: ширина "
-                                 "и длина должны быть кратны %3 пикселям, от %3 до %4.")
-                      .arg(Size.width())
-                      .arg(Size.height())
-                      .arg(CmPitch)
-                      .arg(CmPitch * MaxBoardCm));
-  const QImage Image = Reader.read().convertToFormat(QImage::Format_RGB32);
-  if (Image.size() != Size)
-    return Refuse(NotPng);
-  const int Cols = Size.width() / CellPitch, Rows = Size.height() / CellPitch;
-  for (int x = 0; x < Cols; ++x)
-    for (int y = 0; y < Rows; ++y) {
-      const TPoint p = SamplePixel(x, y);
-      if (!CodeOfColor(FromQRgb(Image.pixel(p.X, p.Y))))
-        return Refuse(QStringLiteral("Изображение не является печатной платой: в клетке (%1, %2) "
-                                     "цвет, которого нет на плате.")
-                          .arg(x)
-                          .arg(y));
-    }
-
-  const std::string Width = std::to_string(Size.width() / CmPitch);
-  const std::string Length = std::to_string(Size.height() / CmPitch);
-  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
-  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
-  NewPicture(*Plata);
-  Image1->Picture().DrawImage(BoardRect(Cols, Rows), Image);
-  SetLength(Cells, Cols, Rows);
+  }
+  StartBoard(File.WidthCm, File.LengthCm);
+  Image1->Picture().DrawImage(BoardRect(Plata->CellsX, Plata->CellsY), File.Picture);
+  SetLength(Cells, Plata->CellsX, Plata->CellsY);
+  EndStep();
   return true;
 }
 
@@ -327,13 +295,13 @@ void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, i
     Picture.SetBrushColor(Obstacles ? clWhite : clGreen);
   else
     return;
+  EndStroke();
   History->BeginStep();
   if (Obstacles) {
     // A stroke, from here to the release of the button, paints obstacles (or erases them).
     Painting = true;
     LastPaint = QPoint(X, Y);
-    PaintTo(X, Y);
-    UpdateEditItems();
+    Image1MouseMove(Qt::NoModifier, X, Y);
     return;
   }
   const TPoint Cell = CellAt(X, Y);
@@ -342,184 +310,93 @@ void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, i
 }
 
 void TMainForm::Image1MouseMove(Qt::KeyboardModifiers, int X, int Y) {
-  if (Painting)
-    PaintTo(X, Y);
-}
-
-void TMainForm::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  if (Painting)
-    EndStep();
-  Painting = false;
-}
-
-void TMainForm::PaintTo(int X, int Y) {
+  if (!Painting)
+    return;
   TBoardSurface &Picture = Image1->Picture();
-  const QPoint From = LastPaint;
-  LastPaint = QPoint(X, Y);
-  // Every pixel of the segment, so that a fast move leaves no cell out.
-  const int Steps = std::max({std::abs(X - From.x()), std::abs(Y - From.y()), 1});
-  TPoint Last{-1, -1};
-  for (int k = 0; k <= Steps; ++k) {
-    const int px = From.x() + (X - From.x()) * k / Steps;
-    const int py = From.y() + (Y - From.y()) * k / Steps;
-    if (px < 0 || py < 0 || px >= Picture.Width() || py >= Picture.Height())
-      continue;
-    const TPoint Cell = CellAt(px, py);
-    if (Cell == Last)
-      continue;
-    Last = Cell;
+  for (const TPoint Cell :
+       StrokeCells({LastPaint.x(), LastPaint.y()}, {X, Y}, Picture.Width(), Picture.Height()))
     Picture.FillRect(CellFillRect(Cell.X, Cell.Y));
-  }
+  LastPaint = QPoint(X, Y);
 }
 
-void TMainForm::EndStep() {
-  History->EndStep();
-  UpdateEditItems();
+void TMainForm::Image1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { EndStroke(); }
+
+void TMainForm::EndStroke() {
+  if (!Painting)
+    return;
+  Painting = false;
+  EndStep();
 }
+
+void TMainForm::EndStep() { History->EndStep(); }
 
 void TMainForm::UndoClick() {
+  EndStroke();
   ForgetWave();
-  Painting = false;
   History->Undo();
-  UpdateEditItems();
+  FollowPictureSize();
 }
 
 void TMainForm::RedoClick() {
+  EndStroke();
   ForgetWave();
-  Painting = false;
   History->Redo();
-  UpdateEditItems();
-}
-
-void TMainForm::UpdateEditItems() {
-  UndoItem->setEnabled(History->CanUndo());
-  RedoItem->setEnabled(History->CanRedo());
+  FollowPictureSize();
 }
 
 void TMainForm::ButtonRunClick() {
   if (!Plata) {
-    ShowError(QStringLiteral("Не задан размер печатной платы!"));
+    ShowError(NoBoard);
     return;
   }
   // The Run, its track or its erased points, is one step of the history.
   ForgetWave();
   History->BeginStep();
-  const TPointsFound Found = Plata->ReadCells();
-  const TArray Read = Cells;
-  const auto Began = std::chrono::steady_clock::now();
-  PropagateWave(Plata->CellsX, Plata->CellsY, Cells, WaveNo);
-  const std::chrono::duration<double, std::milli> Took = std::chrono::steady_clock::now() - Began;
-  const int Wave = WaveNo;
-  const bool Routed = WaveNo <= MaxTracedWaveNo && Plata->DrawTrack();
-  if (!Routed)
-    Plata->Track.clear();
-  ShowRun(Read, Found, Wave, Took.count());
-  if (Routed) {
-    EndStep();
-    return;
+  const TRunOutcome Outcome = RunRouting(*Plata);
+  ShowRun(Outcome);
+  if (!Outcome.Routed) {
+    ShowError(QStringLiteral("Ошибка! Данные точки не соеденить."));
+    ErasePoints(*Plata, Outcome);
   }
-  ShowError(QStringLiteral("Ошибка! Данные точки не соеденить."));
-  // Erase the points this Run read, so that new ones can be placed; a position left over from
-  // an earlier Run may hold a routed connection's black disc, which stays.
-  TBoardSurface &Picture = Image1->Picture();
-  Picture.SetBrushColor(clWhite);
-  if (Found.Starts > 0)
-    Picture.FillRect(CellFillRect(Plata->StartX, Plata->StartY));
-  if (Found.Ends > 0)
-    Picture.FillRect(CellFillRect(Plata->EndX, Plata->EndY));
   EndStep();
 }
 
-void TMainForm::ShowRun(const TArray &Read, const TPointsFound &Found, int WaveNo,
-                        double Milliseconds) {
-  Wave.emplace(Read, Cells, Plata->Track);
+void TMainForm::ShowRun(const TRunOutcome &Outcome) {
+  Wave.emplace(Outcome.Read, Cells, Plata->Track);
   StatsLabel->setText(
-      RunReportText(ReportRun(Read, *Wave, WaveNo, Found.Starts, Found.Ends, Milliseconds)));
+      RunReportText(ReportRun(Outcome.Read, *Wave, Outcome.WaveNo, Outcome.Found.Starts,
+                              Outcome.Found.Ends, Outcome.Milliseconds)));
   ShowWaveView();
 }
 
 void TMainForm::ForgetWave() {
-  ReplayEnd();
+  Replay->End();
   Wave.reset();
   Image1->ShowWave(nullptr, 0);
 }
 
 void TMainForm::ShowWaveView() {
-  if (Wave && ShowWaveItem->isChecked() && !Replaying())
+  if (Replaying())
+    return;
+  if (Wave && ShowWaveItem->isChecked())
     Image1->ShowWave(&*Wave, Wave->LastFrame());
-  else if (!Replaying())
+  else
     Image1->ShowWave(nullptr, 0);
 }
 
 void TMainForm::ReplayClick() {
   if (!Wave)
     return;
-  ReplayEnd();
+  Replay->End();
   ShowWaveItem->setChecked(true);
-  ReplayPaused = false;
-  for (QAction *Key : ReplayKeys)
-    Key->setEnabled(true);
-  Image1->ShowWave(&*Wave, 0);
-  ReplayTimer.start();
-}
-
-void TMainForm::ReplayTick() {
-  const int Frame = Image1->WaveFrame() + 1;
-  Image1->ShowWave(&*Wave, Frame);
-  if (Frame >= Wave->LastFrame())
-    ReplayEnd();
-}
-
-void TMainForm::ReplayStep(int Delta) {
-  if (!ReplayPaused)
-    return;
-  Image1->ShowWave(&*Wave, std::clamp(Image1->WaveFrame() + Delta, 0, Wave->LastFrame()));
-}
-
-void TMainForm::ReplayPause() {
-  if (!Replaying())
-    return;
-  ReplayPaused = !ReplayPaused;
-  if (ReplayPaused)
-    ReplayTimer.stop();
-  else
-    ReplayTimer.start();
-}
-
-void TMainForm::ReplayEnd() {
-  if (!Replaying())
-    return;
-  ReplayTimer.stop();
-  ReplayPaused = false;
-  for (QAction *Key : ReplayKeys)
-    Key->setEnabled(false);
-  ShowWaveView();
-}
-
-QString RunReportText(const TRunReport &Report) {
-  switch (Report.Failure) {
-  case TRunFailure::NoStart:
-    return QStringLiteral("Нет начальной точки");
-  case TRunFailure::NoEnd:
-    return QStringLiteral("Нет конечной точки");
-  case TRunFailure::WalledOff:
-    return QStringLiteral("Точки разделены препятствиями");
-  case TRunFailure::TooLong:
-    return QStringLiteral("Трасса длиннее 251 шага");
-  case TRunFailure::None:
-    break;
-  }
-  const QLocale Russian(QLocale::Russian, QLocale::Russia);
-  const QString Time = Report.Milliseconds >= 0.1
-                           ? Russian.toString(Report.Milliseconds, 'f', 1) + QStringLiteral(" мс")
-                           : QStringLiteral("%1 мкс").arg(qRound(Report.Milliseconds * 1000));
-  return QStringLiteral("Трасса: %1 · волна: %2 · проходов: %3 · %4")
-      .arg(CellCount(Report.TrackCells), CellCount(Report.WaveCells))
-      .arg(Report.Passes)
-      .arg(Time);
+  Replay->Start(Wave->LastFrame());
 }
 
 bool TMainForm::event(QEvent *Event) {
+  // The board loses the mouse when a dialog opens over the window or the window is left: a
+  // stroke then ends there, or it would go on with the next press.
+  if (Event->type() == QEvent::WindowBlocked || Event->type() == QEvent::WindowDeactivate)
+    EndStroke();
   if (Event->type() == QEvent::StatusTip) {
     if (HintHandler)
       DisplayHint(static_cast<QStatusTipEvent *>(Event)->tip());

@@ -1,12 +1,14 @@
-// The main window: the board picture, the New and Run commands, and the routing variables.
+// The main window: the board picture, its commands, and the routing variables.
 #pragma once
 
 #include "routing/Plata.h"
+#include "routing/RunRouting.h"
 #include "routing/WaveView.h"
 #include "surface/History.h"
+#include "ui/RunReport.h"
+#include "ui/WaveReplay.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -57,7 +59,7 @@ public:
 
   // Replays the last Run's wave pass by pass, then its track, at the slider's speed.
   void ReplayClick();
-  bool Replaying() const { return ReplayTimer.isActive() || ReplayPaused; }
+  bool Replaying() const { return Replay->Active(); }
   // The last Run's wave, while it is still the board's: a click, New, Open, Undo or Redo ends it.
   const TWaveModel *LastWave() const { return Wave ? &*Wave : nullptr; }
 
@@ -90,46 +92,42 @@ protected:
   void dropEvent(QDropEvent *Event) override;
 
 private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateBoardView();
   void FormCreate();
   void FormShow();
   void FormClose();
+  // Makes a board of WidthCm x LengthCm the current one: its board and grid objects and a fresh
+  // white picture of its size, left for the caller to fill. Over an earlier board this opens a
+  // step of the history, which the caller ends; the first board starts the history afresh.
+  void StartBoard(int WidthCm, int LengthCm);
+  // After Undo or Redo: when the picture took another size, the board and the grid follow it.
+  void FollowPictureSize();
+  // Ends a stroke of obstacles that is under way, as one step of the history.
+  void EndStroke();
   // Lets the scroll box's contents reach to the picture's right and bottom edges.
   void FitScrollRange();
-  // A fresh white picture of the board's size, with an empty history.
-  void NewPicture(const TPlata &Board);
   void OpenFileClick();
   void SaveFileClick();
-  // Fills, with the brush, every cell the pointer crossed from the last position to (X, Y).
-  void PaintTo(int X, int Y);
   void EndStep();
-  void UpdateEditItems();
   // Keeps the wave of the Run just made and its figures, and shows them.
-  void ShowRun(const TArray &Read, const TPointsFound &Found, int Wave, double Milliseconds);
+  void ShowRun(const TRunOutcome &Outcome);
   // The picture changed under the wave: the wave view ends.
   void ForgetWave();
-  // Shows the finished wave view if it is switched on, nothing otherwise.
+  // Shows the finished wave view if it is switched on and no replay runs; hides it otherwise.
   void ShowWaveView();
-  // A pass of the replay's timer; the end of the replay after its last frame.
-  void ReplayTick();
-  // One pass forward or back, while the replay is paused.
-  void ReplayStep(int Delta);
-  void ReplayPause();
-  void ReplayEnd();
 
   QWidget *ScrollContents;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
   std::optional<TWaveModel> Wave;
-  QTimer ReplayTimer;
-  bool ReplayPaused = false;
-  QList<QAction *> ReplayKeys;
+  TWaveReplay *Replay;
 };
 
 // The main window, the first form created.
 extern TMainForm *MainForm;
-
-// The status bar's words for a Run: its track, wave, passes and time, or why it failed.
-QString RunReportText(const TRunReport &Report);
 
 } // namespace lee

@@ -1,6 +1,7 @@
 // The new-board dialog: its layout, its key filters and its size check.
 #include "ui/Unit2.h"
 
+#include "routing/DinamArray1.h"
 #include "routing/StrToInt.h"
 #include "ui/Dialogs.h"
 
@@ -106,7 +107,7 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
 int TNewForm::ShowModal() { return exec() == QDialog::Accepted ? mrOk : mrCancel; }
 
 void TNewForm::CheckSize() {
-  const auto Refused = [](int Cm) { return Cm > MaxBoardCm || Cm <= 0; };
+  const auto Refused = [](int Cm) { return !IsBoardCm(Cm); };
   if (Refused(StrToInt(Edit1->text().toStdString()))) {
     ShowWarning(QStringLiteral("Размер печатной платы не должен превышать 15x15 см!"));
     ShowModal();

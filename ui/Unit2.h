@@ -13,9 +13,6 @@ namespace lee {
 constexpr int mrOk = 1;
 constexpr int mrCancel = 2;
 
-// The widest and longest board, in centimetres.
-constexpr int MaxBoardCm = 15;
-
 class TNewForm : public QDialog {
   Q_OBJECT
 
