@@ -1,0 +1,193 @@
+// The maze router against a plain binary-heap Dijkstra on generated boards, its peak memory on a
+// 2000 x 2000 grid, rip-up and reroute on a crowded course-like board, and the course file
+// parser against plain reading of the same file.
+#include "maze/CourseFiles.h"
+#include "maze/Netlist.h"
+#include "maze/Reroute.h"
+#include "maze_boards.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+namespace lee::maze::bench {
+namespace {
+
+constexpr unsigned Seed = 20240611;
+
+const Generated &Board1000() {
+  static const Generated B = GenerateBoard(1000, 150, 250, Seed);
+  return B;
+}
+
+double Seconds(std::chrono::steady_clock::duration D) {
+  return std::chrono::duration<double>(D).count();
+}
+
+// Routes every net with the baseline, each over the routes it laid itself.
+int RouteAllByBaseline(const Generated &B) {
+  BaselineRouter Router(B.G, B.Nets);
+  int Routed = 0;
+  for (int I = 0; I < static_cast<int>(B.Nets.size()); ++I)
+    Routed += Router.Route(I, true) >= 0;
+  return Routed;
+}
+
+// The baseline's time for the whole of Board1000, taken once per run.
+double BaselineSeconds() {
+  static const double Time = [] {
+    const auto Start = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(RouteAllByBaseline(Board1000()));
+    return Seconds(std::chrono::steady_clock::now() - Start);
+  }();
+  return Time;
+}
+
+// Nets whose cost differs from the baseline Dijkstra's given the same earlier routes.
+int CostMismatches(const Generated &B, const RoutingResult &R) {
+  BaselineRouter Router(B.G, B.Nets);
+  int Wrong = 0;
+  for (const NetOutcome &O : R.Outcomes) {
+    const std::int64_t Cost = Router.Route(O.Net, false);
+    const std::int64_t Ours = O.Status == NetStatus::Routed ? O.Figures.Cost : -1;
+    Wrong += Cost != Ours;
+    Router.Shut(O.Path);
+  }
+  return Wrong;
+}
+
+void BM_Baseline1000(benchmark::State &State) {
+  int Routed = 0;
+  for (auto _ : State)
+    Routed = RouteAllByBaseline(Board1000());
+  State.counters["Routed"] = Routed;
+}
+
+// RouteAll on Board1000; VsBaseline is its time over the baseline's in the same run, and
+// Mismatches the nets whose cost is not the baseline Dijkstra's given the same earlier routes
+// (0 for the cost searches).
+void BM_RouteAll1000(benchmark::State &State, Algorithm A) {
+  const Generated &B = Board1000();
+  const double Baseline = BaselineSeconds();
+  RoutingOptions Options;
+  Options.Search = A;
+  RoutingResult R;
+  double Total = 0;
+  for (auto _ : State) {
+    const auto Start = std::chrono::steady_clock::now();
+    R = RouteAll(B.G, B.Nets, Options);
+    Total += Seconds(std::chrono::steady_clock::now() - Start);
+  }
+  std::int64_t Expanded = 0;
+  for (const NetOutcome &O : R.Outcomes)
+    Expanded += O.Expanded;
+  State.counters["Routed"] = R.Routed;
+  State.counters["TotalCost"] = static_cast<double>(R.TotalCost);
+  State.counters["Expanded"] = static_cast<double>(Expanded);
+  State.counters["VsBaseline"] = Total / static_cast<double>(State.iterations()) / Baseline;
+  if (MinimisesCost(A)) {
+    const int Wrong = CostMismatches(B, R);
+    State.counters["Mismatches"] = Wrong;
+    if (Wrong != 0)
+      State.SkipWithError("a net's cost differs from the baseline Dijkstra's");
+  }
+}
+
+// 2000 x 2000, both layers, 60 nets; PeakRSS_MiB is the process's peak resident memory so far,
+// the largest board of the run.
+void BM_RouteAll2000(benchmark::State &State) {
+  const Generated B = GenerateBoard(2000, 60, 600, Seed + 1);
+  RoutingResult R;
+  for (auto _ : State)
+    R = RouteAll(B.G, B.Nets, {});
+  rusage Usage{};
+  ::getrusage(RUSAGE_SELF, &Usage);
+  State.counters["Routed"] = R.Routed;
+  State.counters["TotalCost"] = static_cast<double>(R.TotalCost);
+  State.counters["PeakRSS_MiB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
+}
+
+// File order, then rip-up and reroute, on the crowded 500 x 400 board with 830 nets.
+void BM_RerouteCourseBoard(benchmark::State &State) {
+  const Generated B = GenerateCourseBoard(500, 400, 830, Seed);
+  RoutingResult First, R;
+  RerouteReport Report;
+  for (auto _ : State) {
+    First = RouteAll(B.G, B.Nets, {});
+    R = First;
+    Report = RipUpAndReroute(B.G, B.Nets, R, {});
+  }
+  State.counters["Nets"] = static_cast<double>(B.Nets.size());
+  State.counters["RoutedBefore"] = Report.RoutedBefore;
+  State.counters["RoutedAfter"] = Report.RoutedAfter;
+  State.counters["CostBefore"] = static_cast<double>(Report.CostBefore);
+  State.counters["CostAfter"] = static_cast<double>(Report.CostAfter);
+  State.counters["RipUps"] = Report.RipUps;
+}
+
+// Board1000's grid as a course file on disk.
+const std::string &GridFile() {
+  static const std::string Path = [] {
+    const auto P = std::filesystem::temp_directory_path() / "maze_bench_grid.txt";
+    WriteFileAtomically(P.string(), FormatGrid(Board1000().G));
+    return P.string();
+  }();
+  return Path;
+}
+
+void BM_ReadGridFile(benchmark::State &State) {
+  const std::string &Path = GridFile();
+  std::size_t Bytes = 0;
+  for (auto _ : State) {
+    const Grid G = ReadGrid(Path);
+    benchmark::DoNotOptimize(G.Costs.data());
+    Bytes += std::filesystem::file_size(Path);
+  }
+  State.SetBytesProcessed(static_cast<std::int64_t>(Bytes));
+}
+
+// The same file read whole into memory without parsing: how fast it can be read at all.
+void BM_ReadFileBytes(benchmark::State &State) {
+  const std::string &Path = GridFile();
+  std::size_t Bytes = 0;
+  for (auto _ : State) {
+    const std::string Text = ReadWholeFile(Path);
+    benchmark::DoNotOptimize(Text.data());
+    Bytes += Text.size();
+  }
+  State.SetBytesProcessed(static_cast<std::int64_t>(Bytes));
+}
+
+// The same file read the plain way, an int at a time from an ifstream.
+void BM_ReadGridByIostream(benchmark::State &State) {
+  const std::string &Path = GridFile();
+  std::size_t Bytes = 0;
+  for (auto _ : State) {
+    std::ifstream In(Path);
+    int X = 0, Y = 0, Bend = 0, Via = 0;
+    In >> X >> Y >> Bend >> Via;
+    std::vector<std::int32_t> Costs(static_cast<std::size_t>(2) * X * Y);
+    for (auto &C : Costs)
+      In >> C;
+    benchmark::DoNotOptimize(Costs.data());
+    Bytes += std::filesystem::file_size(Path);
+  }
+  State.SetBytesProcessed(static_cast<std::int64_t>(Bytes));
+}
+
+BENCHMARK(BM_Baseline1000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(BM_RouteAll1000, AStar, Algorithm::AStar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Dijkstra, Algorithm::Dijkstra)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Hadlock, Algorithm::Hadlock)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Lee, Algorithm::Lee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGridFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadGridByIostream)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RerouteCourseBoard)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RouteAll2000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+} // namespace lee::maze::bench

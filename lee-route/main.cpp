@@ -1,0 +1,295 @@
+// lee-route: routes a course netlist on a two-layer grid, or grades a routes file.
+#include "maze/Check.h"
+#include "maze/CourseFiles.h"
+#include "maze/Netlist.h"
+#include "maze/Reroute.h"
+
+#include <chrono>
+#include <cstdio>
+#include <iostream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace lee::maze;
+
+namespace {
+
+constexpr int ExitDone = 0;
+constexpr int ExitFailed = 1;
+constexpr int ExitBadInput = 2;
+
+constexpr const char *Usage =
+    "usage: lee-route route GRID NETS [-o ROUTES] [--algorithm astar|dijkstra|lee|hadlock]\n"
+    "                 [--order file|short-first] [--reroute] [--stats] [--json]\n"
+    "       lee-route check GRID NETS ROUTES [--optimal] [--json]\n";
+
+struct Arguments {
+  std::string Command;
+  std::vector<std::string> Files;
+  std::string Output;
+  Algorithm Search = Algorithm::AStar;
+  NetOrder Order = NetOrder::File;
+  bool Reroute = false, Stats = false, Json = false, Optimal = false;
+};
+
+int UsageError(const std::string &Message) {
+  std::cerr << "lee-route: " << Message << "\n" << Usage;
+  return ExitBadInput;
+}
+
+// Fills A from the command line; an empty string when it is well formed, else what is wrong.
+std::string Parse(int Argc, char **Argv, Arguments &A) {
+  if (Argc < 2)
+    return "no command";
+  A.Command = Argv[1];
+  if (A.Command != "route" && A.Command != "check")
+    return "unknown command '" + A.Command + "'";
+  const bool Route = A.Command == "route";
+  for (int i = 2; i < Argc; ++i) {
+    const std::string Arg = Argv[i];
+    const auto Value = [&](std::string &Out) {
+      if (i + 1 >= Argc)
+        return false;
+      Out = Argv[++i];
+      return true;
+    };
+    std::string V;
+    if (Route && Arg == "-o") {
+      if (!Value(A.Output))
+        return "-o needs a file name";
+    } else if (Route && Arg == "--algorithm") {
+      if (!Value(V) || !ParseAlgorithm(V, A.Search))
+        return "--algorithm takes astar, dijkstra, lee or hadlock";
+    } else if (Route && Arg == "--order") {
+      if (!Value(V) || (V != "file" && V != "short-first"))
+        return "--order takes file or short-first";
+      A.Order = V == "file" ? NetOrder::File : NetOrder::ShortFirst;
+    } else if (Route && Arg == "--reroute") {
+      A.Reroute = true;
+    } else if (Route && Arg == "--stats") {
+      A.Stats = true;
+    } else if (!Route && Arg == "--optimal") {
+      A.Optimal = true;
+    } else if (Arg == "--json") {
+      A.Json = true;
+    } else if (Arg.size() > 1 && Arg[0] == '-') {
+      return "unknown option '" + Arg + "' for " + A.Command;
+    } else {
+      A.Files.push_back(Arg);
+    }
+  }
+  const std::size_t Want = Route ? 2 : 3;
+  if (A.Files.size() != Want)
+    return A.Command + " takes " + std::to_string(Want) + " files, not " +
+           std::to_string(A.Files.size());
+  return {};
+}
+
+std::string JsonString(const std::string &S) {
+  std::string Out = "\"";
+  for (const char C : S) {
+    if (C == '"' || C == '\\')
+      Out += '\\';
+    if (static_cast<unsigned char>(C) < 0x20) {
+      char Buf[8];
+      std::snprintf(Buf, sizeof Buf, "\\u%04x", C);
+      Out += Buf;
+      continue;
+    }
+    Out += C;
+  }
+  return Out + "\"";
+}
+
+// "net k of N" on a terminal, rewritten in place and cleared at the end.
+class Progress {
+public:
+  Progress() : Shown(::isatty(STDERR_FILENO) == 1) {}
+  void Show(const char *What, int Done, int Total) {
+    if (!Shown || (Done != Total && Done % 16 != 0))
+      return;
+    std::fprintf(stderr, "\r%s %d of %d", What, Done, Total);
+    std::fflush(stderr);
+    Dirty = true;
+  }
+  ~Progress() {
+    if (Dirty)
+      std::fputs("\r\033[K", stderr);
+  }
+  void Clear() {
+    if (Dirty)
+      std::fputs("\r\033[K", stderr);
+    Dirty = false;
+  }
+
+private:
+  bool Shown;
+  bool Dirty = false;
+};
+
+void PrintRouteStats(const Arguments &A, const std::vector<Net> &Nets, const RoutingResult &R,
+                     const RerouteReport *Rr, double Seconds) {
+  if (A.Json) {
+    for (const NetOutcome &O : R.Outcomes) {
+      std::cerr << "{\"net\":" << Nets[O.Net].Id
+                << ",\"status\":" << JsonString(std::string(StatusName(O.Status)));
+      if (O.Status == NetStatus::Routed)
+        std::cerr << ",\"cost\":" << O.Figures.Cost << ",\"length\":" << O.Figures.Length
+                  << ",\"bends\":" << O.Figures.Bends << ",\"vias\":" << O.Figures.Vias
+                  << ",\"proved\":" << (O.Proved ? "true" : "false")
+                  << ",\"lower_bound\":" << O.LowerBound;
+      std::cerr << ",\"expanded\":" << O.Expanded << "}\n";
+    }
+    std::cerr << "{\"routed\":" << R.Routed << ",\"nets\":" << Nets.size()
+              << ",\"total_cost\":" << R.TotalCost << ",\"seconds\":" << Seconds;
+    if (Rr)
+      std::cerr << ",\"reroute\":{\"routed_before\":" << Rr->RoutedBefore
+                << ",\"cost_before\":" << Rr->CostBefore << ",\"rip_ups\":" << Rr->RipUps
+                << ",\"kept\":" << (Rr->Kept ? "true" : "false") << "}";
+    std::cerr << "}\n";
+    return;
+  }
+  char Line[160];
+  std::snprintf(Line, sizeof Line, "%10s  %-10s %12s %8s %6s %5s %10s\n", "net", "status", "cost",
+                "length", "bends", "vias", "expanded");
+  std::cerr << Line;
+  for (const NetOutcome &O : R.Outcomes) {
+    if (O.Status == NetStatus::Routed)
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12lld %8d %6d %5d %10lld%s\n", Nets[O.Net].Id,
+                    "routed", static_cast<long long>(O.Figures.Cost), O.Figures.Length,
+                    O.Figures.Bends, O.Figures.Vias, static_cast<long long>(O.Expanded),
+                    O.Proved ? "" : "  optimality not proved");
+    else
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12s %8s %6s %5s %10lld\n", Nets[O.Net].Id,
+                    std::string(StatusName(O.Status)).c_str(), "-", "-", "-", "-",
+                    static_cast<long long>(O.Expanded));
+    std::cerr << Line;
+    if (O.Status == NetStatus::Routed && !O.Proved)
+      std::cerr << "            lower bound " << O.LowerBound << "\n";
+  }
+  if (Rr)
+    std::cerr << "reroute: routed " << Rr->RoutedBefore << " -> " << Rr->RoutedAfter
+              << ", total cost " << Rr->CostBefore << " -> " << Rr->CostAfter << ", " << Rr->RipUps
+              << " rip-ups" << (Rr->Kept ? "" : " (not kept: no better)") << "\n";
+  std::snprintf(Line, sizeof Line, "routed %d of %zu, total cost %lld, time %.3f s\n", R.Routed,
+                Nets.size(), static_cast<long long>(R.TotalCost), Seconds);
+  std::cerr << Line;
+}
+
+int RunRoute(const Arguments &A) {
+  const Grid G = ReadGrid(A.Files[0]);
+  const std::vector<Net> Nets = ReadNetlist(A.Files[1], G);
+  const auto Start = std::chrono::steady_clock::now();
+  Progress Bar;
+  RoutingOptions Options;
+  Options.Search = A.Search;
+  Options.Order = A.Order;
+  Options.Progress = [&Bar](int Done, int Total) { Bar.Show("net", Done, Total); };
+  RoutingResult R = RouteAll(G, Nets, Options);
+  RerouteReport Rr;
+  if (A.Reroute) {
+    RerouteOptions Ro;
+    Ro.Search = A.Search;
+    Ro.Progress = [&Bar](int Routed, int Total) { Bar.Show("reroute: routed", Routed, Total); };
+    Rr = RipUpAndReroute(G, Nets, R, Ro);
+  }
+  Bar.Clear();
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  const std::string Text = FormatRoutes(Nets, R);
+  if (A.Output.empty()) {
+    std::cout << Text << std::flush;
+    if (!std::cout)
+      throw FileError("<stdout>", 0, "cannot write");
+  } else {
+    WriteFileAtomically(A.Output, Text);
+  }
+  if (A.Stats)
+    PrintRouteStats(A, Nets, R, A.Reroute ? &Rr : nullptr, Seconds);
+  return ExitDone;
+}
+
+std::string Verdict(const NetCheck &N) {
+  switch (N.Verdict) {
+  case Optimality::NotAsked:
+    return {};
+  case Optimality::Optimal:
+    return N.Routed ? "optimal" : "truly unroutable";
+  case Optimality::NotOptimal:
+    return N.RoutableAfterAll
+               ? "not optimal: routable after all, at cost " + std::to_string(N.CheaperCost)
+               : "not optimal: a valid route costs " + std::to_string(N.CheaperCost);
+  case Optimality::NotProved:
+    break;
+  }
+  return "optimality not proved: lower bound " + std::to_string(N.LowerBound) +
+         ", best route known " + std::to_string(N.BestKnown);
+}
+
+int RunCheck(const Arguments &A) {
+  const Grid G = ReadGrid(A.Files[0]);
+  const std::vector<Net> Nets = ReadNetlist(A.Files[1], G);
+  const std::vector<RouteBlock> Blocks = ReadRoutes(A.Files[2], G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, A.Optimal);
+  for (const NetCheck &N : R.Nets) {
+    const int Id = Nets[N.Net].Id;
+    if (A.Json) {
+      std::cout << "{\"net\":" << Id << ",\"line\":" << N.Line
+                << ",\"valid\":" << (N.Valid ? "true" : "false")
+                << ",\"routed\":" << (N.Routed ? "true" : "false");
+      if (!N.Valid)
+        std::cout << ",\"reason\":" << JsonString(N.Reason) << ",\"reason_line\":" << N.ReasonLine;
+      else if (N.Routed)
+        std::cout << ",\"cost\":" << N.Figures.Cost << ",\"length\":" << N.Figures.Length
+                  << ",\"bends\":" << N.Figures.Bends << ",\"vias\":" << N.Figures.Vias;
+      if (N.Verdict != Optimality::NotAsked) {
+        std::cout << ",\"verdict\":" << JsonString(std::string(OptimalityName(N.Verdict)));
+        if (N.Verdict == Optimality::NotOptimal)
+          std::cout << ",\"cheaper_cost\":" << N.CheaperCost
+                    << ",\"routable_after_all\":" << (N.RoutableAfterAll ? "true" : "false");
+        if (N.Verdict == Optimality::NotProved)
+          std::cout << ",\"lower_bound\":" << N.LowerBound << ",\"best_known\":" << N.BestKnown;
+      }
+      std::cout << "}\n";
+      continue;
+    }
+    std::cout << "net " << Id << ": ";
+    if (!N.Valid)
+      std::cout << "invalid, line " << N.ReasonLine << ": " << N.Reason;
+    else if (!N.Routed)
+      std::cout << "unroutable";
+    else
+      std::cout << "valid, cost " << N.Figures.Cost << ", bends " << N.Figures.Bends << ", vias "
+                << N.Figures.Vias;
+    if (const std::string V = Verdict(N); !V.empty())
+      std::cout << "; " << V;
+    std::cout << "\n";
+  }
+  if (A.Json)
+    std::cout << "{\"routed\":" << R.Routed << ",\"nets\":" << Nets.size()
+              << ",\"total_cost\":" << R.TotalCost << ",\"invalid\":" << R.Invalid
+              << ",\"not_optimal\":" << R.NotOptimal << "}\n";
+  else
+    std::cout << "routed " << R.Routed << " of " << Nets.size() << ", total cost " << R.TotalCost
+              << (R.Invalid ? ", " + std::to_string(R.Invalid) + " invalid" : "")
+              << (R.NotOptimal ? ", " + std::to_string(R.NotOptimal) + " not optimal" : "") << "\n";
+  std::cout << std::flush;
+  return R.Passed() ? ExitDone : ExitFailed;
+}
+
+} // namespace
+
+int main(int Argc, char **Argv) {
+  Arguments A;
+  if (const std::string Wrong = Parse(Argc, Argv, A); !Wrong.empty())
+    return UsageError(Wrong);
+  try {
+    return A.Command == "route" ? RunRoute(A) : RunCheck(A);
+  } catch (const FileError &E) {
+    std::cerr << E.File << ":" << E.Line << ": " << E.what() << "\n";
+  } catch (const std::bad_alloc &) {
+    std::cerr << "lee-route: out of memory\n";
+  }
+  return ExitBadInput;
+}

@@ -1,0 +1,178 @@
+// The checker: route validity block by block, and the optimality verdicts.
+#include "maze/Check.h"
+
+#include "maze/Netlist.h"
+#include "maze/Search.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_set>
+
+namespace lee::maze {
+
+namespace {
+
+// Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
+std::string Xy(int X, int Y) {
+  std::string Out(1, '(');
+  Out += std::to_string(X);
+  Out += ", ";
+  Out += std::to_string(Y);
+  Out += ')';
+  return Out;
+}
+
+std::string Where(const Cell &C) {
+  return Xy(C.X, C.Y) + " on layer " + std::to_string(C.Layer + 1);
+}
+
+// The route of one block, or the first thing wrong with it.
+struct Walk {
+  Route Path;
+  std::string Reason;
+  int ReasonLine = 0;
+};
+
+Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
+  Walk W;
+  const Net &N = B.Nets[Block.Net];
+  const auto Fail = [&W](int Line, std::string Reason) {
+    W.Reason = std::move(Reason);
+    W.ReasonLine = Line;
+    return W;
+  };
+  const auto &Steps = Block.Steps;
+  std::unordered_set<int> Used;
+  const RouteBlock::Step *Via = nullptr; // a via line waiting for its second cell
+  for (std::size_t i = 0; i < Steps.size(); ++i) {
+    const RouteBlock::Step &S = Steps[i];
+    const Cell C{S.Layer == 3 ? 0 : S.Layer - 1, S.X, S.Y};
+    if (!G.Contains(C))
+      return Fail(S.Line, "cell " + Xy(S.X, S.Y) + " is outside the grid");
+    const Cell *Prev = W.Path.Cells.empty() ? nullptr : &W.Path.Cells.back();
+    if (S.Layer == 3) {
+      if (!Prev || Via || Prev->X != S.X || Prev->Y != S.Y)
+        return Fail(S.Line,
+                    "via line at " + Xy(S.X, S.Y) + " does not follow a cell of that (x, y)");
+      Via = &S;
+      continue;
+    }
+    if (Prev) {
+      const bool SameXy = Prev->X == C.X && Prev->Y == C.Y;
+      if (Via && !(SameXy && Prev->Layer != C.Layer))
+        return Fail(Via->Line, "via line at " + Xy(Via->X, Via->Y) +
+                                   " is not between the two layers of one cell");
+      if (!Via && SameXy && Prev->Layer != C.Layer)
+        return Fail(S.Line, "layer change at " + Xy(C.X, C.Y) + " without a via line (3 x y)");
+      if (!SameXy &&
+          (Prev->Layer != C.Layer || std::abs(Prev->X - C.X) + std::abs(Prev->Y - C.Y) != 1))
+        return Fail(S.Line, "step from " + Where(*Prev) + " to " + Where(C) +
+                                " is not to a neighbouring cell");
+    } else if (C != N.Pin1) {
+      return Fail(S.Line, "route starts at " + Where(C) + ", not at pin 1 " + Where(N.Pin1));
+    }
+    Via = nullptr;
+    if (!Used.insert(G.Index(C)).second)
+      return Fail(S.Line, "cell " + Where(C) + " is used twice");
+    const bool OwnPin = C == N.Pin1 || C == N.Pin2;
+    const int Pin = B.PinOwner(C);
+    if (Pin != -1 && Pin != Block.Net)
+      return Fail(S.Line,
+                  "cell " + Where(C) + " is " +
+                      (Pin == Board::SharedPin ? std::string("a pin of more than one net")
+                                               : "a pin of net " + std::to_string(B.Nets[Pin].Id)));
+    if (G.Cost(C) < 0 && !OwnPin)
+      return Fail(S.Line, "cell " + Where(C) + " is blocked");
+    if (const int Owner = B.RouteOwner(C); Owner != -1)
+      return Fail(S.Line, "cell " + Where(C) + " is used by net " +
+                              std::to_string(B.Nets[Owner].Id) + ", routed before it");
+    W.Path.Cells.push_back(C);
+  }
+  if (Via)
+    return Fail(Via->Line, "via line at " + Xy(Via->X, Via->Y) + " ends the route");
+  if (W.Path.Cells.back() != N.Pin2)
+    return Fail(Steps.back().Line,
+                "route ends at " + Where(W.Path.Cells.back()) + ", not at pin 2 " + Where(N.Pin2));
+  return W;
+}
+
+void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  if (!Nc.Routed) {
+    Nc.Verdict = Optimality::Optimal;
+    if (B.PinTaken(Nc.Net))
+      return;
+    const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
+    if (S.Found) {
+      Nc.Verdict = Optimality::NotOptimal;
+      Nc.RoutableAfterAll = true;
+      Nc.CheaperCost = S.Figures.Cost;
+    }
+    return;
+  }
+  const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
+  const std::int64_t Cost = Nc.Figures.Cost;
+  if (Cost == S.LowerBound || Cost <= S.Figures.Cost) {
+    Nc.Verdict = S.Proved || Cost == S.LowerBound ? Optimality::Optimal : Optimality::NotProved;
+  } else {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.CheaperCost = S.Figures.Cost;
+  }
+  if (Nc.Verdict == Optimality::NotProved) {
+    Nc.LowerBound = S.LowerBound;
+    Nc.BestKnown = std::min(Cost, S.Figures.Cost);
+  }
+}
+
+} // namespace
+
+std::string_view OptimalityName(Optimality V) {
+  switch (V) {
+  case Optimality::NotAsked:
+    return "";
+  case Optimality::Optimal:
+    return "optimal";
+  case Optimality::NotOptimal:
+    return "not optimal";
+  case Optimality::NotProved:
+    break;
+  }
+  return "optimality not proved";
+}
+
+CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
+                  const std::vector<RouteBlock> &Blocks, bool Optimal) {
+  CheckReport R;
+  Board B(G, Nets);
+  SearchWorkspace Work;
+  for (const RouteBlock &Block : Blocks) {
+    NetCheck Nc;
+    Nc.Net = Block.Net;
+    Nc.Line = Block.Line;
+    Nc.Routed = !Block.Steps.empty();
+    Walk W;
+    if (Nc.Routed) {
+      W = ReadWalk(G, B, Block);
+      if (!W.Reason.empty()) {
+        Nc.Valid = false;
+        Nc.Reason = std::move(W.Reason);
+        Nc.ReasonLine = W.ReasonLine;
+        ++R.Invalid;
+      } else {
+        Nc.Figures = Measure(G, W.Path);
+      }
+    }
+    if (Nc.Valid && Optimal)
+      Grade(Nc, B, Work);
+    if (Nc.Verdict == Optimality::NotOptimal)
+      ++R.NotOptimal;
+    if (Nc.Valid && Nc.Routed) {
+      ++R.Routed;
+      R.TotalCost += Nc.Figures.Cost;
+      B.Lay(Nc.Net, W.Path);
+    }
+    R.Nets.push_back(std::move(Nc));
+  }
+  return R;
+}
+
+} // namespace lee::maze

@@ -1,0 +1,68 @@
+// The course's three text files (grid, netlist, routes): reading with {file, line, message}
+// errors, writing, and saving a file atomically.
+#pragma once
+
+#include "maze/Grid.h"
+#include "maze/Netlist.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace lee::maze {
+
+// Largest file the reader takes, and most nets in a netlist.
+constexpr std::int64_t MaxFileBytes = std::int64_t{1} << 30;
+constexpr int MaxNets = 1'000'000;
+
+// A file that cannot be read or breaks the format: what() is the message, Line counts from 1 (0
+// for the file as a whole).
+class FileError : public std::runtime_error {
+public:
+  FileError(std::string File, int Line, const std::string &Message)
+      : std::runtime_error(Message), File(std::move(File)), Line(Line) {}
+  std::string File;
+  int Line;
+};
+
+// One block of a routes file as written: the net and its lines in order. Layer is 1, 2 or 3 (a
+// via line); X and Y are as written, not yet checked against the grid.
+struct RouteBlock {
+  struct Step {
+    int Layer;
+    int X;
+    int Y;
+    int Line;
+  };
+  int Net = 0;  // index in the netlist
+  int Line = 0; // of the NetID
+  std::vector<Step> Steps;
+};
+
+// The whole of the file at Path, at most MaxFileBytes.
+std::string ReadWholeFile(const std::string &Path);
+
+// Parse Text, a file named Name. Each throws FileError on the first thing wrong.
+Grid ParseGrid(std::string_view Text, const std::string &Name);
+std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, const Grid &G);
+std::vector<RouteBlock> ParseRoutes(std::string_view Text, const std::string &Name, const Grid &G,
+                                    const std::vector<Net> &Nets);
+
+// ReadWholeFile, then the parser.
+Grid ReadGrid(const std::string &Path);
+std::vector<Net> ReadNetlist(const std::string &Path, const Grid &G);
+std::vector<RouteBlock> ReadRoutes(const std::string &Path, const Grid &G,
+                                   const std::vector<Net> &Nets);
+
+// The files' text: the grid one line per row, the netlist, and the routes in routed order.
+std::string FormatGrid(const Grid &G);
+std::string FormatNetlist(const std::vector<Net> &Nets);
+std::string FormatRoutes(const std::vector<Net> &Nets, const RoutingResult &R);
+
+// Replaces the file at Path with Content through a temporary file beside it, flushed to disk and
+// renamed over Path; Path is left as it was on any failure, which throws FileError.
+void WriteFileAtomically(const std::string &Path, std::string_view Content);
+
+} // namespace lee::maze

@@ -1,0 +1,85 @@
+// The two-layer cost grid, nets and routes, and Measure: the one place where a route's cost is
+// worked out.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace lee::maze {
+
+// Cell costs: 1 is free, more is dearer, negative is blocked.
+constexpr std::int32_t MinCellCost = 1;
+constexpr std::int32_t MaxCellCost = 1'000'000;
+constexpr std::int32_t MaxPenalty = 1'000'000;
+constexpr std::int64_t MaxGridCells = 16'777'216; // X * Y, per layer
+// What a pin on a blocked cell costs its own net.
+constexpr std::int32_t BlockedPinCost = 1;
+
+// One cell of the grid: Layer 0 or 1 (written 1 or 2 in the course files), 0 <= X < Grid::X,
+// 0 <= Y < Grid::Y.
+struct Cell {
+  int Layer = 0;
+  int X = 0;
+  int Y = 0;
+  friend bool operator==(const Cell &, const Cell &) = default;
+};
+
+// Both layers of X x Y cells with their costs, and the penalties of a bend and of a via. Cells
+// are numbered (y * X + x) * 2 + layer, so both layers of one (x, y) are neighbours in Costs.
+struct Grid {
+  int X = 0;
+  int Y = 0;
+  std::int32_t BendPenalty = 0;
+  std::int32_t ViaPenalty = 0;
+  std::vector<std::int32_t> Costs; // 2 * X * Y
+
+  Grid() = default;
+  // An X x Y grid with every cell of both layers at Cost.
+  Grid(int X, int Y, std::int32_t Bend, std::int32_t Via, std::int32_t Cost = MinCellCost);
+
+  int Index(const Cell &C) const { return (C.Y * X + C.X) * 2 + C.Layer; }
+  Cell CellOf(int Index) const {
+    const int Xy = Index / 2;
+    return {Index % 2, Xy % X, Xy / X};
+  }
+  bool Contains(const Cell &C) const {
+    return C.Layer >= 0 && C.Layer < 2 && C.X >= 0 && C.X < X && C.Y >= 0 && C.Y < Y;
+  }
+  std::int32_t Cost(const Cell &C) const { return Costs[Index(C)]; }
+  std::int32_t &Cost(const Cell &C) { return Costs[Index(C)]; }
+  int CellCount() const { return 2 * X * Y; }
+};
+
+// A net joins its two pins; Id is the course file's NetID.
+struct Net {
+  int Id = 0;
+  Cell Pin1;
+  Cell Pin2;
+};
+
+// A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via.
+struct Route {
+  std::vector<Cell> Cells;
+  bool Empty() const { return Cells.empty(); }
+};
+
+// A route's figures: Cost is the sum of its cells' costs (a blocked cell, as on a pin, at
+// BlockedPinCost) plus the penalties; Length counts its cells.
+struct RouteFigures {
+  std::int64_t Cost = 0;
+  int Length = 0;
+  int Bends = 0;
+  int Vias = 0;
+};
+
+// The figures of Path on G. A bend is a change of direction between two planar moves with no via
+// between them: a via starts a new straight run. Path must be a chain of neighbouring cells.
+RouteFigures Measure(const Grid &G, const Route &Path);
+
+// The cheapest unblocked cell cost on G (MaxCellCost when every cell is blocked).
+std::int32_t CheapestCell(const Grid &G);
+
+// Manhattan distance between a net's pins on the plane.
+int PinDistance(const Net &N);
+
+} // namespace lee::maze

@@ -1,0 +1,123 @@
+// The four searches for one net's route (Lee, Hadlock, Dijkstra, A*) behind FindRoute, the view of
+// the grid they read, the observer that can replay them, and their reusable workspace.
+#pragma once
+
+#include "maze/Grid.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace lee::maze {
+
+enum class Algorithm { Lee, Hadlock, Dijkstra, AStar };
+
+// "lee", "hadlock", "dijkstra", "astar".
+std::string_view AlgorithmName(Algorithm A);
+// True when Name is one of AlgorithmName's names; sets A.
+bool ParseAlgorithm(std::string_view Name, Algorithm &A);
+// True for the searches that minimise cost rather than the number of cells.
+inline bool MinimisesCost(Algorithm A) { return A == Algorithm::Dijkstra || A == Algorithm::AStar; }
+
+// One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go.
+// The router builds it per net (other nets' pins and routes shut, the net's own pins open); it
+// keeps a blocked border around the grid so that the searches need no bounds checks.
+class CostView {
+public:
+  CostView() = default;
+  // Every cell at its cost on G, blocked cells shut.
+  explicit CostView(const Grid &G);
+
+  std::int32_t Get(const Cell &C) const { return Costs[Padded(C)]; }
+  void Set(const Cell &C, std::int32_t Cost) {
+    Costs[Padded(C)] = Cost;
+    if (Cost > MaxCost)
+      MaxCost = Cost;
+    if (Cost > 0 && Cost < MinCost)
+      MinCost = Cost;
+  }
+  void Shut(const Cell &C) { Costs[Padded(C)] = 0; }
+  int Width() const { return X; }
+  int Height() const { return Y; }
+
+  int Padded(const Cell &C) const { return ((C.Y + 1) * Stride + C.X + 1) * 2 + C.Layer; }
+  Cell CellOfPadded(int P) const {
+    const int Xy = P / 2;
+    return {P % 2, Xy % Stride - 1, Xy / Stride - 1};
+  }
+
+  std::vector<std::int32_t> Costs;    // (X + 2) * (Y + 2) * 2, border shut
+  std::int32_t MaxCost = 0;           // at least every open cell's cost
+  std::int32_t MinCost = MaxCellCost; // at most every open cell's cost
+  int X = 0;
+  int Y = 0;
+  int Stride = 0; // X + 2
+};
+
+// The direction of a planar move; the searches try them in this order, then the via.
+enum Direction { East, West, South, North };
+constexpr int PlanarDx[4] = {1, -1, 0, 0};
+constexpr int PlanarDy[4] = {0, 0, 1, -1};
+
+// A state as a search settles it. Direction is that of the last planar move since the last via,
+// or -1 when there is none; Label is the wave number (Lee), the detour number (Hadlock), the cost
+// so far (Dijkstra) or cost so far plus the estimate still to go (A*).
+struct SearchStep {
+  Cell At;
+  int Dir = -1;
+  bool AfterVia = false;
+  std::int64_t Label = 0;
+};
+
+// Told each state in the order a search settles it, so that a window can replay the search.
+class SearchObserver {
+public:
+  virtual ~SearchObserver() = default;
+  virtual void Settled(const SearchStep &Step) = 0;
+};
+
+// What a search found: Figures are Measure's for Path. Proved says that no route is cheaper (Lee
+// and Hadlock: none is shorter); when it is false, LowerBound is the cheapest walk's cost, at or
+// below every route's, and Path is the cheapest route among those whose runs carry their
+// direction through vias.
+struct SearchResult {
+  bool Found = false;
+  Route Path;
+  RouteFigures Figures;
+  bool Proved = true;
+  std::int64_t LowerBound = 0;
+  std::int64_t Expanded = 0; // states settled
+};
+
+// A search's arrays, kept between searches so that routing many nets allocates once: per-state
+// labels valid only where the cell's stamp is the current generation, and the queues.
+class SearchWorkspace {
+public:
+  SearchWorkspace();
+  ~SearchWorkspace();
+  SearchWorkspace(const SearchWorkspace &) = delete;
+  SearchWorkspace &operator=(const SearchWorkspace &) = delete;
+
+  struct Impl;
+  Impl &State() { return *P; }
+
+private:
+  std::unique_ptr<Impl> P;
+};
+
+// The route of one net from From to To over View under Grid's penalties, found by Search. The
+// caller opens From and To in View. Observer, when given, is told every settled state.
+SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
+                       const Cell &To, Algorithm Search, SearchObserver *Observer = nullptr);
+
+// The same for net N alone on G: every other cell as G has it, N's pins open.
+SearchResult FindRoute(const Grid &G, const Net &N, Algorithm Search,
+                       SearchObserver *Observer = nullptr);
+
+// True when every cheapest walk on G is a route (no cell twice), so that Dijkstra and A* are
+// exact: bendPenalty < 2 * viaPenalty + 4. The proof is beside the searches in Search.cpp.
+bool ExactRegime(const Grid &G);
+
+} // namespace lee::maze

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# lee-route through the built executable: exit codes 0, 1 and 2, one FILE:LINE: message on
+# stderr for bad input, nothing written on error, and -o replacing its file whole.
+#   lee_route_cli_test.sh LEE_ROUTE
+set -euo pipefail
+route=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+failures=0
+fail() {
+  echo "lee_route_cli_test: $*" >&2
+  failures=$((failures + 1))
+}
+# expect CODE COMMAND...: runs COMMAND with its output in out.txt and err.txt.
+expect() {
+  local want=$1 got=0
+  shift
+  "$@" >out.txt 2>err.txt || got=$?
+  if [ "$got" != "$want" ]; then
+    fail "'$*' exited $got, not $want; stderr: $(cat err.txt)"
+  fi
+}
+
+cat >grid.txt <<'GRID'
+5 3 1 3
+1 1 1 1 1
+1 -1 -1 -1 1
+1 1 4 1 1
+2 2 2 2 2
+2 2 2 2 2
+2 2 2 2 2
+GRID
+cat >nets.txt <<'NETS'
+3
+7 1 0 1 1 4 1
+8 1 0 0 2 4 0
+9 2 2 2 2 2 2
+NETS
+
+expect 0 "$route" route grid.txt nets.txt
+[ -s err.txt ] && fail "route wrote to stderr without --stats: $(cat err.txt)"
+cp out.txt stdout-routes.txt
+expect 0 "$route" route grid.txt nets.txt -o routes.txt --stats
+cmp -s routes.txt stdout-routes.txt || fail "-o and stdout differ"
+[ -s out.txt ] && fail "route -o also wrote to stdout"
+grep -q '^routed 3 of 3, total cost 24, time ' err.txt || fail "--stats summary: $(cat err.txt)"
+expect 0 "$route" check grid.txt nets.txt routes.txt --optimal
+grep -q '^net 8: valid, cost 10, bends 0, vias 1; optimal$' out.txt || fail "check line: $(cat out.txt)"
+grep -q '^routed 3 of 3, total cost 24$' out.txt || fail "check summary: $(cat out.txt)"
+expect 0 "$route" check grid.txt nets.txt routes.txt --optimal --json
+[ "$(grep -c '^{.*}$' out.txt)" = 4 ] || fail "--json lines: $(cat out.txt)"
+for algorithm in lee hadlock dijkstra astar; do
+  expect 0 "$route" route grid.txt nets.txt --algorithm "$algorithm" --order short-first --reroute -o r-$algorithm.txt
+  expect 0 "$route" check grid.txt nets.txt r-$algorithm.txt
+done
+
+# A broken route: exit 1, the reason with its line.
+sed '4d' routes.txt >broken.txt
+expect 1 "$route" check grid.txt nets.txt broken.txt
+grep -q '^net 7: invalid, line 4: ' out.txt || fail "broken route: $(cat out.txt)"
+# A needless detour: valid, but not optimal under --optimal only.
+cat >detour.txt <<'ROUTES'
+3
+9
+2 2 2
+0
+8
+1 0 0
+1 1 0
+1 2 0
+1 3 0
+1 4 0
+3 4 0
+2 4 0
+0
+7
+1 0 1
+3 0 1
+2 0 1
+2 1 1
+2 2 1
+2 3 1
+2 4 1
+3 4 1
+1 4 1
+0
+ROUTES
+expect 0 "$route" check grid.txt nets.txt detour.txt
+expect 1 "$route" check grid.txt nets.txt detour.txt --optimal
+grep -q '^net 7: valid, cost 18, bends 0, vias 2; not optimal: a valid route costs 12$' out.txt ||
+  fail "detour verdict: $(cat out.txt)"
+
+# Bad input: exit 2, one FILE:LINE: line on stderr, nothing on stdout, nothing written.
+bad_case() {
+  local want=$1
+  shift
+  echo kept >old.txt
+  expect 2 "$@"
+  [ -s out.txt ] && fail "'$*' wrote to stdout on bad input"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "'$*' stderr is not one line: $(cat err.txt)"
+  grep -q "^$want" err.txt || fail "'$*' stderr '$(cat err.txt)' does not start '$want'"
+  [ "$(cat old.txt)" = kept ] || fail "'$*' changed the -o file"
+  [ "$(ls | grep -c '^old.txt.')" = 0 ] || fail "'$*' left a temporary file"
+}
+printf '5 3 1 3\n1 1 1 1 1\n1 0 1 1 1\n' >bad-grid.txt
+bad_case 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" route bad-grid.txt nets.txt -o old.txt
+printf '2\n7 1 0 1 1 4 1\n7 1 0 0 2 4 0\n' >bad-nets.txt
+bad_case 'bad-nets.txt:3: NetID 7 repeated' "$route" route grid.txt bad-nets.txt -o old.txt
+bad_case 'missing.txt:0: cannot open' "$route" route missing.txt nets.txt -o old.txt
+printf '3\n7\n0\n7\n0\n9\n0\n' >bad-routes.txt
+bad_case 'bad-routes.txt:4: NetID 7 has a second route' "$route" check grid.txt nets.txt bad-routes.txt
+bad_case "$work/no/dir/r.txt:0: cannot create" "$route" route grid.txt nets.txt -o "$work/no/dir/r.txt"
+expect 2 "$route" route grid.txt
+grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"
+expect 2 "$route" route grid.txt nets.txt --algorithm bfs
+expect 2 "$route" frobnicate
+
+[ "$failures" = 0 ] || exit 1
+echo "lee_route_cli_test: all passed"

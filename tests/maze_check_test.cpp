@@ -1,0 +1,226 @@
+// The checker: each broken route rejected with its reason and line, verdicts with --optimal, the
+// blocks judged in file order, and every file that RouteAll writes passing.
+#include "maze/Check.h"
+#include "maze/CourseFiles.h"
+#include "maze/Netlist.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace lee::maze::test {
+namespace {
+
+const Grid &CheckGrid() {
+  static const Grid G = AsciiGrid({".....", ".....", "..#.."}, {".....", ".....", "....."}, 1, 3);
+  return G;
+}
+
+const std::vector<Net> &CheckNets() {
+  static const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 4, 0}}, {2, {0, 0, 1}, {0, 4, 1}}};
+  return Nets;
+}
+
+// Both nets straight along their rows: lines 2..8 are net 1's block, 9..15 net 2's.
+std::vector<std::string> GoodLines() {
+  return {"2", "1",     "1 0 0", "1 1 0", "1 2 0", "1 3 0", "1 4 0", "0",
+          "2", "1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1", "0"};
+}
+
+std::string Join(const std::vector<std::string> &Lines) {
+  std::string Text;
+  for (const std::string &L : Lines)
+    Text += L + "\n";
+  return Text;
+}
+
+CheckReport CheckLines(const std::vector<std::string> &Lines, bool Optimal) {
+  const auto Blocks = ParseRoutes(Join(Lines), "r.txt", CheckGrid(), CheckNets());
+  return Check(CheckGrid(), CheckNets(), Blocks, Optimal);
+}
+
+using Lines = std::vector<std::string>;
+Lines Replace(Lines L, std::size_t From, std::size_t Count, const Lines &With) {
+  L.erase(L.begin() + static_cast<long>(From), L.begin() + static_cast<long>(From + Count));
+  L.insert(L.begin() + static_cast<long>(From), With.begin(), With.end());
+  return L;
+}
+
+TEST(Check, StraightRoutesAreValidAndOptimal) {
+  const CheckReport R = CheckLines(GoodLines(), true);
+  ASSERT_EQ(R.Nets.size(), 2u);
+  for (const NetCheck &N : R.Nets) {
+    EXPECT_TRUE(N.Valid) << N.Reason;
+    EXPECT_EQ(N.Figures.Cost, 5);
+    EXPECT_EQ(N.Verdict, Optimality::Optimal);
+  }
+  EXPECT_EQ(R.Routed, 2);
+  EXPECT_EQ(R.TotalCost, 10);
+  EXPECT_TRUE(R.Passed());
+}
+
+struct Mutation {
+  const char *Name;
+  std::function<Lines()> Make;
+  std::size_t Block; // the block that must be invalid
+  int Line;
+  const char *Reason;
+};
+
+class CheckRejects : public ::testing::TestWithParam<Mutation> {};
+
+TEST_P(CheckRejects, BrokenRouteWithItsReasonAndLine) {
+  const Mutation &M = GetParam();
+  const CheckReport R = CheckLines(M.Make(), false);
+  ASSERT_GT(R.Nets.size(), M.Block);
+  const NetCheck &N = R.Nets[M.Block];
+  EXPECT_FALSE(N.Valid);
+  EXPECT_EQ(N.ReasonLine, M.Line);
+  EXPECT_NE(N.Reason.find(M.Reason), std::string::npos) << N.Reason;
+  EXPECT_EQ(R.Invalid, 1);
+  EXPECT_FALSE(R.Passed());
+  EXPECT_EQ(R.Routed, 1);
+}
+
+// Net 2 over layer 2: lines 9.. become 1 0 1, 3 0 1, 2 0 1, .., 2 4 1, 3 4 1, 1 4 1.
+Lines Net2OnLayer2() {
+  return Replace(GoodLines(), 9, 5,
+                 {"1 0 1", "3 0 1", "2 0 1", "2 1 1", "2 2 1", "2 3 1", "2 4 1", "3 4 1", "1 4 1"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CheckRejects,
+    ::testing::Values(
+        Mutation{"CellDropped", [] { return Replace(GoodLines(), 4, 1, {}); }, 0, 5,
+                 "is not to a neighbouring cell"},
+        Mutation{"DiagonalStep", [] { return Replace(GoodLines(), 3, 1, {"1 1 1"}); }, 0, 4,
+                 "is not to a neighbouring cell"},
+        Mutation{"MissingViaLine", [] { return Replace(Net2OnLayer2(), 10, 1, {}); }, 1, 11,
+                 "without a via line"},
+        Mutation{"ExtraViaLine", [] { return Replace(GoodLines(), 4, 0, {"3 1 0"}); }, 0, 5,
+                 "is not between the two layers"},
+        Mutation{"ViaLineAtTheEnd", [] { return Replace(GoodLines(), 7, 0, {"3 4 0"}); }, 0, 8,
+                 "ends the route"},
+        Mutation{"BlockedCell",
+                 [] {
+                   return Replace(GoodLines(), 9, 5,
+                                  {"1 0 1", "1 1 1", "1 1 2", "1 2 2", "1 3 2", "1 3 1", "1 4 1"});
+                 },
+                 1, 13, "(2, 2) on layer 1 is blocked"},
+        Mutation{"AnotherNetsCell",
+                 [] {
+                   return Replace(GoodLines(), 9, 5,
+                                  {"1 0 1", "1 1 1", "1 1 0", "1 2 0", "1 2 1", "1 3 1", "1 4 1"});
+                 },
+                 1, 12, "used by net 1, routed before it"},
+        Mutation{"AnotherNetsPin",
+                 [] {
+                   return Replace(GoodLines(), 2, 5,
+                                  {"1 0 0", "1 0 1", "1 1 1", "1 1 0", "1 2 0", "1 3 0", "1 4 0"});
+                 },
+                 0, 4, "a pin of net 2"},
+        Mutation{"RepeatedCell",
+                 [] {
+                   return Replace(GoodLines(), 4, 0, {"1 1 1", "1 1 0"});
+                 },
+                 0, 6, "used twice"},
+        Mutation{"WrongStart", [] { return Replace(GoodLines(), 2, 1, {}); }, 0, 3, "not at pin 1"},
+        Mutation{"WrongEnd", [] { return Replace(GoodLines(), 6, 1, {}); }, 0, 6, "not at pin 2"},
+        Mutation{"OutsideTheGrid", [] { return Replace(GoodLines(), 7, 0, {"1 5 0"}); }, 0, 8,
+                 "outside the grid"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Check, NeedlessDetourIsValidButNotOptimal) {
+  const CheckReport Plain = CheckLines(Net2OnLayer2(), false);
+  EXPECT_TRUE(Plain.Passed());
+  EXPECT_EQ(Plain.Nets[1].Verdict, Optimality::NotAsked);
+  const CheckReport R = CheckLines(Net2OnLayer2(), true);
+  ASSERT_TRUE(R.Nets[1].Valid) << R.Nets[1].Reason;
+  EXPECT_EQ(R.Nets[1].Figures.Cost, 7 + 2 * 3);
+  EXPECT_EQ(R.Nets[1].Figures.Vias, 2);
+  EXPECT_EQ(R.Nets[1].Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(R.Nets[1].CheaperCost, 5);
+  EXPECT_EQ(R.NotOptimal, 1);
+  EXPECT_FALSE(R.Passed());
+}
+
+TEST(Check, UnroutableNetThatHadARouteIsNotOptimal) {
+  const CheckReport R = CheckLines(Replace(GoodLines(), 9, 5, {}), true);
+  ASSERT_TRUE(R.Nets[1].Valid);
+  EXPECT_FALSE(R.Nets[1].Routed);
+  EXPECT_TRUE(R.Nets[1].RoutableAfterAll);
+  EXPECT_EQ(R.Nets[1].Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(R.Routed, 1);
+}
+
+// The same two routes, net 2 written first: net 2 is judged first, and net 1's route now runs
+// into net 2's cell.
+TEST(Check, BlocksAreJudgedInFileOrder) {
+  const Lines Crossing =
+      Replace(GoodLines(), 9, 5, {"1 0 1", "1 1 1", "1 1 0", "1 2 0", "1 2 1", "1 3 1", "1 4 1"});
+  Lines Swapped{"2"};
+  Swapped.insert(Swapped.end(), Crossing.begin() + 8, Crossing.end());
+  Swapped.insert(Swapped.end(), Crossing.begin() + 1, Crossing.begin() + 8);
+  const CheckReport R = CheckLines(Swapped, false);
+  ASSERT_EQ(R.Nets.size(), 2u);
+  EXPECT_EQ(R.Nets[0].Net, 1);
+  EXPECT_TRUE(R.Nets[0].Valid) << R.Nets[0].Reason;
+  EXPECT_EQ(R.Nets[1].Net, 0);
+  EXPECT_FALSE(R.Nets[1].Valid);
+  EXPECT_NE(R.Nets[1].Reason.find("used by net 2, routed before it"), std::string::npos);
+}
+
+// Via 0 and bend 50 with both layers open: the cheapest walk (cost 8) crosses one cell twice,
+// so the route written is the cheapest whose runs carry through vias, and the checker cannot
+// call it optimal; the exhaustive search shows that the bound is the true optimum here.
+TEST(Check, OutsideTheExactRegimeOptimalityIsNotProved) {
+  const Grid G = AsciiGrid({"#..", ".#.", "..."}, {".#.", "...", "..."}, 50, 0);
+  ASSERT_FALSE(ExactRegime(G));
+  const std::vector<Net> Nets{{1, {1, 0, 0}, {1, 2, 1}}};
+  const RoutingResult Routed = RouteAll(G, Nets, {});
+  ASSERT_EQ(Routed.Routed, 1);
+  const NetOutcome &O = Routed.Outcomes[0];
+  EXPECT_FALSE(O.Proved);
+  EXPECT_EQ(O.LowerBound, 8);
+  EXPECT_EQ(ExhaustiveCost(G, ViewFor(G, Nets[0]), Nets[0].Pin1, Nets[0].Pin2), 8);
+  EXPECT_GT(O.Figures.Cost, O.LowerBound);
+  const auto Blocks = ParseRoutes(FormatRoutes(Nets, Routed), "r.txt", G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, true);
+  ASSERT_TRUE(R.Nets[0].Valid) << R.Nets[0].Reason;
+  EXPECT_EQ(R.Nets[0].Verdict, Optimality::NotProved);
+  EXPECT_EQ(R.Nets[0].LowerBound, 8);
+  EXPECT_EQ(R.Nets[0].BestKnown, O.Figures.Cost);
+  EXPECT_TRUE(R.Passed());
+}
+
+// Whatever RouteAll writes reads back valid, and optimal or (outside the exact regime) not
+// disproved, with the same figures.
+TEST(Check, EveryRoutesFileRouteAllWritesPassesOptimal) {
+  std::mt19937 Rng(23);
+  for (int t = 0; t < 30; ++t) {
+    const bool Exact = t % 3 != 0;
+    const Grid G = RandomGrid(Rng, 12, 10, Exact ? 2 : 40, Exact ? 8 : 0, 9);
+    std::vector<Net> Nets;
+    for (int i = 0; i < 10; ++i)
+      Nets.push_back({i * 7, RandomCell(Rng, G), RandomCell(Rng, G)});
+    RoutingOptions O;
+    O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
+    const RoutingResult Routed = RouteAll(G, Nets, O);
+    const auto Blocks = ParseRoutes(FormatRoutes(Nets, Routed), "r.txt", G, Nets);
+    const CheckReport R = Check(G, Nets, Blocks, true);
+    EXPECT_TRUE(R.Passed()) << "case " << t;
+    EXPECT_EQ(R.Routed, Routed.Routed);
+    EXPECT_EQ(R.TotalCost, Routed.TotalCost);
+    for (std::size_t i = 0; i < R.Nets.size(); ++i) {
+      EXPECT_EQ(R.Nets[i].Net, Routed.Outcomes[i].Net);
+      if (Exact) {
+        EXPECT_EQ(R.Nets[i].Verdict, Optimality::Optimal) << "case " << t << " block " << i;
+      }
+    }
+  }
+}
+
+} // namespace
+} // namespace lee::maze::test

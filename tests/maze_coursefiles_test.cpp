@@ -1,0 +1,172 @@
+// The course files: reading back what is written, each bad file's line and message, and the
+// atomic save.
+#include "maze/CourseFiles.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+namespace lee::maze::test {
+namespace {
+
+constexpr const char *GridText = "3 2 5 7\n"
+                                 "1 2 3\n"
+                                 "-1 5 6\n"
+                                 "7 8 9\n"
+                                 "1 1 -5\n";
+constexpr const char *NetsText = "2\n"
+                                 "4 1 0 0 2 2 1\n"
+                                 "9 2 1 0 1 1 0\n";
+
+TEST(CourseFiles, ReadsTheGridRowByRowLayerByLayer) {
+  const Grid G = ParseGrid(GridText, "g.txt");
+  EXPECT_EQ(G.X, 3);
+  EXPECT_EQ(G.Y, 2);
+  EXPECT_EQ(G.BendPenalty, 5);
+  EXPECT_EQ(G.ViaPenalty, 7);
+  EXPECT_EQ(G.Cost({0, 2, 0}), 3);
+  EXPECT_EQ(G.Cost({0, 0, 1}), -1);
+  EXPECT_EQ(G.Cost({1, 1, 0}), 8);
+  EXPECT_EQ(G.Cost({1, 2, 1}), -5);
+  EXPECT_EQ(FormatGrid(G), GridText);
+  // Line breaks carry no meaning.
+  const Grid Flat = ParseGrid("3 2 5 7 1 2 3 -1 5 6 7 8 9 1 1 -5", "g.txt");
+  EXPECT_EQ(Flat.Costs, G.Costs);
+}
+
+TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  ASSERT_EQ(Nets.size(), 2u);
+  EXPECT_EQ(Nets[0].Id, 4);
+  EXPECT_EQ(Nets[0].Pin2, (Cell{1, 2, 1}));
+  EXPECT_EQ(FormatNetlist(Nets), NetsText);
+
+  RoutingResult R;
+  R.Outcomes.push_back({1, NetStatus::Routed, Route{{{1, 1, 0}, {0, 1, 0}}}, {}, true, 0, 0});
+  R.Outcomes.push_back({0, NetStatus::WalledOff, {}, {}, true, 0, 0});
+  const std::string Text = FormatRoutes(Nets, R);
+  EXPECT_EQ(Text, "2\n9\n2 1 0\n3 1 0\n1 1 0\n0\n4\n0\n");
+  const std::vector<RouteBlock> Blocks = ParseRoutes(Text, "r.txt", G, Nets);
+  ASSERT_EQ(Blocks.size(), 2u);
+  EXPECT_EQ(Blocks[0].Net, 1);
+  EXPECT_EQ(Blocks[0].Line, 2);
+  ASSERT_EQ(Blocks[0].Steps.size(), 3u);
+  EXPECT_EQ(Blocks[0].Steps[1].Layer, 3);
+  EXPECT_EQ(Blocks[0].Steps[2].Line, 5);
+  EXPECT_EQ(Blocks[1].Net, 0);
+  EXPECT_TRUE(Blocks[1].Steps.empty());
+}
+
+TEST(CourseFiles, LargeRandomGridRoundTrips) {
+  std::mt19937 Rng(1);
+  const Grid G = RandomGrid(Rng, 300, 200, 3, 1000000, 1000000);
+  const Grid Back = ParseGrid(FormatGrid(G), "g.txt");
+  EXPECT_EQ(Back.Costs, G.Costs);
+  EXPECT_EQ(Back.ViaPenalty, 1000000);
+}
+
+struct BadFile {
+  const char *Name;
+  int Kind; // 0 grid, 1 netlist, 2 routes
+  const char *Text;
+  int Line;
+  const char *Message; // a part of the message
+};
+
+class BadCourseFile : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadCourseFile, GivesTheLineAndWhatIsWrong) {
+  const BadFile &c = GetParam();
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  try {
+    if (c.Kind == 0)
+      ParseGrid(c.Text, "bad.txt");
+    else if (c.Kind == 1)
+      ParseNetlist(c.Text, "bad.txt", G);
+    else
+      ParseRoutes(c.Text, "bad.txt", G, Nets);
+    FAIL() << "no error";
+  } catch (const FileError &E) {
+    EXPECT_EQ(E.File, "bad.txt");
+    EXPECT_EQ(E.Line, c.Line);
+    EXPECT_NE(std::string(E.what()).find(c.Message), std::string::npos) << E.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, BadCourseFile,
+    ::testing::Values(
+        BadFile{"Empty", 0, "", 1, "columns"},
+        BadFile{"ZeroColumns", 0, "0 2 1 1\n", 1, "X must be at least 1"},
+        BadFile{"TooManyCells", 0, "5000 5000 1 1\n", 1, "above 16777216"},
+        BadFile{"PenaltyTooLarge", 0, "1 1\n1000001 1\n1 1\n", 2, "bend penalty"},
+        BadFile{"NegativeVia", 0, "1 1 0 -1\n1 1\n", 1, "via penalty"},
+        BadFile{"ZeroCost", 0, "2 1 0 0\n1 0\n1 1\n", 2, "cost 0 at (1, 0) on layer 1"},
+        BadFile{"CostTooLarge", 0, "2 1 0 0\n1 1\n1 1000001\n", 3, "on layer 2"},
+        BadFile{"NotAnInteger", 0, "2 1 0 0\n1 1\n1 x2\n", 3, "'x2' is not an integer"},
+        BadFile{"Fraction", 0, "2 1 0 0\n1 1.5\n", 2, "'1.5' is not an integer"},
+        BadFile{"OutOfRange", 0, "2 1 0 0\n1 99999999999\n", 2, "out of range"},
+        BadFile{"MissingCosts", 0, "2 1 0 0\n1 1\n1\n", 3, "ends after 3 of the 4 costs"},
+        BadFile{"ExtraValue", 0, "2 1 0 0\n1 1\n1 1\n\n7\n", 5, "extra value 7"},
+        BadFile{"NetCountNegative", 1, "-1\n", 1, "number of nets"},
+        BadFile{"PinOutside", 1, "1\n4 1 0 0 2 3 1\n", 2, "outside the 3 x 2 grid"},
+        BadFile{"LayerThree", 1, "1\n4 1 0 0\n3 0 0\n", 3, "layer 3 of net 4"},
+        BadFile{"RepeatedNetId", 1, "2\n4 1 0 0 1 1 1\n4 1 0 1 1 2 1\n", 3, "NetID 4 repeated"},
+        BadFile{"FewerNets", 1, "2\n4 1 0 0 1 1 1\n", 2, "net 2 of 2"},
+        BadFile{"MoreNets", 1, "1\n4 1 0 0 1 1 1\n5 1 0 1 1 2 1\n", 3, "extra value 5"},
+        BadFile{"RouteCountMismatch", 2, "1\n4\n0\n", 1, "1 routes for the netlist's 2 nets"},
+        BadFile{"UnknownNetId", 2, "2\n4\n0\n\n5\n0\n", 5, "NetID 5 is not in the netlist"},
+        BadFile{"RepeatedRoute", 2, "2\n4\n0\n4\n0\n", 4, "NetID 4 has a second route"},
+        BadFile{"BadLayerLine", 2, "2\n4\n1 0 0\n4 1 0\n0\n9\n0\n", 4, "layer 4 in the route"},
+        BadFile{"UnclosedRoute", 2, "2\n4\n1 0 0\n2 0 0\n", 4, "closing 0 of the route of net 4"},
+        BadFile{"MissingY", 2, "2\n4\n1 0\n", 3, "the y of a cell"},
+        BadFile{"ExtraAfterRoutes", 2, "2\n4\n0\n9\n0\n1\n", 6, "extra value 1"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+class CourseFilesOnDisk : public ::testing::Test {
+protected:
+  void SetUp() override {
+    Dir = std::filesystem::temp_directory_path() /
+          ("maze_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+  }
+  void TearDown() override { std::filesystem::remove_all(Dir); }
+  std::filesystem::path Dir;
+};
+
+TEST_F(CourseFilesOnDisk, MissingFileIsReportedForTheWholeFile) {
+  const std::string Path = (Dir / "none.txt").string();
+  try {
+    ReadGrid(Path);
+    FAIL() << "no error";
+  } catch (const FileError &E) {
+    EXPECT_EQ(E.File, Path);
+    EXPECT_EQ(E.Line, 0);
+    EXPECT_NE(std::string(E.what()).find("cannot open"), std::string::npos);
+  }
+}
+
+TEST_F(CourseFilesOnDisk, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+  const std::string Path = (Dir / "routes.txt").string();
+  std::ofstream(Path) << "old";
+  WriteFileAtomically(Path, "new text\n");
+  EXPECT_EQ(ReadWholeFile(Path), "new text\n");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 1);
+}
+
+TEST_F(CourseFilesOnDisk, FailedWriteLeavesNothing) {
+  const std::string Path = (Dir / "no" / "routes.txt").string();
+  EXPECT_THROW(WriteFileAtomically(Path, "text"), FileError);
+  EXPECT_FALSE(std::filesystem::exists(Path));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Dir), {}), 0);
+}
+
+} // namespace
+} // namespace lee::maze::test

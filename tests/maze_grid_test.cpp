@@ -1,0 +1,55 @@
+// Measure, the cost model: cells, pins on blocked cells, bends and vias.
+#include "maze/Grid.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+namespace lee::maze::test {
+namespace {
+
+struct MeasureCase {
+  const char *Name;
+  std::vector<Cell> Cells;
+  RouteFigures Figures;
+};
+
+class MeasureKnownAnswer : public ::testing::TestWithParam<MeasureCase> {};
+
+// Layer 1 costs 1 2 3 / 4 5 6 with (0, 1) blocked; layer 2 costs 7 everywhere; bend 10, via 100.
+TEST_P(MeasureKnownAnswer, GivesCostLengthBendsAndVias) {
+  const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
+  const RouteFigures F = Measure(G, Route{GetParam().Cells});
+  EXPECT_EQ(F.Cost, GetParam().Figures.Cost);
+  EXPECT_EQ(F.Length, GetParam().Figures.Length);
+  EXPECT_EQ(F.Bends, GetParam().Figures.Bends);
+  EXPECT_EQ(F.Vias, GetParam().Figures.Vias);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, MeasureKnownAnswer,
+    ::testing::Values(
+        MeasureCase{"OneCell", {{0, 1, 0}}, {2, 1, 0, 0}},
+        MeasureCase{"Straight", {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}}, {6, 3, 0, 0}},
+        MeasureCase{"OneBend", {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}}, {1 + 2 + 5 + 10, 3, 1, 0}},
+        MeasureCase{"TwoBends", {{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 2, 1}}, {14 + 20, 4, 2, 0}},
+        MeasureCase{"BlockedPinCostsOne", {{0, 0, 1}, {0, 1, 1}}, {1 + 5, 2, 0, 0}},
+        MeasureCase{"ViaBothCellsCount", {{0, 1, 0}, {1, 1, 0}}, {2 + 7 + 100, 2, 0, 1}},
+        // East on layer 1, a via, north on layer 2 (a new run), then east: one bend.
+        MeasureCase{"TurnAfterViaIsNoBend",
+                    {{0, 0, 1}, {0, 1, 1}, {1, 1, 1}, {1, 1, 0}, {1, 2, 0}},
+                    {1 + 5 + 7 + 7 + 7 + 100 + 10, 5, 1, 1}},
+        MeasureCase{"SameDirectionAcrossViaIsNoBend",
+                    {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}},
+                    {1 + 2 + 7 + 7 + 100, 4, 0, 1}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Grid, NumbersCellsWithBothLayersSideBySide) {
+  const Grid G(5, 3, 0, 0);
+  for (int i = 0; i < G.CellCount(); ++i)
+    ASSERT_EQ(G.Index(G.CellOf(i)), i);
+  EXPECT_EQ(G.Index({1, 2, 1}), (1 * 5 + 2) * 2 + 1);
+  EXPECT_EQ(G.Index({0, 2, 1}) + 1, G.Index({1, 2, 1}));
+}
+
+} // namespace
+} // namespace lee::maze::test

@@ -1,0 +1,117 @@
+// Routing a netlist: routed cells shut for later nets, reserved pins, net orders, and each
+// net's cost equal to a lone search given the earlier routes.
+#include "maze/Netlist.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lee::maze::test {
+namespace {
+
+TEST(RouteAll, NetMadeUnroutableByTheOneBeforeIt) {
+  // Net 1 runs straight along the corridor; net 2 would have to cross it.
+  const Grid G = AsciiGrid({"#.#", "...", "#.#"}, {"###", "###", "###"}, 0, 0);
+  const std::vector<Net> Nets{{1, {0, 0, 1}, {0, 2, 1}}, {2, {0, 1, 0}, {0, 1, 2}}};
+  const RoutingResult R = RouteAll(G, Nets, {});
+  ASSERT_EQ(R.Outcomes.size(), 2u);
+  EXPECT_EQ(R.Outcomes[0].Status, NetStatus::Routed);
+  EXPECT_EQ(R.Outcomes[1].Status, NetStatus::WalledOff);
+  EXPECT_EQ(R.Routed, 1);
+  EXPECT_EQ(R.TotalCost, 3);
+
+  RoutingOptions Swapped;
+  Swapped.Order = NetOrder::Given;
+  Swapped.Given = {1, 0};
+  const RoutingResult S = RouteAll(G, Nets, Swapped);
+  EXPECT_EQ(S.Outcomes[0].Net, 1);
+  EXPECT_EQ(S.Outcomes[0].Status, NetStatus::Routed);
+  EXPECT_EQ(S.Outcomes[1].Status, NetStatus::WalledOff);
+}
+
+TEST(RouteAll, PinsAreReservedBeforeAnyNetIsRouted) {
+  // Net 1's cheapest way runs through (1, 0), net 2's pin: it must go round below.
+  const Grid G = AsciiGrid({"...", "..."}, {"###", "###"}, 0, 0);
+  const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 2, 0}}, {2, {0, 1, 0}, {0, 1, 0}}};
+  const RoutingResult R = RouteAll(G, Nets, {});
+  ASSERT_EQ(R.Outcomes[0].Status, NetStatus::Routed);
+  EXPECT_EQ(R.Outcomes[0].Figures.Length, 5);
+  EXPECT_EQ(R.Outcomes[1].Status, NetStatus::Routed);
+  EXPECT_EQ(R.Outcomes[1].Figures.Length, 1);
+}
+
+TEST(RouteAll, PinOnBlockedCellIsUsableByItsOwnNetOnly) {
+  const Grid G = AsciiGrid({"#.#", "...", "..."}, {"###", "###", "###"}, 0, 0);
+  // Net 1's pins are blocked cells, each costing it 1; net 2's pin (1, 0) keeps it off row 0,
+  // and net 1's route and pins then wall net 2 in.
+  const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 2, 0}}, {2, {0, 1, 0}, {0, 1, 2}}};
+  const RoutingResult R = RouteAll(G, Nets, {});
+  ASSERT_EQ(R.Outcomes[0].Status, NetStatus::Routed);
+  EXPECT_EQ(R.Outcomes[0].Figures.Cost, 5);
+  EXPECT_EQ(R.Outcomes[0].Figures.Length, 5);
+  EXPECT_EQ(R.Outcomes[1].Status, NetStatus::WalledOff);
+}
+
+TEST(RouteAll, SharedPinIsTakenForBothNets) {
+  const Grid G(3, 1, 0, 0);
+  const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 1, 0}}, {2, {0, 1, 0}, {0, 2, 0}}};
+  const RoutingResult R = RouteAll(G, Nets, {});
+  EXPECT_EQ(R.Outcomes[0].Status, NetStatus::PinTaken);
+  EXPECT_EQ(R.Outcomes[1].Status, NetStatus::PinTaken);
+  EXPECT_EQ(R.Routed, 0);
+}
+
+TEST(RouteAll, ShortFirstOrdersByPinDistanceKeepingFileOrderOnTies) {
+  const std::vector<Net> Nets{{10, {0, 0, 0}, {0, 5, 0}},
+                              {11, {0, 0, 1}, {0, 1, 1}},
+                              {12, {0, 0, 2}, {0, 3, 2}},
+                              {13, {0, 4, 3}, {0, 5, 3}}};
+  RoutingOptions O;
+  O.Order = NetOrder::ShortFirst;
+  EXPECT_EQ(NetOrderOf(Nets, O), (std::vector<int>{1, 3, 2, 0}));
+  O.Order = NetOrder::File;
+  EXPECT_EQ(NetOrderOf(Nets, O), (std::vector<int>{0, 1, 2, 3}));
+  O.Order = NetOrder::Given;
+  O.Given = {2, 2, 7, 0};
+  EXPECT_EQ(NetOrderOf(Nets, O), (std::vector<int>{2, 0, 1, 3}));
+}
+
+// On random boards every net's cost is that of Dijkstra given the earlier routes, and no two
+// routes share a cell or cross another net's pin.
+TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
+  std::mt19937 Rng(17);
+  for (int t = 0; t < 20; ++t) {
+    const Grid G = RandomGrid(Rng, 20, 15, 2, 8, 9);
+    std::vector<Net> Nets;
+    for (int i = 0; i < 12; ++i)
+      Nets.push_back({100 + i, RandomCell(Rng, G), RandomCell(Rng, G)});
+    RoutingOptions O;
+    O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
+    const RoutingResult R = RouteAll(G, Nets, O);
+    Board B(G, Nets);
+    SearchWorkspace Work;
+    std::vector<int> Owner(static_cast<std::size_t>(G.CellCount()), -1);
+    for (const NetOutcome &Out : R.Outcomes) {
+      if (B.PinTaken(Out.Net)) {
+        EXPECT_EQ(Out.Status, NetStatus::PinTaken);
+        continue;
+      }
+      const SearchResult D = B.Search(Work, Out.Net, Algorithm::Dijkstra);
+      ASSERT_EQ(D.Found, Out.Status == NetStatus::Routed) << "case " << t;
+      if (!D.Found)
+        continue;
+      EXPECT_EQ(Out.Figures.Cost, D.Figures.Cost) << "case " << t << " net " << Out.Net;
+      for (const Cell &C : Out.Path.Cells) {
+        EXPECT_EQ(Owner[G.Index(C)], -1);
+        const int Pin = B.PinOwner(C);
+        EXPECT_TRUE(Pin == -1 || Pin == Out.Net);
+        Owner[G.Index(C)] = Out.Net;
+      }
+      B.Lay(Out.Net, Out.Path);
+    }
+  }
+}
+
+} // namespace
+} // namespace lee::maze::test

@@ -1,0 +1,276 @@
+// The four searches: hand-worked grids with their optimal costs, the exhaustive reference on
+// random small grids in both regimes, breadth-first lengths, and what the observer is told.
+#include "maze/Search.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace lee::maze::test {
+namespace {
+
+constexpr const char *Closed = "#####";
+
+struct KnownCase {
+  const char *Name;
+  std::vector<std::string> Layer1, Layer2;
+  int Bend, Via;
+  Net N;
+  std::int64_t Cost;
+  int Length, Bends, Vias;
+};
+
+class SearchKnownAnswer : public ::testing::TestWithParam<KnownCase> {};
+
+TEST_P(SearchKnownAnswer, CostSearchesFindTheCheapestRoute) {
+  const KnownCase &c = GetParam();
+  const Grid G = AsciiGrid(c.Layer1, c.Layer2, c.Bend, c.Via);
+  for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    const SearchResult R = FindRoute(G, c.N, A);
+    ASSERT_TRUE(R.Found);
+    EXPECT_TRUE(R.Proved);
+    EXPECT_TRUE(IsRoute(G, ViewFor(G, c.N), c.N, R.Path));
+    EXPECT_EQ(R.Figures.Cost, c.Cost);
+    EXPECT_EQ(R.Figures.Length, c.Length);
+    EXPECT_EQ(R.Figures.Bends, c.Bends);
+    EXPECT_EQ(R.Figures.Vias, c.Vias);
+    EXPECT_EQ(R.Figures.Cost, ExhaustiveCost(G, ViewFor(G, c.N), c.N.Pin1, c.N.Pin2));
+  }
+}
+
+std::vector<std::string> Rows(int Count, const char *Row) {
+  return std::vector<std::string>(Count, Row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, SearchKnownAnswer,
+    ::testing::Values(
+        // Round the wall on layer 1 is 9 cells; over it on layer 2 is 5 cells and two vias.
+        KnownCase{"ViaCheaperThanDetour",
+                  {".#.", ".#.", ".#.", "..."},
+                  Rows(4, "..."),
+                  0,
+                  1,
+                  Net{1, {0, 0, 0}, {0, 2, 0}},
+                  7,
+                  5,
+                  0,
+                  2},
+        // Six cells with three bends lose to eight cells with two.
+        KnownCase{"BendMakesLongerRouteCheaper",
+                  {".#...", "....#", "#.#..", "....."},
+                  Rows(4, Closed),
+                  10,
+                  1000,
+                  Net{1, {0, 2, 0}, {0, 0, 3}},
+                  28,
+                  8,
+                  2,
+                  0},
+        // East on layer 1, a via, north on layer 2 (no bend), east: one bend.
+        KnownCase{"TurnAcrossViaIsNoBend",
+                  {"###", "..#"},
+                  {"#..", "#.#"},
+                  10,
+                  3,
+                  Net{1, {0, 0, 1}, {1, 2, 0}},
+                  18,
+                  5,
+                  1,
+                  1},
+        KnownCase{"DearRegionAvoided",
+                  {".99.", "...."},
+                  Rows(2, "####"),
+                  1,
+                  1,
+                  Net{1, {0, 0, 0}, {0, 3, 0}},
+                  8,
+                  6,
+                  2,
+                  0},
+        KnownCase{"PinsOnBlockedCells",
+                  {"#..#"},
+                  {"####"},
+                  0,
+                  0,
+                  Net{1, {0, 0, 0}, {0, 3, 0}},
+                  4,
+                  4,
+                  0,
+                  0},
+        KnownCase{"PinsOnBothLayersOfOneCell",
+                  {"...", ".4."},
+                  {"...", ".2."},
+                  3,
+                  5,
+                  Net{1, {0, 1, 1}, {1, 1, 1}},
+                  11,
+                  2,
+                  0,
+                  1},
+        KnownCase{"SingleCellNet",
+                  {"...", ".3."},
+                  {"...", "..."},
+                  3,
+                  5,
+                  Net{1, {0, 1, 1}, {0, 1, 1}},
+                  3,
+                  1,
+                  0,
+                  0}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(Search, WalledOffNetIsNotFound) {
+  const Grid G = AsciiGrid({".#.", "##."}, {"#..", "..."}, 1, 1);
+  for (const Algorithm A :
+       {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra, Algorithm::AStar})
+    EXPECT_FALSE(FindRoute(G, Net{1, {0, 0, 0}, {0, 2, 0}}, A).Found) << AlgorithmName(A);
+}
+
+// Random small grids in the exact regime: both cost searches give the exhaustive optimum.
+TEST(Search, ExactRegimeMatchesExhaustiveSearch) {
+  std::mt19937 Rng(11);
+  int Routed = 0;
+  for (int t = 0; t < 400; ++t) {
+    const int Via = static_cast<int>(Rng() % 6);
+    const int Bend = static_cast<int>(Rng() % static_cast<unsigned>(2 * Via + 4));
+    Grid G = RandomGrid(Rng, 2 + static_cast<int>(Rng() % 3), 2 + static_cast<int>(Rng() % 3), Bend,
+                        Via);
+    ASSERT_TRUE(ExactRegime(G));
+    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
+    const CostView V = ViewFor(G, N);
+    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
+    SearchWorkspace Work;
+    for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
+      if (!R.Found)
+        continue;
+      ++Routed;
+      EXPECT_TRUE(R.Proved) << "case " << t;
+      EXPECT_EQ(R.Figures.Cost, Best) << "case " << t << " " << AlgorithmName(A);
+      EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << "case " << t;
+    }
+  }
+  EXPECT_GT(Routed, 400);
+}
+
+// Outside the regime (via 0 or 1, dear bends) the bound is below every route and the route
+// written is a route; some of these grids need the fallback.
+TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
+  std::mt19937 Rng(5);
+  int NotProved = 0;
+  for (int t = 0; t < 1000; ++t) {
+    Grid G = RandomGrid(Rng, 3, 2 + static_cast<int>(Rng() % 2), 20 + static_cast<int>(Rng() % 40),
+                        static_cast<int>(Rng() % 2), 2);
+    ASSERT_FALSE(ExactRegime(G));
+    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
+    const CostView V = ViewFor(G, N);
+    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
+    for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+      SearchWorkspace Work;
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
+      if (!R.Found)
+        continue;
+      EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << "case " << t;
+      EXPECT_LE(R.LowerBound, Best) << "case " << t;
+      EXPECT_LE(Best, R.Figures.Cost) << "case " << t;
+      if (R.Proved) {
+        EXPECT_EQ(R.Figures.Cost, Best) << "case " << t;
+      } else {
+        ++NotProved;
+      }
+    }
+  }
+  EXPECT_GT(NotProved, 0);
+}
+
+// Lee and Hadlock find a route of the fewest cells; Hadlock settles no more cells than Lee.
+TEST(Search, LeeAndHadlockGiveBreadthFirstLength) {
+  std::mt19937 Rng(3);
+  std::int64_t LeeExpanded = 0, HadlockExpanded = 0;
+  for (int t = 0; t < 300; ++t) {
+    Grid G =
+        RandomGrid(Rng, 2 + static_cast<int>(Rng() % 8), 2 + static_cast<int>(Rng() % 8), 3, 4);
+    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
+    const CostView V = ViewFor(G, N);
+    const int Length = BfsLength(G, V, N.Pin1, N.Pin2);
+    SearchWorkspace Work;
+    for (const Algorithm A : {Algorithm::Lee, Algorithm::Hadlock}) {
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      ASSERT_EQ(R.Found, Length >= 0) << "case " << t;
+      if (!R.Found)
+        continue;
+      EXPECT_EQ(R.Figures.Length, Length) << "case " << t << " " << AlgorithmName(A);
+      EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << "case " << t;
+      (A == Algorithm::Lee ? LeeExpanded : HadlockExpanded) += R.Expanded;
+    }
+  }
+  EXPECT_LT(HadlockExpanded, LeeExpanded);
+}
+
+// Records what a search settles.
+struct Recorder : SearchObserver {
+  std::vector<SearchStep> Steps;
+  void Settled(const SearchStep &S) override { Steps.push_back(S); }
+};
+
+TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
+  const Grid G = AsciiGrid({"..3..", ".#.#.", "....."}, Rows(3, "....."), 2, 3);
+  const Net N{1, {0, 0, 0}, {0, 4, 2}};
+  for (const Algorithm A :
+       {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra, Algorithm::AStar}) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    Recorder Rec;
+    const SearchResult R = FindRoute(G, N, A, &Rec);
+    ASSERT_TRUE(R.Found);
+    ASSERT_EQ(static_cast<std::int64_t>(Rec.Steps.size()), R.Expanded);
+    EXPECT_EQ(Rec.Steps.front().At, N.Pin1);
+    EXPECT_EQ(Rec.Steps.back().At, N.Pin2);
+    for (std::size_t i = 1; i < Rec.Steps.size(); ++i)
+      ASSERT_LE(Rec.Steps[i - 1].Label, Rec.Steps[i].Label) << "step " << i;
+    if (A == Algorithm::Lee) {
+      EXPECT_EQ(Rec.Steps.back().Label, R.Figures.Length - 1);
+    }
+    if (MinimisesCost(A)) {
+      EXPECT_EQ(Rec.Steps.back().Label, R.Figures.Cost);
+    }
+  }
+  // The same search without an observer settles the same number of states.
+  Recorder Rec;
+  EXPECT_EQ(FindRoute(G, N, Algorithm::AStar, &Rec).Expanded,
+            FindRoute(G, N, Algorithm::AStar).Expanded);
+}
+
+TEST(Search, AStarSettlesFewerStatesThanDijkstra) {
+  std::mt19937 Rng(9);
+  Grid G = RandomGrid(Rng, 40, 40, 2, 8, 9);
+  const Net N{1, {0, 2, 3}, {1, 35, 30}};
+  const SearchResult D = FindRoute(G, N, Algorithm::Dijkstra);
+  const SearchResult A = FindRoute(G, N, Algorithm::AStar);
+  ASSERT_TRUE(D.Found);
+  EXPECT_EQ(A.Figures.Cost, D.Figures.Cost);
+  EXPECT_LT(A.Expanded, D.Expanded);
+}
+
+// Costs far apart take the radix heap instead of the buckets; the answers agree.
+TEST(Search, LargeCostsMatchExhaustiveSearch) {
+  std::mt19937 Rng(21);
+  for (int t = 0; t < 100; ++t) {
+    Grid G = RandomGrid(Rng, 3, 3, 400000, 300000, 900000);
+    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
+    const CostView V = ViewFor(G, N);
+    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
+    const SearchResult R = FindRoute(G, N, Algorithm::AStar);
+    ASSERT_EQ(R.Found, Best >= 0);
+    if (R.Found) {
+      EXPECT_EQ(R.Figures.Cost, Best) << "case " << t;
+    }
+  }
+}
+
+} // namespace
+} // namespace lee::maze::test
