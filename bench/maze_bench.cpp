@@ -96,6 +96,46 @@ void BM_RouteAll1000(benchmark::State &State, Algorithm A) {
   }
 }
 
+// Counts the states a search settles: the least an observer that replays a search must do.
+class CountingObserver : public SearchObserver {
+public:
+  void Settled(const SearchStep &Step) override {
+    ++Count;
+    benchmark::DoNotOptimize(Step.Label);
+  }
+  std::int64_t Count = 0;
+};
+
+// The first ten nets of Board1000, each alone on its grid, searched with and without an observer in
+// turn; ObserverRatio is the time with one over the time without.
+void BM_ObserverCost(benchmark::State &State) {
+  const Generated &B = Board1000();
+  SearchWorkspace Work;
+  constexpr int Nets = 10;
+  std::vector<CostView> Views(Nets, CostView(B.G));
+  for (int I = 0; I < Nets; ++I)
+    for (const Cell &Pin : {B.Nets[I].Pin1, B.Nets[I].Pin2})
+      Views[I].Set(Pin, std::max(B.G.Cost(Pin), BlockedPinCost));
+  CountingObserver Counter;
+  double Without = 0, With = 0;
+  const auto RouteTen = [&](SearchObserver *Observer) {
+    const auto Start = std::chrono::steady_clock::now();
+    for (int I = 0; I < Nets; ++I)
+      benchmark::DoNotOptimize(FindRoute(Work, B.G, Views[I], B.Nets[I].Pin1, B.Nets[I].Pin2,
+                                         Algorithm::AStar, Observer));
+    return Seconds(std::chrono::steady_clock::now() - Start);
+  };
+  RouteTen(nullptr); // the workspace's arrays are allocated once, outside the timing
+  for (auto _ : State) {
+    Without += RouteTen(nullptr);
+    With += RouteTen(&Counter);
+  }
+  State.counters["Without_ms"] = 1000 * Without / static_cast<double>(State.iterations());
+  State.counters["With_ms"] = 1000 * With / static_cast<double>(State.iterations());
+  State.counters["ObserverRatio"] = With / Without;
+  State.counters["Settled"] = static_cast<double>(Counter.Count) / State.iterations();
+}
+
 // 2000 x 2000, both layers, 60 nets; PeakRSS_MiB is the process's peak resident memory so far,
 // the largest board of the run.
 void BM_RouteAll2000(benchmark::State &State) {
@@ -183,6 +223,7 @@ BENCHMARK_CAPTURE(BM_RouteAll1000, AStar, Algorithm::AStar)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_RouteAll1000, Dijkstra, Algorithm::Dijkstra)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RouteAll1000, Hadlock, Algorithm::Hadlock)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RouteAll1000, Lee, Algorithm::Lee)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObserverCost)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadGridFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadGridByIostream)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -281,6 +282,11 @@ int RunCheck(const Arguments &A) {
 } // namespace
 
 int main(int Argc, char **Argv) {
+  for (int i = 1; i < Argc; ++i)
+    if (std::string_view(Argv[i]) == "--help" || std::string_view(Argv[i]) == "-h") {
+      std::cout << Usage;
+      return ExitDone;
+    }
   Arguments A;
   if (const std::string Wrong = Parse(Argc, Argv, A); !Wrong.empty())
     return UsageError(Wrong);

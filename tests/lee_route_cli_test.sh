@@ -115,6 +115,9 @@ expect 2 "$route" route grid.txt
 grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"
 expect 2 "$route" route grid.txt nets.txt --algorithm bfs
 expect 2 "$route" frobnicate
+expect 0 "$route" --help
+grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"
+[ -s err.txt ] && fail "--help wrote to stderr: $(cat err.txt)"
 
 [ "$failures" = 0 ] || exit 1
 echo "lee_route_cli_test: all passed"
