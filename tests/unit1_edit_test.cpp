@@ -17,6 +17,8 @@
 #include <functional>
 #include <set>
 
+#include <sys/stat.h>
+
 namespace lee::test {
 namespace {
 
@@ -445,7 +447,11 @@ TEST_P(MainFormBadFile, GetsAnErrorBoxAndChangesNothing) {
   EXPECT_EQ(Plata.get(), Earlier);
   EXPECT_EQ(Picture().Image(), Before);
   EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
-  EXPECT_TRUE(Form->UndoItem->isEnabled());
+  // The history is as it was: one step, the disc, and nothing to redo.
+  EXPECT_FALSE(Form->RedoItem->isEnabled());
+  Form->UndoClick();
+  EXPECT_EQ(Board(), std::vector<std::string>(12, "........"));
+  EXPECT_FALSE(Form->UndoItem->isEnabled());
 }
 
 void WriteBytes(const QString &Name, const QByteArray &Bytes) {
@@ -489,6 +495,12 @@ INSTANTIATE_TEST_SUITE_P(
                   WriteBytes(f, Bytes);
                 },
                 Damaged},
+        // A pipe with no writer: opening it must not wait for one.
+        BadFile{"Fifo",
+                [](const QString &f) { ASSERT_EQ(::mkfifo(QFile::encodeName(f), 0600), 0); },
+                QStringLiteral("не является обычным файлом")},
+        BadFile{"Directory", [](const QString &f) { ASSERT_TRUE(QDir().mkdir(f)); },
+                QStringLiteral("не является обычным файлом")},
         BadFile{"ForeignColour",
                 [](const QString &f) {
                   QImage Image = BoardImage(84, 84);
