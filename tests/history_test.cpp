@@ -143,6 +143,38 @@ TEST(History, DropsTheOldestStepsBeyondItsMemory) {
   EXPECT_TRUE(Tiny.Undo());
 }
 
+// A new board is a step like any other: undo brings back the earlier picture at its size.
+TEST(History, UndoesAStepThatChangedThePicturesSize) {
+  TBoardSurface s = Drawn(120, 90);
+  TPictureHistory History(s);
+  s.SetBrushColor(Red);
+  s.FillRect({3, 3, 30, 30});
+  const QImage Earlier = s.Image();
+
+  History.BeginStep();
+  s.Reset(60, 150);
+  s.SetBrushColor(Green);
+  s.FillRect({0, 100, 60, 150});
+  History.EndStep();
+  const QImage Later = s.Image();
+  ASSERT_EQ(History.Steps(), 1u);
+
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), Earlier);
+  ASSERT_TRUE(History.Redo());
+  EXPECT_EQ(s.Image(), Later);
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), Earlier);
+  // A step at the earlier size after that undo works on its rectangles as before.
+  History.BeginStep();
+  s.SetBrushColor(Black);
+  s.FillRect({50, 50, 60, 60});
+  History.EndStep();
+  EXPECT_FALSE(History.CanRedo());
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(s.Image(), Earlier);
+}
+
 TEST(History, TellsItsObserverOnlyWhenUndoOrRedoChanges) {
   TBoardSurface s = Drawn();
   TPictureHistory History(s);
