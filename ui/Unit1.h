@@ -48,7 +48,8 @@ public:
   // Writes the current hint into the status bar.
   void DisplayHint(const QString &Hint);
 
-  // Undo and redo of the last step on the picture: a disc, an obstacle stroke, a Run.
+  // Undo and redo of the last step: a disc, an obstacle stroke, a Run, or a New or Open over an
+  // earlier board (which comes back at its size).
   void UndoClick();
   void RedoClick();
   // Writes the board's picture to FileName as a PNG; false, after an error box, when it cannot.
