@@ -7,11 +7,11 @@
 #include "routing/Plata.h"
 #include "routing/RunRouting.h"
 #include "surface/BoardSurface.h"
+#include "tests/boards.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -42,35 +42,6 @@ void Paint(TBoardSurface &Picture, int x, int y, std::uint8_t Byte) {
   default:
     break;
   }
-}
-
-// Steps from each cell of Read to the nearest end point through free cells; -1 where none leads.
-std::vector<std::vector<int>> DistanceToEnd(const TArray &Read, int Cols, int Rows) {
-  std::vector<std::vector<int>> Distance(Cols, std::vector<int>(Rows, -1));
-  std::deque<TPoint> Queue;
-  for (int x = 0; x < Cols; ++x)
-    for (int y = 0; y < Rows; ++y)
-      if (Read[x][y] == ccEnd) {
-        Distance[x][y] = 0;
-        Queue.push_back({x, y});
-      }
-  while (!Queue.empty()) {
-    const TPoint p = Queue.front();
-    Queue.pop_front();
-    for (const TNeighbour &n : NeighbourOrder) {
-      const int x = p.X + n.Dx, y = p.Y + n.Dy;
-      if (x < 0 || y < 0 || x >= Cols || y >= Rows || Distance[x][y] >= 0)
-        continue;
-      // A start point is reached but never passed through.
-      if (Read[x][y] == ccStart && Read[p.X][p.Y] != ccStart)
-        Distance[x][y] = Distance[p.X][p.Y] + 1;
-      else if (Read[x][y] == ccFree) {
-        Distance[x][y] = Distance[p.X][p.Y] + 1;
-        Queue.push_back({x, y});
-      }
-    }
-  }
-  return Distance;
 }
 
 } // namespace
@@ -113,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
     Require(Picture.Pixel(s.X, s.Y) == clBlack);
   }
   // Lee's wave finds a shortest connection.
-  const auto Distance = DistanceToEnd(Read, Cols, Rows);
+  const auto Distance = test::BreadthFirst(Read);
   Require(static_cast<int>(Track.size()) - 1 == Distance[Track.front().X][Track.front().Y]);
   return 0;
 }

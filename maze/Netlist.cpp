@@ -98,6 +98,15 @@ void Tally(RoutingResult &R) {
     }
 }
 
+void TakeRoute(NetOutcome &O, SearchResult S) {
+  O.Status = NetStatus::Routed;
+  O.Path = std::move(S.Path);
+  O.Figures = S.Figures;
+  O.Proved = S.Proved;
+  O.LowerBound = S.LowerBound;
+  O.Expanded = S.Expanded;
+}
+
 RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const RoutingOptions &Options) {
   Board B(G, Nets);
   SearchWorkspace Work;
@@ -110,12 +119,7 @@ RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const Routin
     if (B.PinTaken(I)) {
       O.Status = NetStatus::PinTaken;
     } else if (SearchResult S = B.Search(Work, I, Options.Search); S.Found) {
-      O.Status = NetStatus::Routed;
-      O.Path = std::move(S.Path);
-      O.Figures = S.Figures;
-      O.Proved = S.Proved;
-      O.LowerBound = S.LowerBound;
-      O.Expanded = S.Expanded;
+      TakeRoute(O, std::move(S));
       B.Lay(I, O.Path);
     } else {
       O.Expanded = S.Expanded;

@@ -59,6 +59,9 @@ struct NetOutcome {
   std::int64_t Expanded = 0;   // states the search settled
 };
 
+// Makes O the routed outcome of the search S that found its route.
+void TakeRoute(NetOutcome &O, SearchResult S);
+
 enum class NetOrder { File, ShortFirst, Given };
 
 struct RoutingOptions {

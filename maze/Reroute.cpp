@@ -126,14 +126,8 @@ private:
     When[I] = ++Clock;
   }
   void Commit(int I, SearchResult S) {
-    NetOutcome &O = Out[I];
-    O.Status = NetStatus::Routed;
-    O.Path = std::move(S.Path);
-    O.Figures = S.Figures;
-    O.Proved = S.Proved;
-    O.LowerBound = S.LowerBound;
-    O.Expanded = S.Expanded;
-    Lay(I, O.Path);
+    TakeRoute(Out[I], std::move(S));
+    Lay(I, Out[I].Path);
   }
 
   SearchWorkspace Work;

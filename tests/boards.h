@@ -3,6 +3,7 @@
 
 #include "routing/DinamArray1.h"
 
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -99,6 +100,34 @@ inline std::vector<TPoint> CorridorRoute(TArray &Cells, int Steps) {
   Cells[Path.front().X][Path.front().Y] = ccEnd;
   Cells[Path.back().X][Path.back().Y] = ccStart;
   return Path;
+}
+
+// Distances from the end points through free cells, by a plain queue; -1 where unreachable.
+inline std::vector<std::vector<int>> BreadthFirst(const TArray &Cells) {
+  const int W = Cols(Cells), H = Rows(Cells);
+  std::vector<std::vector<int>> Dist(W, std::vector<int>(H, -1));
+  std::deque<TPoint> Queue;
+  for (int x = 0; x < W; ++x)
+    for (int y = 0; y < H; ++y)
+      if (Cells[x][y] == ccEnd) {
+        Dist[x][y] = 0;
+        Queue.push_back({x, y});
+      }
+  while (!Queue.empty()) {
+    const TPoint p = Queue.front();
+    Queue.pop_front();
+    for (const TNeighbour &d : NeighbourOrder) {
+      const int x = p.X + d.Dx, y = p.Y + d.Dy;
+      if (x < 0 || y < 0 || x >= W || y >= H || Dist[x][y] >= 0)
+        continue;
+      if (Cells[x][y] == ccFree || Cells[x][y] == ccStart) {
+        Dist[x][y] = Dist[p.X][p.Y] + 1;
+        if (Cells[x][y] == ccFree)
+          Queue.push_back({x, y});
+      }
+    }
+  }
+  return Dist;
 }
 
 } // namespace lee::test

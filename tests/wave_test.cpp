@@ -134,34 +134,6 @@ TEST(Wave, PassTwoFiftyTwoMeetsItsOwnNumbers) {
   EXPECT_GT(Written253, 0);
 }
 
-// Distances from the end points through free cells, by a plain queue; -1 where unreachable.
-std::vector<std::vector<int>> BreadthFirst(const TArray &Cells) {
-  const int W = Cols(Cells), H = Rows(Cells);
-  std::vector<std::vector<int>> Dist(W, std::vector<int>(H, -1));
-  std::deque<TPoint> Queue;
-  for (int x = 0; x < W; ++x)
-    for (int y = 0; y < H; ++y)
-      if (Cells[x][y] == ccEnd) {
-        Dist[x][y] = 0;
-        Queue.push_back({x, y});
-      }
-  while (!Queue.empty()) {
-    const TPoint p = Queue.front();
-    Queue.pop_front();
-    for (const TNeighbour &d : NeighbourOrder) {
-      const int x = p.X + d.Dx, y = p.Y + d.Dy;
-      if (x < 0 || y < 0 || x >= W || y >= H || Dist[x][y] >= 0)
-        continue;
-      if (Cells[x][y] == ccFree || Cells[x][y] == ccStart) {
-        Dist[x][y] = Dist[p.X][p.Y] + 1;
-        if (Cells[x][y] == ccFree)
-          Queue.push_back({x, y});
-      }
-    }
-  }
-  return Dist;
-}
-
 TEST(Wave, EqualsBreadthFirstDistanceOnRandomBoards) {
   std::mt19937 Random(20261222);
   for (int Round = 0; Round < 400; ++Round) {
