@@ -198,19 +198,29 @@ TArray RandomCells(int W, int H, int Kind, std::mt19937 &Random) {
   return Cells;
 }
 
+// Whether the wave leaves Cells and WaveNo as the plain pass-scan does.
+::testing::AssertionResult MatchesScan(TArray Cells) {
+  const int W = Cols(Cells), H = Rows(Cells);
+  TArray Want = Cells;
+  int WantNo = -1, No = -1;
+  PropagateWaveByScan(W, H, Want, WantNo);
+  PropagateWave(W, H, Cells, No);
+  if (No != WantNo)
+    return ::testing::AssertionFailure() << "WaveNo " << No << ", the scan's " << WantNo;
+  if (Cells != Want)
+    return ::testing::AssertionFailure() << "the grid\n"
+                                         << Show(Cells) << "\nis not the scan's\n"
+                                         << Show(Want);
+  return ::testing::AssertionSuccess();
+}
+
 // Random grids of every kind: the wave leaves what the plain pass-scan leaves.
 TEST(Wave, MatchesThePassScanExactly) {
   std::mt19937 Random(31);
   for (int Round = 0; Round < 600; ++Round) {
     const int W = std::uniform_int_distribution<int>(1, 60)(Random);
     const int H = std::uniform_int_distribution<int>(1, 60)(Random);
-    TArray Cells = RandomCells(W, H, Round % 3, Random);
-    TArray Want = Cells;
-    int WantNo = -1, No = -1;
-    PropagateWaveByScan(W, H, Want, WantNo);
-    PropagateWave(W, H, Cells, No);
-    ASSERT_EQ(No, WantNo) << "round " << Round;
-    ASSERT_EQ(Cells, Want) << "round " << Round;
+    ASSERT_TRUE(MatchesScan(RandomCells(W, H, Round % 3, Random))) << "round " << Round;
   }
 }
 
@@ -227,13 +237,7 @@ TEST_P(WaveShape, MatchesThePassScan) {
   const auto [W, H] = GetParam();
   std::mt19937 Random(static_cast<unsigned>(W * 1000 + H));
   for (int Round = 0; Round < 60; ++Round) {
-    TArray Cells = RandomCells(W, H, Round % 3, Random);
-    TArray Want = Cells;
-    int WantNo = -1, No = -1;
-    PropagateWaveByScan(W, H, Want, WantNo);
-    PropagateWave(W, H, Cells, No);
-    ASSERT_EQ(No, WantNo) << "round " << Round;
-    ASSERT_EQ(Cells, Want) << "round " << Round;
+    ASSERT_TRUE(MatchesScan(RandomCells(W, H, Round % 3, Random))) << "round " << Round;
   }
 }
 
