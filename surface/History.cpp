@@ -59,15 +59,13 @@ void TPictureHistory::EndStep() {
   if (!Open_)
     return;
   Open_ = false;
-  if (Before_.size() != Picture_.Image().size()) {
-    std::vector<TRect> All = {{0, 0, Before_.width(), Before_.height()}};
-    QByteArray Pixels = Gather(Before_, All);
-    Done_.push_back({std::move(All), std::move(Pixels), true, Before_.size()});
-    Undone_.clear();
-    Trim();
-  } else if (!Changed_.empty()) {
+  // A step that changed the picture's size keeps the whole earlier picture.
+  const bool Whole = Before_.size() != Picture_.Image().size();
+  if (Whole)
+    Changed_ = {{0, 0, Before_.width(), Before_.height()}};
+  if (!Changed_.empty()) {
     QByteArray Pixels = Gather(Before_, Changed_);
-    Done_.push_back({std::move(Changed_), std::move(Pixels), false, Before_.size()});
+    Done_.push_back({std::move(Changed_), std::move(Pixels), Whole, Before_.size()});
     Undone_.clear();
     Trim();
   }

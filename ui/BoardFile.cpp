@@ -108,8 +108,7 @@ private:
 };
 
 bool IsBoardColour(QRgb Pixel) {
-  return Pixel == ToQRgb(clBlack) || Pixel == ToQRgb(clRed) || Pixel == ToQRgb(clGreen) ||
-         Pixel == ToQRgb(clWhite);
+  return qAlpha(Pixel) == 255 && CodeOfColor(FromQRgb(Pixel)).has_value();
 }
 
 // The first cell, columns outer and rows inner, holding a pixel that is not an opaque board

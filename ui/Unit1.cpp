@@ -222,22 +222,23 @@ void TMainForm::StartBoard(int WidthCm, int LengthCm) {
     History->BeginStep();
   else
     History->Clear();
-  const std::string Width = std::to_string(WidthCm), Length = std::to_string(LengthCm);
-  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
-  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
+  MakeBoard(WidthCm, LengthCm);
   const TRect r = BoardRect(Plata->CellsX, Plata->CellsY);
   Image1->SetBounds(BoardMargin, BoardMargin, r.Width(), r.Height());
   FitScrollRange();
+}
+
+void TMainForm::MakeBoard(int WidthCm, int LengthCm) {
+  const std::string Width = std::to_string(WidthCm), Length = std::to_string(LengthCm);
+  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
+  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
 }
 
 void TMainForm::FollowPictureSize() {
   const TBoardSurface &Picture = Image1->Picture();
   if (!Plata || Image1->size() == QSize(Picture.Width(), Picture.Height()))
     return;
-  const std::string Width = std::to_string(Picture.Width() / CmPitch);
-  const std::string Length = std::to_string(Picture.Height() / CmPitch);
-  Setka = std::make_unique<TSetka>(Image1->Picture(), Width, Length);
-  Plata = std::make_unique<TPlata>(Image1->Picture(), Width, Length);
+  MakeBoard(Picture.Width() / CmPitch, Picture.Height() / CmPitch);
   Image1->setGeometry(BoardMargin, BoardMargin, Picture.Width(), Picture.Height());
   FitScrollRange();
   SetLength(Cells, Plata->CellsX, Plata->CellsY);

@@ -104,6 +104,8 @@ private:
   // white picture of its size, left for the caller to fill. Over an earlier board this opens a
   // step of the history, which the caller ends; the first board starts the history afresh.
   void StartBoard(int WidthCm, int LengthCm);
+  // New board and grid objects of WidthCm x LengthCm.
+  void MakeBoard(int WidthCm, int LengthCm);
   // After Undo or Redo: when the picture took another size, the board and the grid follow it.
   void FollowPictureSize();
   // Ends a stroke of obstacles that is under way, as one step of the history.
