@@ -115,14 +115,14 @@ void BM_ObserverCost(benchmark::State &State) {
   std::vector<CostView> Views(Nets, CostView(B.G));
   for (int I = 0; I < Nets; ++I)
     for (const Cell &Pin : {B.Nets[I].Pin1, B.Nets[I].Pin2})
-      Views[I].Set(Pin, std::max(B.G.Cost(Pin), BlockedPinCost));
+      Views[I].Set(Pin, PinCost(B.G.Cost(Pin)));
   CountingObserver Counter;
   double Without = 0, With = 0;
   const auto RouteTen = [&](SearchObserver *Observer) {
     const auto Start = std::chrono::steady_clock::now();
     for (int I = 0; I < Nets; ++I)
       benchmark::DoNotOptimize(FindRoute(Work, B.G, Views[I], B.Nets[I].Pin1, B.Nets[I].Pin2,
-                                         Algorithm::AStar, Observer));
+                                         Algorithm::AStar, {Observer}));
     return Seconds(std::chrono::steady_clock::now() - Start);
   };
   RouteTen(nullptr); // the workspace's arrays are allocated once, outside the timing

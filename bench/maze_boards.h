@@ -59,7 +59,7 @@ public:
     const int Cells = G.CellCount();
     const auto Enter = [&](int C) -> std::int64_t {
       if (C == G.Index(N.Pin1) || C == G.Index(N.Pin2))
-        return G.Costs[C] > 0 ? G.Costs[C] : BlockedPinCost;
+        return PinCost(G.Costs[C]);
       return Open[C] ? G.Costs[C] : -1;
     };
     // State = cell * 5 + direction (0..3 east, west, south, north; 4 after a via or at start).

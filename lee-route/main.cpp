@@ -23,7 +23,7 @@ constexpr int ExitBadInput = 2;
 constexpr const char *Usage =
     "usage: lee-route route GRID NETS [-o ROUTES] [--algorithm astar|dijkstra|lee|hadlock]\n"
     "                 [--order file|short-first] [--reroute] [--stats] [--json]\n"
-    "       lee-route check GRID NETS ROUTES [--optimal] [--json]\n";
+    "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n";
 
 struct Arguments {
   std::string Command;
@@ -31,7 +31,8 @@ struct Arguments {
   std::string Output;
   Algorithm Search = Algorithm::AStar;
   NetOrder Order = NetOrder::File;
-  bool Reroute = false, Stats = false, Json = false, Optimal = false;
+  bool Reroute = false, Stats = false, Json = false;
+  OptimalityScope Optimal = OptimalityScope::None;
 };
 
 int UsageError(const std::string &Message) {
@@ -70,8 +71,12 @@ std::string Parse(int Argc, char **Argv, Arguments &A) {
       A.Reroute = true;
     } else if (Route && Arg == "--stats") {
       A.Stats = true;
-    } else if (!Route && Arg == "--optimal") {
-      A.Optimal = true;
+    } else if (!Route && (Arg == "--optimal" || Arg == "--optimal=before")) {
+      A.Optimal = OptimalityScope::Before;
+    } else if (!Route && Arg == "--optimal=all") {
+      A.Optimal = OptimalityScope::All;
+    } else if (!Route && Arg.rfind("--optimal=", 0) == 0) {
+      return "--optimal takes before or all, not '" + Arg.substr(10) + "'";
     } else if (Arg == "--json") {
       A.Json = true;
     } else if (Arg.size() > 1 && Arg[0] == '-') {
@@ -107,10 +112,17 @@ std::string JsonString(const std::string &S) {
 class Progress {
 public:
   Progress() : Shown(::isatty(STDERR_FILENO) == 1) {}
-  void Show(const char *What, int Done, int Total) {
-    if (!Shown || (Done != Total && Done % 16 != 0))
+  void Show(const RoutingProgress &P) {
+    if (!Shown)
       return;
-    std::fprintf(stderr, "\r%s %d of %d", What, Done, Total);
+    if (P.Phase == RoutingPhase::Negotiation)
+      std::fprintf(stderr, "\r\033[Knegotiation: iteration %d, %d shared cells", P.Iteration,
+                   P.SharedCells);
+    else if (P.Net == P.Nets || P.Net % 16 == 0)
+      std::fprintf(stderr, "\r\033[K%s: net %d of %d", std::string(PhaseName(P.Phase)).c_str(),
+                   P.Net, P.Nets);
+    else
+      return;
     std::fflush(stderr);
     Dirty = true;
   }
@@ -186,19 +198,19 @@ int RunRoute(const Arguments &A) {
   RoutingOptions Options;
   Options.Search = A.Search;
   Options.Order = A.Order;
-  Options.Progress = [&Bar](int Done, int Total) { Bar.Show("net", Done, Total); };
+  Options.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
   RoutingResult R = RouteAll(G, Nets, Options);
   RerouteReport Rr;
   if (A.Reroute) {
     RerouteOptions Ro;
     Ro.Search = A.Search;
-    Ro.Progress = [&Bar](int Routed, int Total) { Bar.Show("reroute: routed", Routed, Total); };
+    Ro.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
     Rr = RipUpAndReroute(G, Nets, R, Ro);
   }
   Bar.Clear();
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  const std::string Text = FormatRoutes(Nets, R);
+  const std::string Text = FormatRoutes(Nets, RoutesOf(R));
   if (A.Output.empty()) {
     std::cout << Text << std::flush;
     if (!std::cout)
@@ -209,23 +221,6 @@ int RunRoute(const Arguments &A) {
   if (A.Stats)
     PrintRouteStats(A, Nets, R, A.Reroute ? &Rr : nullptr, Seconds);
   return ExitDone;
-}
-
-std::string Verdict(const NetCheck &N) {
-  switch (N.Verdict) {
-  case Optimality::NotAsked:
-    return {};
-  case Optimality::Optimal:
-    return N.Routed ? "optimal" : "truly unroutable";
-  case Optimality::NotOptimal:
-    return N.RoutableAfterAll
-               ? "not optimal: routable after all, at cost " + std::to_string(N.CheaperCost)
-               : "not optimal: a valid route costs " + std::to_string(N.CheaperCost);
-  case Optimality::NotProved:
-    break;
-  }
-  return "optimality not proved: lower bound " + std::to_string(N.LowerBound) +
-         ", best route known " + std::to_string(N.BestKnown);
 }
 
 int RunCheck(const Arguments &A) {
@@ -263,7 +258,7 @@ int RunCheck(const Arguments &A) {
     else
       std::cout << "valid, cost " << N.Figures.Cost << ", bends " << N.Figures.Bends << ", vias "
                 << N.Figures.Vias;
-    if (const std::string V = Verdict(N); !V.empty())
+    if (const std::string V = VerdictText(N); !V.empty())
       std::cout << "; " << V;
     std::cout << "\n";
   }

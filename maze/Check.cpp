@@ -23,7 +23,7 @@ std::string Xy(int X, int Y) {
 }
 
 std::string Where(const Cell &C) {
-  return Xy(C.X, C.Y) + " on layer " + std::to_string(C.Layer + 1);
+  return Xy(C.X, C.Y) + " on layer " + std::to_string(FileLayer(C.Layer));
 }
 
 // The route of one block, or the first thing wrong with it.
@@ -35,7 +35,7 @@ struct Walk {
 
 Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   Walk W;
-  const Net &N = B.Nets[Block.Net];
+  const Net &N = B.Nets()[Block.Net];
   const auto Fail = [&W](int Line, std::string Reason) {
     W.Reason = std::move(Reason);
     W.ReasonLine = Line;
@@ -46,11 +46,11 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   const RouteBlock::Step *Via = nullptr; // a via line waiting for its second cell
   for (std::size_t i = 0; i < Steps.size(); ++i) {
     const RouteBlock::Step &S = Steps[i];
-    const Cell C{S.Layer == 3 ? 0 : S.Layer - 1, S.X, S.Y};
+    const Cell C{S.Layer == ViaLine ? 0 : LayerOfFile(S.Layer), S.X, S.Y};
     if (!G.Contains(C))
       return Fail(S.Line, "cell " + Xy(S.X, S.Y) + " is outside the grid");
     const Cell *Prev = W.Path.Cells.empty() ? nullptr : &W.Path.Cells.back();
-    if (S.Layer == 3) {
+    if (S.Layer == ViaLine) {
       if (!Prev || Via || Prev->X != S.X || Prev->Y != S.Y)
         return Fail(S.Line,
                     "via line at " + Xy(S.X, S.Y) + " does not follow a cell of that (x, y)");
@@ -77,15 +77,15 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
     const bool OwnPin = C == N.Pin1 || C == N.Pin2;
     const int Pin = B.PinOwner(C);
     if (Pin != -1 && Pin != Block.Net)
-      return Fail(S.Line,
-                  "cell " + Where(C) + " is " +
-                      (Pin == Board::SharedPin ? std::string("a pin of more than one net")
-                                               : "a pin of net " + std::to_string(B.Nets[Pin].Id)));
+      return Fail(S.Line, "cell " + Where(C) + " is " +
+                              (Pin == Board::SharedPin
+                                   ? std::string("a pin of more than one net")
+                                   : "a pin of net " + std::to_string(B.Nets()[Pin].Id)));
     if (G.Cost(C) < 0 && !OwnPin)
       return Fail(S.Line, "cell " + Where(C) + " is blocked");
     if (const int Owner = B.RouteOwner(C); Owner != -1)
       return Fail(S.Line, "cell " + Where(C) + " is used by net " +
-                              std::to_string(B.Nets[Owner].Id) + ", routed before it");
+                              std::to_string(B.Nets()[Owner].Id) + ", routed before it");
     W.Path.Cells.push_back(C);
   }
   if (Via)
@@ -139,11 +139,30 @@ std::string_view OptimalityName(Optimality V) {
   return "optimality not proved";
 }
 
+std::string VerdictText(const NetCheck &N) {
+  switch (N.Verdict) {
+  case Optimality::NotAsked:
+    return {};
+  case Optimality::Optimal:
+    return N.Routed ? std::string(OptimalityName(N.Verdict)) : "truly unroutable";
+  case Optimality::NotOptimal:
+    return std::string(OptimalityName(N.Verdict)) +
+           (N.RoutableAfterAll ? ": routable after all, at cost " : ": a valid route costs ") +
+           std::to_string(N.CheaperCost);
+  case Optimality::NotProved:
+    break;
+  }
+  return std::string(OptimalityName(N.Verdict)) + ": lower bound " + std::to_string(N.LowerBound) +
+         ", best route known " + std::to_string(N.BestKnown);
+}
+
 CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
-                  const std::vector<RouteBlock> &Blocks, bool Optimal) {
+                  const std::vector<RouteBlock> &Blocks, OptimalityScope Scope) {
   CheckReport R;
   Board B(G, Nets);
   SearchWorkspace Work;
+  std::vector<Route> Paths; // each block's valid route, empty for the others
+  Ranking Rank;
   for (const RouteBlock &Block : Blocks) {
     NetCheck Nc;
     Nc.Net = Block.Net;
@@ -157,21 +176,33 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
         Nc.Reason = std::move(W.Reason);
         Nc.ReasonLine = W.ReasonLine;
         ++R.Invalid;
+        W.Path.Cells.clear();
       } else {
         Nc.Figures = Measure(G, W.Path);
       }
     }
-    if (Nc.Valid && Optimal)
+    if (Nc.Valid && Scope == OptimalityScope::Before)
       Grade(Nc, B, Work);
-    if (Nc.Verdict == Optimality::NotOptimal)
-      ++R.NotOptimal;
     if (Nc.Valid && Nc.Routed) {
-      ++R.Routed;
-      R.TotalCost += Nc.Figures.Cost;
+      Rank.Add(Nc.Figures);
       B.Lay(Nc.Net, W.Path);
     }
+    Paths.push_back(std::move(W.Path));
     R.Nets.push_back(std::move(Nc));
   }
+  if (Scope == OptimalityScope::All)
+    for (std::size_t i = 0; i < R.Nets.size(); ++i) {
+      NetCheck &Nc = R.Nets[i];
+      if (!Nc.Valid)
+        continue;
+      B.Lift(Paths[i]);
+      Grade(Nc, B, Work);
+      B.Lay(Nc.Net, Paths[i]);
+    }
+  for (const NetCheck &Nc : R.Nets)
+    R.NotOptimal += Nc.Verdict == Optimality::NotOptimal;
+  R.Routed = Rank.Routed;
+  R.TotalCost = Rank.TotalCost;
   return R;
 }
 

@@ -1,5 +1,6 @@
 // Grading a routes file: each net's route checked in file order against the grid, its pins and
-// the routes before it, and optionally whether a cheaper route was open to it.
+// the routes before it, and optionally whether a cheaper route was open to it, given the routes
+// before it or given every other route.
 #pragma once
 
 #include "maze/CourseFiles.h"
@@ -12,6 +13,11 @@
 namespace lee::maze {
 
 enum class Optimality { NotAsked, Optimal, NotOptimal, NotProved };
+
+// Which routes a net's optimality is judged against: none (not asked), the valid routes before it
+// in the file (what net-by-net routing promises), or every other valid route in the file (what
+// rip-up and reroute promises: no net alone can be made cheaper).
+enum class OptimalityScope { None, Before, All };
 
 // The grade of one block of the routes file.
 struct NetCheck {
@@ -39,13 +45,18 @@ struct CheckReport {
   bool Passed() const { return Invalid == 0 && NotOptimal == 0; }
 };
 
-// Grades Blocks, taken as routed in their file order: a route is judged against the valid routes
-// before it (an invalid route holds no cells). With Optimal, each net is also searched given those
-// same routes.
+// Grades Blocks, taken as routed in their file order: a route is judged valid against the valid
+// routes before it (an invalid route holds no cells). Scope says which routes each valid net is
+// then searched against for a cheaper route.
 CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
-                  const std::vector<RouteBlock> &Blocks, bool Optimal);
+                  const std::vector<RouteBlock> &Blocks, OptimalityScope Scope);
 
 // "optimal", "not optimal", "optimality not proved", or "" when not asked.
 std::string_view OptimalityName(Optimality V);
+
+// The verdict in words, as lee-route prints it after a net's figures: "optimal" (for an unroutable
+// block "truly unroutable"), "not optimal: a valid route costs 12", "optimality not proved: lower
+// bound 8, best route known 9", or "" when not asked.
+std::string VerdictText(const NetCheck &N);
 
 } // namespace lee::maze

@@ -112,8 +112,8 @@ std::string CellText(std::int64_t Layer, std::int64_t X, std::int64_t Y) {
 
 [[noreturn, gnu::noinline]] void BadCost(const Scanner &S, std::int64_t C, int Layer,
                                          std::int64_t X, std::int64_t Y) {
-  S.Fail("cost " + std::to_string(C) + " at " + CellText(Layer + 1, X, Y) + ": a cost is 1.." +
-         std::to_string(MaxCellCost) + " or negative (blocked)");
+  S.Fail("cost " + std::to_string(C) + " at " + CellText(FileLayer(Layer), X, Y) +
+         ": a cost is 1.." + std::to_string(MaxCellCost) + " or negative (blocked)");
 }
 
 } // namespace
@@ -203,7 +203,7 @@ std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, co
     Each.Id = static_cast<int>(Id);
     for (Cell *Pin : {&Each.Pin1, &Each.Pin2}) {
       const std::int64_t L = S.Expect("a pin of " + Which);
-      if (L != 1 && L != 2)
+      if (L != FileLayer(0) && L != FileLayer(1))
         S.Fail("layer " + std::to_string(L) + " of net " + std::to_string(Id) +
                ": layers are 1 and 2");
       const std::int64_t Px = S.Expect("a pin of " + Which);
@@ -211,7 +211,7 @@ std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, co
       if (Px < 0 || Px >= G.X || Py < 0 || Py >= G.Y)
         S.Fail("pin " + CellText(L, Px, Py) + " of net " + std::to_string(Id) + " is outside the " +
                std::to_string(G.X) + " x " + std::to_string(G.Y) + " grid");
-      *Pin = {static_cast<int>(L - 1), static_cast<int>(Px), static_cast<int>(Py)};
+      *Pin = {LayerOfFile(static_cast<int>(L)), static_cast<int>(Px), static_cast<int>(Py)};
     }
     Nets.push_back(Each);
   }
@@ -251,7 +251,7 @@ std::vector<RouteBlock> ParseRoutes(std::string_view Text, const std::string &Na
       if (L == 0)
         break;
       const int Line = S.TokenLine;
-      if (L < 1 || L > 3)
+      if (L < FileLayer(0) || L > ViaLine)
         S.Fail("layer " + std::to_string(L) + " in " + Of +
                ": a line is 1 x y, 2 x y, 3 x y (a via) or 0");
       const std::int64_t Px = S.Expect("the x of a cell of " + Of);
@@ -306,7 +306,7 @@ std::string FormatNetlist(const std::vector<Net> &Nets) {
   for (const Net &N : Nets) {
     Append(Out, N.Id);
     for (const Cell &Pin : {N.Pin1, N.Pin2})
-      for (const int V : {Pin.Layer + 1, Pin.X, Pin.Y}) {
+      for (const int V : {FileLayer(Pin.Layer), Pin.X, Pin.Y}) {
         Out += ' ';
         Append(Out, V);
       }
@@ -315,7 +315,7 @@ std::string FormatNetlist(const std::vector<Net> &Nets) {
   return Out;
 }
 
-std::string FormatRoutes(const std::vector<Net> &Nets, const RoutingResult &R) {
+std::string FormatRoutes(const std::vector<Net> &Nets, const std::vector<NetRoute> &Routes) {
   std::string Out;
   const auto Line = [&Out](int L, int X, int Y) {
     Append(Out, L);
@@ -325,16 +325,16 @@ std::string FormatRoutes(const std::vector<Net> &Nets, const RoutingResult &R) {
     Append(Out, Y);
     Out += '\n';
   };
-  Append(Out, static_cast<std::int64_t>(R.Outcomes.size()));
+  Append(Out, static_cast<std::int64_t>(Routes.size()));
   Out += '\n';
-  for (const NetOutcome &O : R.Outcomes) {
-    Append(Out, Nets[O.Net].Id);
+  for (const NetRoute &R : Routes) {
+    Append(Out, Nets[R.Net].Id);
     Out += '\n';
-    const auto &Cells = O.Path.Cells;
+    const auto &Cells = R.Path.Cells;
     for (std::size_t i = 0; i < Cells.size(); ++i) {
       if (i > 0 && Cells[i].X == Cells[i - 1].X && Cells[i].Y == Cells[i - 1].Y)
-        Line(3, Cells[i].X, Cells[i].Y);
-      Line(Cells[i].Layer + 1, Cells[i].X, Cells[i].Y);
+        Line(ViaLine, Cells[i].X, Cells[i].Y);
+      Line(FileLayer(Cells[i].Layer), Cells[i].X, Cells[i].Y);
     }
     Out += "0\n";
   }

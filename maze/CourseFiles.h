@@ -3,7 +3,6 @@
 #pragma once
 
 #include "maze/Grid.h"
-#include "maze/Netlist.h"
 
 #include <cstdint>
 #include <stdexcept>
@@ -12,6 +11,11 @@
 #include <vector>
 
 namespace lee::maze {
+
+// The files' layer numbers: layers 0 and 1 are written 1 and 2, and a routes file's via line 3.
+constexpr int ViaLine = 3;
+inline int FileLayer(int Layer) { return Layer + 1; }
+inline int LayerOfFile(int Written) { return Written - 1; }
 
 // Largest file the reader takes, and most nets in a netlist.
 constexpr std::int64_t MaxFileBytes = std::int64_t{1} << 30;
@@ -59,7 +63,7 @@ std::vector<RouteBlock> ReadRoutes(const std::string &Path, const Grid &G,
 // The files' text: the grid one line per row, the netlist, and the routes in routed order.
 std::string FormatGrid(const Grid &G);
 std::string FormatNetlist(const std::vector<Net> &Nets);
-std::string FormatRoutes(const std::vector<Net> &Nets, const RoutingResult &R);
+std::string FormatRoutes(const std::vector<Net> &Nets, const std::vector<NetRoute> &Routes);
 
 // Replaces the file at Path with Content through a temporary file beside it, flushed to disk and
 // renamed over Path; Path is left as it was on any failure, which throws FileError.

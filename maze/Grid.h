@@ -14,6 +14,8 @@ constexpr std::int32_t MaxPenalty = 1'000'000;
 constexpr std::int64_t MaxGridCells = 16'777'216; // X * Y, per layer
 // What a pin on a blocked cell costs its own net.
 constexpr std::int32_t BlockedPinCost = 1;
+// What its own net pays to enter a pin cell of grid cost Cost: a blocked pin costs BlockedPinCost.
+inline std::int32_t PinCost(std::int32_t Cost) { return Cost > 0 ? Cost : BlockedPinCost; }
 
 // One cell of the grid: Layer 0 or 1 (written 1 or 2 in the course files), 0 <= X < Grid::X,
 // 0 <= Y < Grid::Y.
@@ -63,6 +65,12 @@ struct Route {
   bool Empty() const { return Cells.empty(); }
 };
 
+// A net's route in a routes file: Net is the index in the netlist, an empty Path an unroutable net.
+struct NetRoute {
+  int Net = 0;
+  Route Path;
+};
+
 // A route's figures: Cost is the sum of its cells' costs (a blocked cell, as on a pin, at
 // BlockedPinCost) plus the penalties; Length counts its cells.
 struct RouteFigures {
@@ -75,6 +83,47 @@ struct RouteFigures {
 // The figures of Path on G. A bend is a change of direction between two planar moves with no via
 // between them: a via starts a new straight run. Path must be a chain of neighbouring cells.
 RouteFigures Measure(const Grid &G, const Route &Path);
+
+// The same figures with each cell's cost from CostOf (cell -> cost) and the penalties given: the
+// one walk over a route's moves that Measure and the searches share.
+template <class CostOf>
+RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via, CostOf &&Cost) {
+  RouteFigures F;
+  F.Length = static_cast<int>(Path.Cells.size());
+  int LastDx = 0, LastDy = 0; // the run's direction; none at the start and after a via
+  for (std::size_t i = 0; i < Path.Cells.size(); ++i) {
+    const Cell &C = Path.Cells[i];
+    F.Cost += Cost(C);
+    if (i == 0)
+      continue;
+    const Cell &P = Path.Cells[i - 1];
+    if (P.X == C.X && P.Y == C.Y) {
+      ++F.Vias;
+      LastDx = LastDy = 0;
+      continue;
+    }
+    const int Dx = C.X - P.X, Dy = C.Y - P.Y;
+    if ((LastDx != 0 || LastDy != 0) && (Dx != LastDx || Dy != LastDy))
+      ++F.Bends;
+    LastDx = Dx;
+    LastDy = Dy;
+  }
+  F.Cost += static_cast<std::int64_t>(F.Bends) * Bend + static_cast<std::int64_t>(F.Vias) * Via;
+  return F;
+}
+
+// The course's ranking of a routing: more nets routed first, then a lower total cost.
+struct Ranking {
+  int Routed = 0;
+  std::int64_t TotalCost = 0;
+  void Add(const RouteFigures &F) {
+    ++Routed;
+    TotalCost += F.Cost;
+  }
+  bool Beats(const Ranking &Other) const {
+    return Routed > Other.Routed || (Routed == Other.Routed && TotalCost < Other.TotalCost);
+  }
+};
 
 // The cheapest unblocked cell cost on G (MaxCellCost when every cell is blocked).
 std::int32_t CheapestCell(const Grid &G);

@@ -13,58 +13,73 @@ std::string_view StatusName(NetStatus S) {
   case NetStatus::PinTaken:
     return "pin taken";
   case NetStatus::WalledOff:
+    return "walled off";
+  case NetStatus::NotTried:
     break;
   }
-  return "walled off";
+  return "not tried";
 }
 
-Board::Board(const Grid &G, const std::vector<Net> &Nets)
-    : G(G), Nets(Nets), View(G), Owner(static_cast<std::size_t>(G.CellCount()), -1) {
-  for (int I = 0; I < static_cast<int>(Nets.size()); ++I)
-    for (const Cell &Pin : {Nets[I].Pin1, Nets[I].Pin2}) {
-      const auto [It, New] = Pins.emplace(G.Index(Pin), I);
+std::string_view PhaseName(RoutingPhase P) {
+  switch (P) {
+  case RoutingPhase::NetByNet:
+    return "net by net";
+  case RoutingPhase::Negotiation:
+    return "negotiation";
+  case RoutingPhase::Refinement:
+    break;
+  }
+  return "refinement";
+}
+
+Board::Board(Grid G, std::vector<Net> Nets)
+    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout),
+      Owner(static_cast<std::size_t>(Layout.CellCount()), -1) {
+  for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
+    for (const Cell &Pin : {NetList[I].Pin1, NetList[I].Pin2}) {
+      const auto [It, New] = Pins.emplace(Layout.Index(Pin), I);
       if (!New && It->second != I)
         It->second = SharedPin;
-      View.Shut(Pin);
+      Open.Shut(Pin);
     }
 }
 
 int Board::PinOwner(const Cell &C) const {
-  const auto It = Pins.find(G.Index(C));
+  const auto It = Pins.find(Layout.Index(C));
   return It == Pins.end() ? -1 : It->second;
 }
 
 bool Board::PinTaken(int I) const {
-  return PinOwner(Nets[I].Pin1) != I || PinOwner(Nets[I].Pin2) != I;
+  return PinOwner(NetList[I].Pin1) != I || PinOwner(NetList[I].Pin2) != I;
 }
 
-std::int32_t Board::PinCost(const Cell &C) const {
-  return G.Cost(C) > 0 ? G.Cost(C) : BlockedPinCost;
-}
-
-SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, SearchObserver *Observer) {
-  const Net &N = Nets[I];
-  View.Set(N.Pin1, PinCost(N.Pin1));
-  View.Set(N.Pin2, PinCost(N.Pin2));
-  SearchResult R = FindRoute(Work, G, View, N.Pin1, N.Pin2, A, Observer);
-  View.Shut(N.Pin1);
-  View.Shut(N.Pin2);
-  return R;
+SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const SearchHooks &Hooks) {
+  return SearchBetweenPins(Work, Layout, Open, NetList[I], A, Hooks);
 }
 
 void Board::Lay(int I, const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[G.Index(C)] = I;
-    View.Shut(C);
+    Owner[Layout.Index(C)] = I;
+    Open.Shut(C);
   }
 }
 
 void Board::Lift(const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[G.Index(C)] = -1;
-    if (PinOwner(C) == -1 && G.Cost(C) > 0)
-      View.Set(C, G.Cost(C));
+    Owner[Layout.Index(C)] = -1;
+    if (PinOwner(C) == -1 && Layout.Cost(C) > 0)
+      Open.Set(C, Layout.Cost(C));
   }
+}
+
+void Board::SetCost(const Cell &C, std::int32_t Cost) {
+  Layout.Cost(C) = Cost;
+  if (PinOwner(C) != -1 || RouteOwner(C) != -1)
+    return;
+  if (Cost > 0)
+    Open.Set(C, Cost);
+  else
+    Open.Shut(C);
 }
 
 std::vector<int> NetOrderOf(const std::vector<Net> &Nets, const RoutingOptions &Options) {
@@ -89,13 +104,28 @@ std::vector<int> NetOrderOf(const std::vector<Net> &Nets, const RoutingOptions &
 }
 
 void Tally(RoutingResult &R) {
-  R.Routed = 0;
-  R.TotalCost = 0;
+  Ranking Rank;
   for (const NetOutcome &O : R.Outcomes)
-    if (O.Status == NetStatus::Routed) {
-      ++R.Routed;
-      R.TotalCost += O.Figures.Cost;
-    }
+    if (O.Status == NetStatus::Routed)
+      Rank.Add(O.Figures);
+  R.Routed = Rank.Routed;
+  R.TotalCost = Rank.TotalCost;
+}
+
+std::vector<NetRoute> RoutesOf(const RoutingResult &R) {
+  std::vector<NetRoute> Routes;
+  Routes.reserve(R.Outcomes.size());
+  for (const NetOutcome &O : R.Outcomes)
+    Routes.push_back({O.Net, O.Path});
+  return Routes;
+}
+
+Board BoardBefore(const Grid &G, const std::vector<Net> &Nets, const std::vector<NetRoute> &Routes,
+                  std::size_t K) {
+  Board B(G, Nets);
+  for (std::size_t i = 0; i < K && i < Routes.size(); ++i)
+    B.Lay(Routes[i].Net, Routes[i].Path);
+  return B;
 }
 
 void TakeRoute(NetOutcome &O, SearchResult S) {
@@ -116,17 +146,29 @@ RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const Routin
   for (const int I : Order) {
     NetOutcome O;
     O.Net = I;
-    if (B.PinTaken(I)) {
+    R.Cancelled = R.Cancelled || (Options.Cancel && Options.Cancel->load());
+    if (R.Cancelled) {
+      O.Status = NetStatus::NotTried;
+    } else if (B.PinTaken(I)) {
       O.Status = NetStatus::PinTaken;
-    } else if (SearchResult S = B.Search(Work, I, Options.Search); S.Found) {
-      TakeRoute(O, std::move(S));
-      B.Lay(I, O.Path);
     } else {
-      O.Expanded = S.Expanded;
+      const SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr,
+                              Options.Cancel};
+      SearchResult S = B.Search(Work, I, Options.Search, Hooks);
+      if (S.Found) {
+        TakeRoute(O, std::move(S));
+        B.Lay(I, O.Path);
+      } else if (S.Cancelled) {
+        O.Status = NetStatus::NotTried;
+        R.Cancelled = true;
+      } else {
+        O.Expanded = S.Expanded;
+      }
     }
     R.Outcomes.push_back(std::move(O));
     if (Options.Progress)
-      Options.Progress(static_cast<int>(R.Outcomes.size()), static_cast<int>(Order.size()));
+      Options.Progress({RoutingPhase::NetByNet, static_cast<int>(R.Outcomes.size()),
+                        static_cast<int>(Order.size()), 0, 0});
   }
   Tally(R);
   return R;

@@ -5,6 +5,7 @@
 #include "maze/Grid.h"
 #include "maze/Search.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -13,37 +14,43 @@
 
 namespace lee::maze {
 
-enum class NetStatus { Routed, PinTaken, WalledOff };
+// NotTried: a cancelled run stopped before the net's turn.
+enum class NetStatus { Routed, PinTaken, WalledOff, NotTried };
 
-// "routed", "pin taken", "walled off".
+// "routed", "pin taken", "walled off", "not tried".
 std::string_view StatusName(NetStatus S);
 
-// The pins and routes laid on a grid. Every net's pin cells are reserved for it from the start;
-// a laid route's cells are shut to every other net.
+// The pins and routes laid on a grid, owning its copy of both. Every net's pin cells are reserved
+// for it from the start; a laid route's cells are shut to every other net. Cell costs change only
+// through SetCost, so the searches' view never goes stale.
 class Board {
 public:
-  Board(const Grid &G, const std::vector<Net> &Nets);
+  Board(Grid G, std::vector<Net> Nets);
+
+  const maze::Grid &G() const { return Layout; }
+  const std::vector<Net> &Nets() const { return NetList; }
+  // What the searches see: other nets' pins and laid routes shut.
+  const CostView &View() const { return Open; }
 
   // True when a pin of net I is also a pin of another net, so that I can never be routed.
   bool PinTaken(int I) const;
   // The route of net I over the open cells, its own pins opened for the search.
-  SearchResult Search(SearchWorkspace &Work, int I, Algorithm A,
-                      SearchObserver *Observer = nullptr);
+  SearchResult Search(SearchWorkspace &Work, int I, Algorithm A, const SearchHooks &Hooks = {});
   // Shuts Path's cells as net I's, or opens them again.
   void Lay(int I, const Route &Path);
   void Lift(const Route &Path);
+  // Sets C's grid cost (negative: blocked); a pin or routed cell stays shut in the view.
+  void SetCost(const Cell &C, std::int32_t Cost);
   // The net whose route holds C, or -1.
-  int RouteOwner(const Cell &C) const { return Owner[G.Index(C)]; }
+  int RouteOwner(const Cell &C) const { return Owner[Layout.Index(C)]; }
   // The net whose pin C is: -1 for none, SharedPin when it is a pin of more than one net.
   int PinOwner(const Cell &C) const;
   static constexpr int SharedPin = -2;
 
-  const Grid &G;
-  const std::vector<Net> &Nets;
-  CostView View;
-
 private:
-  std::int32_t PinCost(const Cell &C) const;
+  maze::Grid Layout;
+  std::vector<Net> NetList;
+  CostView Open;
   std::vector<std::int32_t> Owner;   // per grid cell
   std::unordered_map<int, int> Pins; // grid cell -> net, or SharedPin
 };
@@ -64,12 +71,30 @@ void TakeRoute(NetOutcome &O, SearchResult S);
 
 enum class NetOrder { File, ShortFirst, Given };
 
+// Where a routing run is: net by net (Net of Nets done), negotiating (Iteration, with SharedCells
+// cells still used by more than one net) or refining (Iteration is the pass, Net of Nets done).
+enum class RoutingPhase { NetByNet, Negotiation, Refinement };
+struct RoutingProgress {
+  RoutingPhase Phase = RoutingPhase::NetByNet;
+  int Net = 0;
+  int Nets = 0;
+  int Iteration = 0;
+  int SharedCells = 0;
+};
+// "net by net", "negotiation", "refinement".
+std::string_view PhaseName(RoutingPhase P);
+using ProgressReport = std::function<void(const RoutingProgress &)>;
+
 struct RoutingOptions {
   Algorithm Search = Algorithm::AStar;
   NetOrder Order = NetOrder::File;
-  std::vector<int> Given; // net indices for NetOrder::Given; nets left out follow in file order
-  // Told after each net: nets done, nets in all.
-  std::function<void(int, int)> Progress;
+  std::vector<int> Given;  // net indices for NetOrder::Given; nets left out follow in file order
+  ProgressReport Progress; // told after each net
+  // Polled between nets and inside each search; once set, the run stops and returns what it
+  // finished, the nets not reached NotTried.
+  const std::atomic<bool> *Cancel = nullptr;
+  // The observer of net I's search, or nullptr.
+  std::function<SearchObserver *(int I)> ObserverFor;
 };
 
 // Every net's outcome in the order the nets were routed, and the course's ranking figures.
@@ -77,6 +102,8 @@ struct RoutingResult {
   std::vector<NetOutcome> Outcomes;
   int Routed = 0;
   std::int64_t TotalCost = 0;
+  bool Cancelled = false; // Cancel stopped the run; every route in Outcomes is still valid
+  Ranking Rank() const { return {Routed, TotalCost}; }
 };
 
 // The order in which RouteAll takes the nets: file order, shortest pin distance first (ties in
@@ -89,5 +116,12 @@ RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const Routin
 
 // Sums the routed nets and their costs.
 void Tally(RoutingResult &R);
+
+// The outcomes' routes in routed order, as a routes file records them.
+std::vector<NetRoute> RoutesOf(const RoutingResult &R);
+
+// The board that net Routes[K] was routed on: G and Nets with the routes Routes[0 .. K) laid.
+Board BoardBefore(const Grid &G, const std::vector<Net> &Nets, const std::vector<NetRoute> &Routes,
+                  std::size_t K);
 
 } // namespace lee::maze

@@ -48,12 +48,7 @@ public:
   // Routes net I through the fewest and cheapest other routes, ripping those up; returns the
   // nets ripped up, or nothing when even that fails.
   bool Force(int I, std::vector<int> &Ripped) {
-    const Net &N = Nets[I];
-    Cross.Set(N.Pin1, PinCost(N.Pin1));
-    Cross.Set(N.Pin2, PinCost(N.Pin2));
-    const SearchResult S = FindRoute(Work, G, Cross, N.Pin1, N.Pin2, Search);
-    Cross.Shut(N.Pin1);
-    Cross.Shut(N.Pin2);
+    const SearchResult S = SearchBetweenPins(Work, G, Cross, Nets[I], Search);
     if (!S.Found)
       return false;
     Ripped.clear();
@@ -79,15 +74,11 @@ public:
     Out[I].Figures = {};
   }
 
-  int Routed() const {
-    return static_cast<int>(std::count_if(
-        Out.begin(), Out.end(), [](const NetOutcome &O) { return O.Status == NetStatus::Routed; }));
-  }
-  std::int64_t Cost() const {
-    std::int64_t Sum = 0;
+  Ranking Rank() const {
+    Ranking Sum;
     for (const NetOutcome &O : Out)
       if (O.Status == NetStatus::Routed)
-        Sum += O.Figures.Cost;
+        Sum.Add(O.Figures);
     return Sum;
   }
 
@@ -117,7 +108,6 @@ public:
   std::vector<std::int64_t> When;
 
 private:
-  std::int32_t PinCost(const Cell &C) const { return G.Cost(C) > 0 ? G.Cost(C) : BlockedPinCost; }
   void Lay(int I, const Route &Path) {
     B.Lay(I, Path);
     for (const Cell &C : Path.Cells)
@@ -135,10 +125,6 @@ private:
   std::int32_t Penalty = 0;
   std::int64_t Clock = 0;
 };
-
-bool Better(int Routed, std::int64_t Cost, int BestRouted, std::int64_t BestCost) {
-  return Routed > BestRouted || (Routed == BestRouted && Cost < BestCost);
-}
 
 } // namespace
 
@@ -190,13 +176,12 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
         if (!Work.TryRoute(V))
           Requeue(V);
       if (Options.Progress)
-        Options.Progress(Work.Routed(), static_cast<int>(Nets.size()));
+        Options.Progress({RoutingPhase::Negotiation, Work.Rank().Routed,
+                          static_cast<int>(Nets.size()), Pass, 0});
     }
     Queue.swap(Next);
-    const int Routed = Work.Routed();
-    const std::int64_t Cost = Work.Cost();
     ++Stale;
-    if (Better(Routed, Cost, Best.Routed, Best.TotalCost)) {
+    if (Work.Rank().Beats(Best.Rank())) {
       Best = Work.Result();
       Stale = 0;
     }
@@ -210,9 +195,9 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
         Polish.TryRoute(O.Net);
       }
   RoutingResult Polished = Polish.Result();
-  if (Better(Polished.Routed, Polished.TotalCost, Best.Routed, Best.TotalCost))
+  if (Polished.Rank().Beats(Best.Rank()))
     Best = std::move(Polished);
-  if (Better(Best.Routed, Best.TotalCost, R.Routed, R.TotalCost)) {
+  if (Best.Rank().Beats(R.Rank())) {
     R = std::move(Best);
     Report.Kept = true;
     Report.RoutedAfter = R.Routed;

@@ -16,7 +16,7 @@ struct RerouteOptions {
   int MaxPasses = 5000;  // rounds over the queue of failed nets
   int Patience = 500;    // rounds in a row without a better result before giving up
   double Seconds = 50.0; // stops starting new rounds after this long
-  std::function<void(int Routed, int Total)> Progress;
+  ProgressReport Progress;
 };
 
 // What rip-up and reroute changed: the figures before and after, and whether the new result

@@ -181,6 +181,10 @@ struct SearchWorkspace::Impl {
 SearchWorkspace::SearchWorkspace() : P(std::make_unique<Impl>()) {}
 SearchWorkspace::~SearchWorkspace() = default;
 
+std::string_view PhaseName(SearchPhase P) {
+  return P == SearchPhase::Main ? "main search" : "carry-through search";
+}
+
 std::string_view AlgorithmName(Algorithm A) {
   switch (A) {
   case Algorithm::Lee:
@@ -210,7 +214,8 @@ bool ExactRegime(const Grid &G) {
 }
 
 CostView::CostView(const Grid &G)
-    : Costs(static_cast<std::size_t>(G.X + 2) * (G.Y + 2) * 2, 0), X(G.X), Y(G.Y), Stride(G.X + 2) {
+    : Costs(static_cast<std::size_t>(G.X + 2) * (G.Y + 2) * 2, 0), BendPenalty(G.BendPenalty),
+      ViaPenalty(G.ViaPenalty), X(G.X), Y(G.Y), Stride(G.X + 2) {
   for (int y = 0; y < Y; ++y)
     for (int x = 0; x < X; ++x)
       for (int L = 0; L < 2; ++L) {
@@ -404,7 +409,7 @@ void HadlockTrace(SearchWorkspace::Impl &W, const Problem &Pb) {
 std::uint64_t KeySpan(const Problem &Pb) {
   return static_cast<std::uint64_t>(Pb.View.MaxCost) + Pb.View.MinCost +
          static_cast<std::uint64_t>(
-             std::max<std::int64_t>(Pb.G.BendPenalty, 2ll * Pb.G.ViaPenalty));
+             std::max<std::int64_t>(Pb.View.BendPenalty, 2ll * Pb.View.ViaPenalty));
 }
 
 // Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
@@ -414,7 +419,7 @@ bool CostSearch(Labels &L, Queue &Q, const Problem &Pb, std::int64_t &Expanded,
                 std::uint32_t &Target) {
   constexpr int K = Carry ? CarryStates : ExactStates;
   const auto &C = Pb.View.Costs;
-  const std::int64_t Bend = Pb.G.BendPenalty, Via = Pb.G.ViaPenalty;
+  const std::int64_t Bend = Pb.View.BendPenalty, Via = Pb.View.ViaPenalty;
   const std::int64_t Cheapest = Pb.View.MinCost;
   const int Stride = Pb.View.Stride;
   const int TXy = static_cast<int>(Pb.Dst >> 1);
@@ -495,7 +500,7 @@ template <bool Carry>
 void CostTrace(SearchWorkspace::Impl &W, const Labels &L, const Problem &Pb, std::uint32_t Target) {
   constexpr int K = Carry ? CarryStates : ExactStates;
   const auto &C = Pb.View.Costs;
-  const std::int64_t Bend = Pb.G.BendPenalty, Via = Pb.G.ViaPenalty;
+  const std::int64_t Bend = Pb.View.BendPenalty, Via = Pb.View.ViaPenalty;
   W.Trail.clear();
   std::uint32_t S = Target;
   for (;;) {
@@ -553,13 +558,26 @@ bool RunCost(SearchWorkspace::Impl &W, const Problem &Pb, std::int64_t &Expanded
 
 } // namespace
 
+namespace {
+
+std::int64_t ViewCostOf(const CostView &View, const Route &Path) {
+  return MeasureWith(Path, View.BendPenalty, View.ViaPenalty,
+                     [&View](const Cell &C) { return View.Get(C); })
+      .Cost;
+}
+
+} // namespace
+
 SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
-                       const Cell &To, Algorithm Search, SearchObserver *Observer) {
+                       const Cell &To, Algorithm Search, const SearchHooks &Hooks) {
   SearchResult R;
   if (View.Get(From) <= 0 || View.Get(To) <= 0)
     return R;
+  SearchObserver *Observer = Hooks.Observer;
   SearchWorkspace::Impl &W = Work.State();
   const Problem Pb = MakeProblem(G, View, From, To, Observer);
+  if (Observer)
+    Observer->Began(SearchPhase::Main);
   if (!MinimisesCost(Search)) {
     W.Exact.Begin(View.Costs.size());
     if (Search == Algorithm::Lee ? !LeeSearch(W, Pb, R.Expanded)
@@ -572,7 +590,7 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
     TakeTrail(W, View, R.Path);
     R.Found = true;
     R.Figures = Measure(G, R.Path);
-    R.LowerBound = R.Figures.Cost;
+    R.ViewCost = R.LowerBound = ViewCostOf(View, R.Path);
     return R;
   }
   const bool Heuristic = Search == Algorithm::AStar;
@@ -583,6 +601,8 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
   R.Found = true;
   R.LowerBound = Cost;
   if (!TakeTrail(W, View, R.Path)) {
+    if (Observer)
+      Observer->Began(SearchPhase::CarryThrough);
     std::int64_t CarryCost = 0;
     if (Heuristic)
       RunCost<true, true>(W, Pb, R.Expanded, CarryCost);
@@ -591,16 +611,25 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
     TakeTrail(W, View, R.Path);
   }
   R.Figures = Measure(G, R.Path);
-  R.Proved = R.Figures.Cost == R.LowerBound;
+  R.ViewCost = ViewCostOf(View, R.Path);
+  R.Proved = R.ViewCost == R.LowerBound;
   return R;
 }
 
-SearchResult FindRoute(const Grid &G, const Net &N, Algorithm Search, SearchObserver *Observer) {
+SearchResult SearchBetweenPins(SearchWorkspace &Work, const Grid &G, CostView &View, const Net &N,
+                               Algorithm Search, const SearchHooks &Hooks, std::int32_t Scale) {
+  View.Set(N.Pin1, PinCost(G.Cost(N.Pin1)) * Scale);
+  View.Set(N.Pin2, PinCost(G.Cost(N.Pin2)) * Scale);
+  SearchResult R = FindRoute(Work, G, View, N.Pin1, N.Pin2, Search, Hooks);
+  View.Shut(N.Pin1);
+  View.Shut(N.Pin2);
+  return R;
+}
+
+SearchResult FindRoute(const Grid &G, const Net &N, Algorithm Search, const SearchHooks &Hooks) {
   CostView View(G);
-  for (const Cell &Pin : {N.Pin1, N.Pin2})
-    View.Set(Pin, G.Cost(Pin) > 0 ? G.Cost(Pin) : BlockedPinCost);
   SearchWorkspace Work;
-  return FindRoute(Work, G, View, N.Pin1, N.Pin2, Search, Observer);
+  return SearchBetweenPins(Work, G, View, N, Search, Hooks);
 }
 
 } // namespace lee::maze

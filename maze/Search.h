@@ -4,6 +4,7 @@
 
 #include "maze/Grid.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -21,13 +22,15 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A);
 // True for the searches that minimise cost rather than the number of cells.
 inline bool MinimisesCost(Algorithm A) { return A == Algorithm::Dijkstra || A == Algorithm::AStar; }
 
-// One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go.
-// The router builds it per net (other nets' pins and routes shut, the net's own pins open); it
-// keeps a blocked border around the grid so that the searches need no bounds checks.
+// One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go,
+// and what a bend and a via cost. The router builds it per net (other nets' pins and routes shut,
+// the net's own pins open); it keeps a blocked border around the grid so that the searches need
+// no bounds checks. A view may price cells above their grid cost (the rerouter's congestion
+// prices); the searches minimise the view's prices, and Measure on the grid gives the figures.
 class CostView {
 public:
   CostView() = default;
-  // Every cell at its cost on G, blocked cells shut.
+  // Every cell at its cost on G, blocked cells shut, G's penalties.
   explicit CostView(const Grid &G);
 
   std::int32_t Get(const Cell &C) const { return Costs[Padded(C)]; }
@@ -51,6 +54,8 @@ public:
   std::vector<std::int32_t> Costs;    // (X + 2) * (Y + 2) * 2, border shut
   std::int32_t MaxCost = 0;           // at least every open cell's cost
   std::int32_t MinCost = MaxCellCost; // at most every open cell's cost
+  std::int64_t BendPenalty = 0;
+  std::int64_t ViaPenalty = 0;
   int X = 0;
   int Y = 0;
   int Stride = 0; // X + 2
@@ -71,24 +76,46 @@ struct SearchStep {
   std::int64_t Label = 0;
 };
 
-// Told each state in the order a search settles it, so that a window can replay the search.
+// The searches FindRoute runs for one net, in order: the main one, and outside the exact regime
+// (when the cheapest walk repeats a cell) the search whose runs carry their direction through
+// vias. Labels start again from the bottom at each.
+enum class SearchPhase { Main, CarryThrough };
+
+// "main search", "carry-through search".
+std::string_view PhaseName(SearchPhase P);
+
+// Told each state in the order a search settles it, so that a window can replay the search, and
+// where each of FindRoute's searches begins.
 class SearchObserver {
 public:
   virtual ~SearchObserver() = default;
+  virtual void Began(SearchPhase) {}
   virtual void Settled(const SearchStep &Step) = 0;
 };
 
-// What a search found: Figures are Measure's for Path. Proved says that no route is cheaper (Lee
-// and Hadlock: none is shorter); when it is false, LowerBound is the cheapest walk's cost, at or
-// below every route's, and Path is the cheapest route among those whose runs carry their
-// direction through vias.
+// How a caller drives a search: an observer to tell, and a flag that stops it. The search polls
+// Cancel every CancelPollStates settled states.
+struct SearchHooks {
+  SearchObserver *Observer = nullptr;
+  const std::atomic<bool> *Cancel = nullptr;
+};
+constexpr int CancelPollStates = 4096;
+
+// What a search found: Figures are Measure's for Path on the grid, ViewCost its cost over the view
+// (the same unless the view prices cells above the grid). Proved says that no route over the view
+// is cheaper (Lee and Hadlock: none is shorter); when it is false, LowerBound is the cheapest
+// walk's cost over the view, at or below every route's, and Path is the cheapest route found: the
+// cheapest walk with its loops cut out, or the cheapest route whose runs carry their direction
+// through vias. Cancelled says that Cancel stopped the search before it ended: nothing is found.
 struct SearchResult {
   bool Found = false;
   Route Path;
   RouteFigures Figures;
+  std::int64_t ViewCost = 0;
   bool Proved = true;
   std::int64_t LowerBound = 0;
   std::int64_t Expanded = 0; // states settled
+  bool Cancelled = false;
 };
 
 // A search's arrays, kept between searches so that routing many nets allocates once: per-state
@@ -107,14 +134,19 @@ private:
   std::unique_ptr<Impl> P;
 };
 
-// The route of one net from From to To over View under Grid's penalties, found by Search. The
-// caller opens From and To in View. Observer, when given, is told every settled state.
+// The route of one net from From to To over View at View's prices and penalties, found by Search
+// and measured on G. The caller opens From and To in View.
 SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
-                       const Cell &To, Algorithm Search, SearchObserver *Observer = nullptr);
+                       const Cell &To, Algorithm Search, const SearchHooks &Hooks = {});
+
+// Opens N's pins in View at PinCost times Scale, finds N's route, and shuts the pins again.
+SearchResult SearchBetweenPins(SearchWorkspace &Work, const Grid &G, CostView &View, const Net &N,
+                               Algorithm Search, const SearchHooks &Hooks = {},
+                               std::int32_t Scale = 1);
 
 // The same for net N alone on G: every other cell as G has it, N's pins open.
 SearchResult FindRoute(const Grid &G, const Net &N, Algorithm Search,
-                       SearchObserver *Observer = nullptr);
+                       const SearchHooks &Hooks = {});
 
 // True when every cheapest walk on G is a route (no cell twice), so that Dijkstra and A* are
 // exact: bendPenalty < 2 * viaPenalty + 4. The proof is beside the searches in Search.cpp.

@@ -31,7 +31,7 @@ inline Grid AsciiGrid(const std::vector<std::string> &Layer1,
 inline CostView ViewFor(const Grid &G, const Net &N) {
   CostView V(G);
   for (const Cell &Pin : {N.Pin1, N.Pin2})
-    V.Set(Pin, G.Cost(Pin) > 0 ? G.Cost(Pin) : BlockedPinCost);
+    V.Set(Pin, PinCost(G.Cost(Pin)));
   return V;
 }
 

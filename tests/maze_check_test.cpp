@@ -37,8 +37,9 @@ std::string Join(const std::vector<std::string> &Lines) {
 }
 
 CheckReport CheckLines(const std::vector<std::string> &Lines, bool Optimal) {
+  const OptimalityScope Scope = Optimal ? OptimalityScope::Before : OptimalityScope::None;
   const auto Blocks = ParseRoutes(Join(Lines), "r.txt", CheckGrid(), CheckNets());
-  return Check(CheckGrid(), CheckNets(), Blocks, Optimal);
+  return Check(CheckGrid(), CheckNets(), Blocks, Scope);
 }
 
 using Lines = std::vector<std::string>;
@@ -186,8 +187,8 @@ TEST(Check, OutsideTheExactRegimeOptimalityIsNotProved) {
   EXPECT_EQ(O.LowerBound, 8);
   EXPECT_EQ(ExhaustiveCost(G, ViewFor(G, Nets[0]), Nets[0].Pin1, Nets[0].Pin2), 8);
   EXPECT_GT(O.Figures.Cost, O.LowerBound);
-  const auto Blocks = ParseRoutes(FormatRoutes(Nets, Routed), "r.txt", G, Nets);
-  const CheckReport R = Check(G, Nets, Blocks, true);
+  const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::Before);
   ASSERT_TRUE(R.Nets[0].Valid) << R.Nets[0].Reason;
   EXPECT_EQ(R.Nets[0].Verdict, Optimality::NotProved);
   EXPECT_EQ(R.Nets[0].LowerBound, 8);
@@ -208,8 +209,8 @@ TEST(Check, EveryRoutesFileRouteAllWritesPassesOptimal) {
     RoutingOptions O;
     O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
     const RoutingResult Routed = RouteAll(G, Nets, O);
-    const auto Blocks = ParseRoutes(FormatRoutes(Nets, Routed), "r.txt", G, Nets);
-    const CheckReport R = Check(G, Nets, Blocks, true);
+    const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
+    const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::Before);
     EXPECT_TRUE(R.Passed()) << "case " << t;
     EXPECT_EQ(R.Routed, Routed.Routed);
     EXPECT_EQ(R.TotalCost, Routed.TotalCost);

@@ -45,10 +45,8 @@ TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
   EXPECT_EQ(Nets[0].Pin2, (Cell{1, 2, 1}));
   EXPECT_EQ(FormatNetlist(Nets), NetsText);
 
-  RoutingResult R;
-  R.Outcomes.push_back({1, NetStatus::Routed, Route{{{1, 1, 0}, {0, 1, 0}}}, {}, true, 0, 0});
-  R.Outcomes.push_back({0, NetStatus::WalledOff, {}, {}, true, 0, 0});
-  const std::string Text = FormatRoutes(Nets, R);
+  const std::vector<NetRoute> Routes{{1, Route{{{1, 1, 0}, {0, 1, 0}}}}, {0, {}}};
+  const std::string Text = FormatRoutes(Nets, Routes);
   EXPECT_EQ(Text, "2\n9\n2 1 0\n3 1 0\n1 1 0\n0\n4\n0\n");
   const std::vector<RouteBlock> Blocks = ParseRoutes(Text, "r.txt", G, Nets);
   ASSERT_EQ(Blocks.size(), 2u);

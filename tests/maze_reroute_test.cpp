@@ -13,7 +13,8 @@ namespace lee::maze::test {
 namespace {
 
 CheckReport CheckWritten(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R) {
-  return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, R), "r.txt", G, Nets), false);
+  return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, RoutesOf(R)), "r.txt", G, Nets),
+               OptimalityScope::None);
 }
 
 TEST(Reroute, MovesTheRouteThatShutANetOut) {

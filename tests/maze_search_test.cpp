@@ -225,7 +225,7 @@ TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
        {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra, Algorithm::AStar}) {
     SCOPED_TRACE(std::string(AlgorithmName(A)));
     Recorder Rec;
-    const SearchResult R = FindRoute(G, N, A, &Rec);
+    const SearchResult R = FindRoute(G, N, A, {&Rec});
     ASSERT_TRUE(R.Found);
     ASSERT_EQ(static_cast<std::int64_t>(Rec.Steps.size()), R.Expanded);
     EXPECT_EQ(Rec.Steps.front().At, N.Pin1);
@@ -241,7 +241,7 @@ TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
   }
   // The same search without an observer settles the same number of states.
   Recorder Rec;
-  EXPECT_EQ(FindRoute(G, N, Algorithm::AStar, &Rec).Expanded,
+  EXPECT_EQ(FindRoute(G, N, Algorithm::AStar, {&Rec}).Expanded,
             FindRoute(G, N, Algorithm::AStar).Expanded);
 }
 
