@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ constexpr int ExitBadInput = 2;
 
 constexpr const char *Usage =
     "usage: lee-route route GRID NETS [-o ROUTES] [--algorithm astar|dijkstra|lee|hadlock]\n"
-    "                 [--order file|short-first] [--reroute] [--stats] [--json]\n"
+    "                 [--order file|short-first] [--reroute [--time-limit SECONDS]] [--stats]\n"
+    "                 [--json]\n"
     "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n";
 
 struct Arguments {
@@ -32,6 +34,7 @@ struct Arguments {
   Algorithm Search = Algorithm::AStar;
   NetOrder Order = NetOrder::File;
   bool Reroute = false, Stats = false, Json = false;
+  double TimeLimit = 0;
   OptimalityScope Optimal = OptimalityScope::None;
 };
 
@@ -69,6 +72,11 @@ std::string Parse(int Argc, char **Argv, Arguments &A) {
       A.Order = V == "file" ? NetOrder::File : NetOrder::ShortFirst;
     } else if (Route && Arg == "--reroute") {
       A.Reroute = true;
+    } else if (Route && Arg == "--time-limit") {
+      char *End = nullptr;
+      if (!Value(V) || (A.TimeLimit = std::strtod(V.c_str(), &End), End == V.c_str()) || *End ||
+          !(A.TimeLimit > 0 && A.TimeLimit <= 1e6))
+        return "--time-limit takes seconds, more than 0";
     } else if (Route && Arg == "--stats") {
       A.Stats = true;
     } else if (!Route && (Arg == "--optimal" || Arg == "--optimal=before")) {
@@ -157,9 +165,13 @@ void PrintRouteStats(const Arguments &A, const std::vector<Net> &Nets, const Rou
     std::cerr << "{\"routed\":" << R.Routed << ",\"nets\":" << Nets.size()
               << ",\"total_cost\":" << R.TotalCost << ",\"seconds\":" << Seconds;
     if (Rr)
-      std::cerr << ",\"reroute\":{\"routed_before\":" << Rr->RoutedBefore
-                << ",\"cost_before\":" << Rr->CostBefore << ",\"rip_ups\":" << Rr->RipUps
-                << ",\"kept\":" << (Rr->Kept ? "true" : "false") << "}";
+      std::cerr << ",\"reroute\":{\"routed_before\":" << Rr->Before.Routed
+                << ",\"cost_before\":" << Rr->Before.TotalCost
+                << ",\"iterations\":" << Rr->Iterations
+                << ",\"shared_cells\":" << Rr->SharedCells << ",\"fell_back\":" << Rr->FellBack
+                << ",\"refine_passes\":" << Rr->RefinePasses
+                << ",\"kept\":" << (Rr->Kept ? "true" : "false")
+                << ",\"timed_out\":" << (Rr->TimedOut ? "true" : "false") << "}";
     std::cerr << "}\n";
     return;
   }
@@ -181,10 +193,14 @@ void PrintRouteStats(const Arguments &A, const std::vector<Net> &Nets, const Rou
     if (O.Status == NetStatus::Routed && !O.Proved)
       std::cerr << "            lower bound " << O.LowerBound << "\n";
   }
-  if (Rr)
-    std::cerr << "reroute: routed " << Rr->RoutedBefore << " -> " << Rr->RoutedAfter
-              << ", total cost " << Rr->CostBefore << " -> " << Rr->CostAfter << ", " << Rr->RipUps
-              << " rip-ups" << (Rr->Kept ? "" : " (not kept: no better)") << "\n";
+  if (Rr) {
+    std::cerr << "reroute: routed " << Rr->Before.Routed << " -> " << Rr->After.Routed
+              << ", total cost " << Rr->Before.TotalCost << " -> " << Rr->After.TotalCost
+              << (Rr->Kept ? "" : " (not kept: no better)") << "\n"
+              << "reroute: " << Rr->Iterations << " negotiation iterations, "
+              << Rr->SharedCells << " cells still shared, " << Rr->FellBack
+              << " nets routed net by net, " << Rr->RefinePasses << " refinement passes\n";
+  }
   std::snprintf(Line, sizeof Line, "routed %d of %zu, total cost %lld, time %.3f s\n", R.Routed,
                 Nets.size(), static_cast<long long>(R.TotalCost), Seconds);
   std::cerr << Line;
@@ -204,10 +220,13 @@ int RunRoute(const Arguments &A) {
   if (A.Reroute) {
     RerouteOptions Ro;
     Ro.Search = A.Search;
+    Ro.TimeLimit = A.TimeLimit;
     Ro.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
     Rr = RipUpAndReroute(G, Nets, R, Ro);
   }
   Bar.Clear();
+  if (A.Reroute && Rr.TimedOut)
+    std::cerr << "lee-route: stopped at the time limit of " << A.TimeLimit << " s\n";
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   const std::string Text = FormatRoutes(Nets, RoutesOf(R));

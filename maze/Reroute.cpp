@@ -1,208 +1,407 @@
-// Rip-up and reroute over a second view of the board in which other nets' routes are open at a
-// high extra cost.
+// Negotiated congestion over a priced view of the grid, the net-by-net fallback for nets that
+// stay shared, and the refinement on a board of hard obstacles.
 #include "maze/Reroute.h"
 
 #include <algorithm>
 #include <chrono>
-#include <deque>
-#include <numeric>
-#include <random>
+#include <cstdlib>
 
 namespace lee::maze {
 
 namespace {
 
-// The routing state that rip-up and reroute changes: each net's outcome, both views, and when
-// each net was last routed (the order the routes file will record).
-class Rerouter {
+// The negotiation's schedule, in one place. For the net being routed a cell costs
+//   (Scale x its cost + its history) x (1 + Present x the number of other nets on it),
+// all in integers so that every machine computes the same prices and so the same routes.
+// - Scale 16: history steps of a sixteenth of a cell keep the fights' memory fine-grained
+//   without a float.
+// - Present starts at half a cell per other net, so the first iteration already steers nets
+//   apart where a detour is cheap, and grows by half each iteration: within a dozen iterations
+//   sharing a cell costs more than any detour on the boards the course uses, so the nets that
+//   have another way out take it.
+// - History grows by one cell cost per extra net on a shared cell per iteration: it remembers
+//   where the fights were, so that a net that lost one does not come back when the present price
+//   falls for a moment, and the nets that cannot go elsewhere keep the cell.
+// - Every net is rerouted in the first FullIterations iterations, so that the early routes
+//   adapt to the history everywhere; after that only the nets on shared cells, which is where
+//   the work is left and keeps a big board's iterations short.
+// - Budget: 60 iterations end every negotiation seen on the generated course boards with no cell
+//   shared; what is still shared then falls back to net-by-net routing.
+struct Schedule {
+  static constexpr std::int64_t Scale = 16;
+  static constexpr std::int64_t PerMille = 1000;
+  static constexpr std::int64_t FirstPresent = 500; // per mille
+  static constexpr std::int64_t PresentGrowth = 1500;
+  static constexpr std::int64_t MaxPresent = 1'000'000'000;
+  static constexpr std::int64_t HistoryStep = Scale;
+  static constexpr std::int64_t MaxHistory = 1'000'000'000;
+  static constexpr int FullIterations = 3;
+  static constexpr int Budget = 60;
+  // Prices stay well inside int32 so that a search's sums cannot overflow.
+  static constexpr std::int64_t MaxPrice = std::int64_t{1} << 29;
+};
+
+// The cost searches the rerouter runs: Lee and Hadlock do not weigh costs.
+Algorithm CostSearchOf(Algorithm A) { return MinimisesCost(A) ? A : Algorithm::AStar; }
+
+// Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
+class Stop {
 public:
-  Rerouter(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R, Algorithm A)
-      : G(G), Nets(Nets), B(G, Nets), Cross(G), Search(A), Out(Nets.size()), When(Nets.size(), 0),
-        History(static_cast<std::size_t>(G.CellCount()), 0) {
-    for (const Net &N : Nets) {
-      Cross.Shut(N.Pin1);
-      Cross.Shut(N.Pin2);
-    }
-    std::int64_t Dearest = 1;
-    for (const std::int32_t C : G.Costs)
-      Dearest = std::max<std::int64_t>(Dearest, C);
-    // Dear enough that a route crosses as few other routes as it can, yet far from overflow.
-    Penalty = static_cast<std::int32_t>(
-        std::min<std::int64_t>(20 * (Dearest + G.BendPenalty + G.ViaPenalty), 100'000'000));
-    for (const NetOutcome &O : R.Outcomes) {
-      Out[O.Net] = O;
-      if (O.Status == NetStatus::Routed)
-        Lay(O.Net, O.Path);
-    }
+  explicit Stop(const RerouteOptions &O)
+      : Cancel(O.Cancel), Limit(O.TimeLimit), Start(std::chrono::steady_clock::now()) {}
+  bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
+  bool OutOfTime() {
+    if (Limit <= 0)
+      return false;
+    TimedOut = TimedOut || std::chrono::duration<double>(std::chrono::steady_clock::now() - Start)
+                                   .count() > Limit;
+    return TimedOut;
+  }
+  bool Now() { return Cancelled() || OutOfTime(); }
+  bool TimedOut = false;
+
+private:
+  const std::atomic<bool> *Cancel;
+  double Limit;
+  std::chrono::steady_clock::time_point Start;
+};
+
+// The nets' routes while cells may be shared: how many nets use each cell, each cell's history,
+// and the prices the searches see.
+class Negotiation {
+public:
+  Negotiation(const Grid &G, const std::vector<Net> &Nets, Algorithm A,
+              const std::atomic<bool> *Cancel)
+      : G(G), Nets(Nets), Search(A), Cancel(Cancel), Prices(G),
+        Uses(static_cast<std::size_t>(G.CellCount()), 0),
+        History(static_cast<std::size_t>(G.CellCount()), 0),
+        IsPin(static_cast<std::size_t>(G.CellCount()), 0), Paths(Nets.size()) {
+    std::int32_t Cheapest = CheapestCell(G);
+    for (const Net &N : Nets)
+      for (const Cell &Pin : {N.Pin1, N.Pin2}) {
+        IsPin[G.Index(Pin)] = 1;
+        Prices.Shut(Pin);
+        Cheapest = std::min(Cheapest, PinCost(G.Cost(Pin)));
+      }
+    Prices.BendPenalty = Schedule::Scale * G.BendPenalty;
+    Prices.ViaPenalty = Schedule::Scale * G.ViaPenalty;
+    RepriceAll();
+    // No price is below a cell's scaled cost, so this keeps A*'s estimate a lower bound.
+    Prices.MinCost = static_cast<std::int32_t>(Schedule::Scale * Cheapest);
   }
 
-  // Routes net I over the cells left open; false when it is walled off.
-  bool TryRoute(int I) {
-    SearchResult S = B.Search(Work, I, Search);
+  // Routes net I afresh over the prices, its old route taken out first; false when no route
+  // exists even through other nets' cells, or when the search was cancelled.
+  bool Reroute(int I) {
+    Take(I);
+    SearchResult S = SearchBetweenPins(Work, G, Prices, Nets[I], Search, {nullptr, Cancel},
+                                       static_cast<std::int32_t>(Schedule::Scale));
     if (!S.Found)
       return false;
-    Commit(I, std::move(S));
+    Paths[I] = std::move(S.Path);
+    for (const Cell &C : Paths[I].Cells) {
+      const std::size_t i = static_cast<std::size_t>(G.Index(C));
+      if (++Uses[i] == 2)
+        ++Shared;
+      Reprice(i);
+    }
     return true;
   }
 
-  // Routes net I through the fewest and cheapest other routes, ripping those up; returns the
-  // nets ripped up, or nothing when even that fails.
-  bool Force(int I, std::vector<int> &Ripped) {
-    const SearchResult S = SearchBetweenPins(Work, G, Cross, Nets[I], Search);
-    if (!S.Found)
-      return false;
-    Ripped.clear();
-    for (const Cell &C : S.Path.Cells)
-      if (const int Owner = B.RouteOwner(C); Owner != -1 && Owner != I) {
-        if (std::find(Ripped.begin(), Ripped.end(), Owner) == Ripped.end())
-          Ripped.push_back(Owner);
-        History[G.Index(C)] = static_cast<std::int32_t>(
-            std::min<std::int64_t>(History[G.Index(C)] + Penalty / 4, 400'000'000));
-      }
-    for (const int V : Ripped)
-      RipUp(V);
-    return TryRoute(I);
+  // Takes net I's route off the grid.
+  void Take(int I) {
+    for (const Cell &C : Paths[I].Cells) {
+      const std::size_t i = static_cast<std::size_t>(G.Index(C));
+      if (Uses[i]-- == 2)
+        --Shared;
+      Reprice(i);
+    }
+    Paths[I].Cells.clear();
   }
 
-  void RipUp(int I) {
-    B.Lift(Out[I].Path);
-    for (const Cell &C : Out[I].Path.Cells)
-      if (B.PinOwner(C) == -1 && G.Cost(C) > 0)
-        Cross.Set(C, G.Cost(C));
-    Out[I].Status = NetStatus::WalledOff;
-    Out[I].Path.Cells.clear();
-    Out[I].Figures = {};
+  bool OnSharedCell(int I) const {
+    return std::any_of(Paths[I].Cells.begin(), Paths[I].Cells.end(),
+                       [&](const Cell &C) { return Uses[G.Index(C)] > 1; });
   }
 
-  Ranking Rank() const {
-    Ranking Sum;
-    for (const NetOutcome &O : Out)
-      if (O.Status == NetStatus::Routed)
-        Sum.Add(O.Figures);
-    return Sum;
+  // Ends an iteration: shared cells remember the fight, and sharing costs more from now on.
+  void Raise() {
+    for (std::size_t i = 0; i < Uses.size(); ++i)
+      if (Uses[i] > 1)
+        History[i] = std::min(History[i] + Schedule::HistoryStep * (Uses[i] - 1),
+                              Schedule::MaxHistory);
+    Present = std::min(Present * Schedule::PresentGrowth / Schedule::PerMille,
+                       Schedule::MaxPresent);
+    RepriceAll();
   }
 
-  // The outcomes in the order the nets were last routed, the unroutable ones last.
-  RoutingResult Result() const {
-    std::vector<int> Order(Nets.size());
-    std::iota(Order.begin(), Order.end(), 0);
-    std::stable_sort(Order.begin(), Order.end(), [&](int A, int C) {
-      const bool Ra = Out[A].Status == NetStatus::Routed, Rc = Out[C].Status == NetStatus::Routed;
-      if (Ra != Rc)
-        return Ra;
-      return Ra && When[A] < When[C];
-    });
-    RoutingResult R;
-    for (const int I : Order)
-      R.Outcomes.push_back(Out[I]);
-    Tally(R);
-    return R;
+  int SharedCells() const { return Shared; }
+  const Route &PathOf(int I) const { return Paths[I]; }
+
+private:
+  void Reprice(std::size_t i) {
+    if (G.Costs[i] <= 0 || IsPin[i])
+      return;
+    const std::int64_t Base = Schedule::Scale * G.Costs[i] + History[i];
+    const std::int64_t Others = Uses[i];
+    const std::int64_t Price =
+        std::min(Base * (Schedule::PerMille + Present * Others) / Schedule::PerMille,
+                 Schedule::MaxPrice);
+    Prices.Set(G.CellOf(static_cast<int>(i)), static_cast<std::int32_t>(Price));
+  }
+  void RepriceAll() {
+    for (std::size_t i = 0; i < Uses.size(); ++i)
+      Reprice(i);
   }
 
   const Grid &G;
   const std::vector<Net> &Nets;
-  Board B;
-  CostView Cross;
   Algorithm Search;
-  std::vector<NetOutcome> Out; // by net
-  std::vector<std::int64_t> When;
+  const std::atomic<bool> *Cancel;
+  CostView Prices;
+  std::vector<std::int32_t> Uses; // nets whose route holds the cell
+  std::vector<std::int64_t> History;
+  std::vector<std::uint8_t> IsPin;
+  std::vector<Route> Paths; // by net
+  std::int64_t Present = Schedule::FirstPresent;
+  int Shared = 0; // cells with Uses > 1
+  SearchWorkspace Work;
+};
+
+// A routing as the rerouter builds it: each net's outcome by net index.
+using Outcomes = std::vector<NetOutcome>;
+
+Ranking RankOf(const Outcomes &Out) {
+  Ranking R;
+  for (const NetOutcome &O : Out)
+    if (O.Status == NetStatus::Routed)
+      R.Add(O.Figures);
+  return R;
+}
+
+// The result to write: routed nets in netlist order, then the others in netlist order.
+RoutingResult ResultOf(const Outcomes &Out) {
+  RoutingResult R;
+  for (const bool Routed : {true, false})
+    for (const NetOutcome &O : Out)
+      if ((O.Status == NetStatus::Routed) == Routed)
+        R.Outcomes.push_back(O);
+  Tally(R);
+  return R;
+}
+
+// Takes the search S for net I as its outcome when it found a route.
+void Take(NetOutcome &O, int I, SearchResult S) {
+  O.Net = I;
+  if (S.Found)
+    TakeRoute(O, std::move(S));
+}
+
+// The refinement's bookkeeping: the cells each route change freed, in order, and where in that
+// list each net's last search stood. A net can only be made cheaper by a route through a cell
+// freed since its last search (any other route was open to that search), and only through one
+// close enough to its pins: a route through C holds at least the cells of the two Manhattan
+// distances, each at the cheapest cost.
+class Freed {
+public:
+  Freed(const Grid &G, std::size_t Nets)
+      : Cheapest(std::min(CheapestCell(G), BlockedPinCost)), SeenUpTo(Nets, NotSearched) {}
+
+  void Add(const Route &Path) { Cells.insert(Cells.end(), Path.Cells.begin(), Path.Cells.end()); }
+  void Searched(int I) { SeenUpTo[I] = Cells.size(); }
+
+  // True when net N (index I) may have a route cheaper than Cost (any route when it has none).
+  bool MayImprove(int I, const Net &N, bool Routed, std::int64_t Cost) const {
+    if (SeenUpTo[I] == NotSearched)
+      return true;
+    for (std::size_t k = SeenUpTo[I]; k < Cells.size(); ++k) {
+      const Cell &C = Cells[k];
+      const std::int64_t Through =
+          (std::abs(C.X - N.Pin1.X) + std::abs(C.Y - N.Pin1.Y) + std::abs(C.X - N.Pin2.X) +
+           std::abs(C.Y - N.Pin2.Y) + 1) *
+          static_cast<std::int64_t>(Cheapest);
+      if (!Routed || Through < Cost)
+        return true;
+    }
+    return false;
+  }
 
 private:
-  void Lay(int I, const Route &Path) {
-    B.Lay(I, Path);
-    for (const Cell &C : Path.Cells)
-      if (B.PinOwner(C) == -1)
-        Cross.Set(C, static_cast<std::int32_t>(G.Cost(C) + Penalty + History[G.Index(C)]));
-    When[I] = ++Clock;
-  }
-  void Commit(int I, SearchResult S) {
-    TakeRoute(Out[I], std::move(S));
-    Lay(I, Out[I].Path);
-  }
-
-  SearchWorkspace Work;
-  std::vector<std::int32_t> History; // extra crossing cost earned by cells fought over
-  std::int32_t Penalty = 0;
-  std::int64_t Clock = 0;
+  static constexpr std::size_t NotSearched = static_cast<std::size_t>(-1);
+  std::int32_t Cheapest;
+  std::vector<Cell> Cells;
+  std::vector<std::size_t> SeenUpTo;
 };
+
+// Refinement passes on B, which holds every route of Out laid: each net in turn is taken out and
+// routed again at its cheapest given all the others, until a whole pass over every net changes
+// nothing, so that no single net can then be made cheaper alone. Between those whole passes, a
+// pass searches only the nets that a freed cell may help. Returns false when stopped.
+bool Refine(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt,
+            RerouteReport &Report) {
+  SearchWorkspace Work;
+  const int N = static_cast<int>(Out.size());
+  Freed Log(B.G(), Out.size());
+  for (bool Whole = true;;) {
+    bool Changed = false;
+    ++Report.RefinePasses;
+    for (int I = 0; I < N; ++I) {
+      if (Halt.Now())
+        return false;
+      NetOutcome &O = Out[I];
+      const bool Had = O.Status == NetStatus::Routed;
+      if (O.Status == NetStatus::PinTaken ||
+          (!Whole && !Log.MayImprove(I, B.Nets()[I], Had, O.Figures.Cost)))
+        continue;
+      if (Had)
+        B.Lift(O.Path);
+      SearchResult S = B.Search(Work, I, A, {nullptr, Options.Cancel});
+      if (S.Cancelled) {
+        if (Had)
+          B.Lay(I, O.Path);
+        return false;
+      }
+      Log.Searched(I);
+      if (S.Found && (!Had || S.Figures.Cost < O.Figures.Cost)) {
+        Log.Add(O.Path);
+        TakeRoute(O, std::move(S));
+        Changed = true;
+        ++Report.Refined;
+      } else if (Had) {
+        // The route stands; what the search learnt says whether it is proved the cheapest.
+        O.Proved = O.Figures.Cost == S.LowerBound || (S.Proved && O.Figures.Cost <= S.ViewCost);
+        O.LowerBound = std::min(S.LowerBound, O.Figures.Cost);
+        O.Expanded = S.Expanded;
+      } else {
+        O.Expanded = S.Expanded;
+      }
+      if (O.Status == NetStatus::Routed)
+        B.Lay(I, O.Path);
+      if (Options.Progress)
+        Options.Progress({RoutingPhase::Refinement, I + 1, N, Report.RefinePasses, 0});
+    }
+    if (!Changed && Whole)
+      return true;
+    Whole = !Changed;
+  }
+}
 
 } // namespace
 
 RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                               const RerouteOptions &Options) {
-  using Clock = std::chrono::steady_clock;
-  const auto Start = Clock::now();
-  const auto OutOfTime = [&] {
-    return std::chrono::duration<double>(Clock::now() - Start).count() > Options.Seconds;
-  };
   RerouteReport Report;
   Tally(R);
-  Report.RoutedBefore = Report.RoutedAfter = R.Routed;
-  Report.CostBefore = Report.CostAfter = R.TotalCost;
+  Report.Before = Report.After = R.Rank();
+  Stop Halt(Options);
+  const Algorithm A = CostSearchOf(Options.Search);
+  const int N = static_cast<int>(Nets.size());
+  Board B(G, Nets);
 
-  Rerouter Work(G, Nets, R, Options.Search);
-  std::deque<int> Queue;
+  // The order of the input routing, then any net it left out.
+  std::vector<int> Order;
+  std::vector<std::uint8_t> Listed(Nets.size(), 0);
   for (const NetOutcome &O : R.Outcomes)
-    if (O.Status == NetStatus::WalledOff)
-      Queue.push_back(O.Net);
-  RoutingResult Best = R;
-  std::vector<int> Ripped;
-  std::vector<bool> Queued(Nets.size());
-  std::mt19937 Shuffle(1);
-  for (int Pass = 0, Stale = 0;
-       Pass < Options.MaxPasses && Stale < Options.Patience && !Queue.empty() && !OutOfTime();
-       ++Pass) {
-    ++Report.Passes;
-    std::deque<int> Next;
-    std::fill(Queued.begin(), Queued.end(), false);
-    // A fixed-seed shuffle keeps two nets from trading the same cells in the same turn forever.
-    if (Pass > 0)
-      std::shuffle(Queue.begin(), Queue.end(), Shuffle);
-    const auto Requeue = [&](int I) {
-      if (!Queued[I]) {
-        Queued[I] = true;
-        Next.push_back(I);
-      }
-    };
-    for (const int I : Queue) {
-      if (OutOfTime())
+    if (O.Net >= 0 && O.Net < N && !Listed[O.Net]) {
+      Listed[O.Net] = 1;
+      Order.push_back(O.Net);
+    }
+  for (int I = 0; I < N; ++I)
+    if (!Listed[I])
+      Order.push_back(I);
+
+  Negotiation Work(G, Nets, A, Options.Cancel);
+  std::vector<std::uint8_t> Walled(Nets.size(), 0);
+  for (int It = 1; It <= Schedule::Budget; ++It) {
+    Report.Iterations = It;
+    int Done = 0;
+    for (const int I : Order) {
+      if (Halt.Now())
         break;
-      if (Work.Out[I].Status == NetStatus::Routed || Work.TryRoute(I))
+      ++Done;
+      if (B.PinTaken(I) || Walled[I])
         continue;
-      if (!Work.Force(I, Ripped))
-        continue; // walled off by blocked cells and pins alone
-      Report.RipUps += static_cast<int>(Ripped.size());
-      for (const int V : Ripped)
-        if (!Work.TryRoute(V))
-          Requeue(V);
+      if (It > Schedule::FullIterations && !Work.OnSharedCell(I))
+        continue;
+      // Through other nets' cells a net is walled off only by blocked cells and pins, which
+      // never change: one failed search says so for good.
+      if (!Work.Reroute(I) && !Halt.Cancelled())
+        Walled[I] = 1;
       if (Options.Progress)
-        Options.Progress({RoutingPhase::Negotiation, Work.Rank().Routed,
-                          static_cast<int>(Nets.size()), Pass, 0});
+        Options.Progress({RoutingPhase::Negotiation, Done, N, It, Work.SharedCells()});
     }
-    Queue.swap(Next);
-    ++Stale;
-    if (Work.Rank().Beats(Best.Rank())) {
-      Best = Work.Result();
-      Stale = 0;
+    if (Halt.Now() || Work.SharedCells() == 0)
+      break;
+    Work.Raise();
+  }
+  Report.SharedCells = Work.SharedCells();
+  if (Halt.Cancelled()) {
+    Report.Cancelled = true;
+    R.Cancelled = true;
+    return Report;
+  }
+
+  // What is still shared falls back: the nets on shared cells are taken off, the rest is a valid
+  // routing, and the nets taken off are routed net by net around it.
+  std::vector<int> Fallback;
+  for (const int I : Order)
+    if (Work.OnSharedCell(I)) {
+      Work.Take(I);
+      Fallback.push_back(I);
+    }
+  Report.FellBack = static_cast<int>(Fallback.size());
+  Outcomes Out(Nets.size());
+  for (int I = 0; I < N; ++I) {
+    NetOutcome &O = Out[I];
+    O.Net = I;
+    O.Status = B.PinTaken(I) ? NetStatus::PinTaken : NetStatus::WalledOff;
+    if (!Work.PathOf(I).Empty()) {
+      O.Status = NetStatus::Routed;
+      O.Path = Work.PathOf(I);
+      O.Figures = Measure(G, O.Path);
+      O.Proved = false;
+      O.LowerBound = 0;
+      B.Lay(I, O.Path);
     }
   }
-  // Each routed net, taken out and routed again among all the others, can only get cheaper.
-  Rerouter Polish(G, Nets, Best, Options.Search);
-  for (int Round = 0; Round < 2 && !OutOfTime(); ++Round)
-    for (const NetOutcome &O : Best.Outcomes)
-      if (O.Status == NetStatus::Routed) {
-        Polish.RipUp(O.Net);
-        Polish.TryRoute(O.Net);
+  SearchWorkspace Search;
+  for (const int I : Fallback) {
+    if (Halt.Cancelled())
+      break;
+    SearchResult S = B.Search(Search, I, A, {nullptr, Options.Cancel});
+    if (S.Found) {
+      Take(Out[I], I, std::move(S));
+      B.Lay(I, Out[I].Path);
+    }
+  }
+
+  // The input may still be better where negotiation could not settle: keep the better, then
+  // refine it.
+  if (!RankOf(Out).Beats(R.Rank())) {
+    Board Input(G, Nets);
+    B = std::move(Input);
+    for (int I = 0; I < N; ++I) {
+      Out[I] = NetOutcome{};
+      Out[I].Net = I;
+      Out[I].Status = B.PinTaken(I) ? NetStatus::PinTaken : NetStatus::WalledOff;
+    }
+    for (const NetOutcome &O : R.Outcomes)
+      if (O.Net >= 0 && O.Net < N) {
+        Out[O.Net] = O;
+        if (O.Status == NetStatus::Routed)
+          B.Lay(O.Net, O.Path);
       }
-  RoutingResult Polished = Polish.Result();
-  if (Polished.Rank().Beats(Best.Rank()))
-    Best = std::move(Polished);
-  if (Best.Rank().Beats(R.Rank())) {
-    R = std::move(Best);
-    Report.Kept = true;
-    Report.RoutedAfter = R.Routed;
-    Report.CostAfter = R.TotalCost;
   }
+  if (!Halt.Now())
+    Refine(B, Out, A, Options, Halt, Report);
+  Report.Cancelled = Halt.Cancelled();
+  Report.TimedOut = Halt.TimedOut;
+  if (RankOf(Out).Beats(R.Rank())) {
+    R = ResultOf(Out);
+    Report.Kept = true;
+  }
+  R.Cancelled = Report.Cancelled;
+  Report.After = R.Rank();
   return Report;
 }
 

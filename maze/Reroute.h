@@ -1,38 +1,49 @@
-// Rip-up and reroute: nets left unroutable by net-by-net routing take their cheapest route
-// through other nets' cells, the nets crossed are ripped up and queued again.
+// Rip-up and reroute by negotiated congestion: every net routed while cells may be shared, the
+// shared cells priced up until the nets settle apart, then each net made as cheap as it can be
+// alone given all the others.
 #pragma once
 
 #include "maze/Grid.h"
 #include "maze/Netlist.h"
 
+#include <atomic>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace lee::maze {
 
 struct RerouteOptions {
+  // Dijkstra or A* (the default); Lee and Hadlock, which do not weigh costs, negotiate with A*.
   Algorithm Search = Algorithm::AStar;
-  int MaxPasses = 5000;  // rounds over the queue of failed nets
-  int Patience = 500;    // rounds in a row without a better result before giving up
-  double Seconds = 50.0; // stops starting new rounds after this long
-  ProgressReport Progress;
+  // Seconds after which the run stops negotiating and refining and keeps the best valid routing
+  // it has; 0 for none. It is the only clock: without it the same files give the same routes
+  // on every machine.
+  double TimeLimit = 0;
+  ProgressReport Progress; // told after each net
+  // Polled between nets and inside each search; once set, the run returns at once with the best
+  // valid routing it had finished (the input when negotiation was under way), marked cancelled.
+  const std::atomic<bool> *Cancel = nullptr;
 };
 
-// What rip-up and reroute changed: the figures before and after, and whether the new result
-// was kept (only when more nets ended routed, or as many at a lower total cost).
+// What rip-up and reroute did: the ranking before and after, how negotiation ended and what the
+// refinement changed.
 struct RerouteReport {
-  int RoutedBefore = 0;
-  int RoutedAfter = 0;
-  std::int64_t CostBefore = 0;
-  std::int64_t CostAfter = 0;
-  int RipUps = 0; // routes taken out to make room
-  int Passes = 0;
-  bool Kept = false;
+  Ranking Before;
+  Ranking After;
+  int Iterations = 0;  // negotiation iterations run
+  int SharedCells = 0; // cells still used by more than one net when negotiation ended
+  int FellBack = 0;    // nets taken off shared cells at the end and routed net by net instead
+  int RefinePasses = 0;
+  int Refined = 0;   // routes the refinement made cheaper, or nets it brought in
+  bool Kept = false; // the result beats the input in the course's ranking (else R is unchanged)
+  bool Cancelled = false;
+  bool TimedOut = false; // stopped at the time limit
 };
 
-// Improves R, a RouteAll result for Nets on G, in place: the outcome order stays the routed
-// order that a routes file records.
+// Improves R, a RouteAll result for Nets on G, in place, never to a worse ranking: negotiated
+// congestion, then refinement passes until no single net can be made cheaper alone. The routed
+// nets are written in netlist order (they share no cell, so any order is valid), the others
+// after them.
 RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                               const RerouteOptions &Options);
 
