@@ -23,6 +23,7 @@ test: build
 bench: build
 	$(BUILD)/bench/lee_bench
 	$(BUILD)/bench/maze_bench
+	$(BUILD)/bench/routing_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/overlay_bench
 
 # Each fuzz target runs FUZZ_SECONDS from its seeds; what it finds that crashes lands in
