@@ -150,7 +150,8 @@ void BM_RouteAll2000(benchmark::State &State) {
   State.counters["PeakRSS_MiB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
 }
 
-// File order, then rip-up and reroute, on the crowded 500 x 400 board with 830 nets.
+// File order, then negotiated rip-up and reroute, on the crowded 500 x 400 board with 830 nets
+// (routing_bench has the course-shaped boards).
 void BM_RerouteCourseBoard(benchmark::State &State) {
   const Generated B = GenerateCourseBoard(500, 400, 830, Seed);
   RoutingResult First, R;
@@ -161,11 +162,12 @@ void BM_RerouteCourseBoard(benchmark::State &State) {
     Report = RipUpAndReroute(B.G, B.Nets, R, {});
   }
   State.counters["Nets"] = static_cast<double>(B.Nets.size());
-  State.counters["RoutedBefore"] = Report.RoutedBefore;
-  State.counters["RoutedAfter"] = Report.RoutedAfter;
-  State.counters["CostBefore"] = static_cast<double>(Report.CostBefore);
-  State.counters["CostAfter"] = static_cast<double>(Report.CostAfter);
-  State.counters["RipUps"] = Report.RipUps;
+  State.counters["RoutedBefore"] = Report.Before.Routed;
+  State.counters["RoutedAfter"] = Report.After.Routed;
+  State.counters["CostBefore"] = static_cast<double>(Report.Before.TotalCost);
+  State.counters["CostAfter"] = static_cast<double>(Report.After.TotalCost);
+  State.counters["Iterations"] = Report.Iterations;
+  State.counters["SharedAtEnd"] = Report.SharedCells;
 }
 
 // Board1000's grid as a course file on disk.

@@ -20,8 +20,9 @@
 namespace lee::maze::bench {
 namespace {
 
-// lee-route gives a rerouter 50 s; here each gets this long per board, so that all the shapes
-// together stay within a couple of minutes. Both rerouters get the same, so their times compare.
+// The greedy rip-up stops starting new rounds after this long per board (it had 50 s), so that all
+// the shapes together stay within a couple of minutes; negotiation has no clock and runs until it
+// ends.
 constexpr double RerouteSeconds = 10.0;
 
 // Each net's cheapest route alone: every net's pins reserved, no route laid. No routing can give a
@@ -122,9 +123,7 @@ RoutingResult FileOrderThenGreedy(const Generated &B) {
 
 RoutingResult FileOrderThenReroute(const Generated &B) {
   RoutingResult R = FileOrder(B);
-  RerouteOptions Options;
-  Options.Seconds = RerouteSeconds;
-  RipUpAndReroute(B.G, B.Nets, R, Options);
+  RipUpAndReroute(B.G, B.Nets, R, RerouteOptions{});
   return R;
 }
 
@@ -133,7 +132,7 @@ const std::vector<Method> &Methods() {
       {"FileOrder", "file order", FileOrder},
       {"ShortFirst", "short-first", ShortFirst},
       {"Greedy", "file order + greedy rip-up", FileOrderThenGreedy},
-      {"Reroute", "file order + RipUpAndReroute", FileOrderThenReroute},
+      {"Reroute", "file order + negotiation", FileOrderThenReroute},
   };
   return All;
 }

@@ -167,9 +167,8 @@ void PrintRouteStats(const Arguments &A, const std::vector<Net> &Nets, const Rou
     if (Rr)
       std::cerr << ",\"reroute\":{\"routed_before\":" << Rr->Before.Routed
                 << ",\"cost_before\":" << Rr->Before.TotalCost
-                << ",\"iterations\":" << Rr->Iterations
-                << ",\"shared_cells\":" << Rr->SharedCells << ",\"fell_back\":" << Rr->FellBack
-                << ",\"refine_passes\":" << Rr->RefinePasses
+                << ",\"iterations\":" << Rr->Iterations << ",\"shared_cells\":" << Rr->SharedCells
+                << ",\"fell_back\":" << Rr->FellBack << ",\"refine_passes\":" << Rr->RefinePasses
                 << ",\"kept\":" << (Rr->Kept ? "true" : "false")
                 << ",\"timed_out\":" << (Rr->TimedOut ? "true" : "false") << "}";
     std::cerr << "}\n";
@@ -197,9 +196,9 @@ void PrintRouteStats(const Arguments &A, const std::vector<Net> &Nets, const Rou
     std::cerr << "reroute: routed " << Rr->Before.Routed << " -> " << Rr->After.Routed
               << ", total cost " << Rr->Before.TotalCost << " -> " << Rr->After.TotalCost
               << (Rr->Kept ? "" : " (not kept: no better)") << "\n"
-              << "reroute: " << Rr->Iterations << " negotiation iterations, "
-              << Rr->SharedCells << " cells still shared, " << Rr->FellBack
-              << " nets routed net by net, " << Rr->RefinePasses << " refinement passes\n";
+              << "reroute: " << Rr->Iterations << " negotiation iterations, " << Rr->SharedCells
+              << " cells still shared, " << Rr->FellBack << " nets routed net by net, "
+              << Rr->RefinePasses << " refinement passes\n";
   }
   std::snprintf(Line, sizeof Line, "routed %d of %zu, total cost %lld, time %.3f s\n", R.Routed,
                 Nets.size(), static_cast<long long>(R.TotalCost), Seconds);

@@ -12,31 +12,36 @@ namespace {
 
 // The negotiation's schedule, in one place. For the net being routed a cell costs
 //   (Scale x its cost + its history) x (1 + Present x the number of other nets on it),
-// all in integers so that every machine computes the same prices and so the same routes.
+// all in integers so that every machine computes the same prices and so the same routes. The
+// figures were tuned on generated boards shaped like the course's (bench/course_boards.h) and on
+// a crowded one where a routing of every net is known to exist.
 // - Scale 16: history steps of a sixteenth of a cell keep the fights' memory fine-grained
 //   without a float.
-// - Present starts at half a cell per other net, so the first iteration already steers nets
-//   apart where a detour is cheap, and grows by half each iteration: within a dozen iterations
-//   sharing a cell costs more than any detour on the boards the course uses, so the nets that
-//   have another way out take it.
+// - Present starts at one cell per other net, so the first iteration already steers nets apart
+//   where a detour is cheap, and grows by 30% an iteration: slower growth gave cheaper routings
+//   but more iterations, faster growth the reverse; 30% settles the course-shaped boards in 10 to
+//   20 iterations at within 1% of the cheapest schedule tried.
+// - Present stops at 50 cells per other net. Beyond that every shared cell's price hits the cap
+//   and only history tells the cells apart; uncapped, the crowded board's last few fights went
+//   round and round instead of settling.
 // - History grows by one cell cost per extra net on a shared cell per iteration: it remembers
-//   where the fights were, so that a net that lost one does not come back when the present price
-//   falls for a moment, and the nets that cannot go elsewhere keep the cell.
-// - Every net is rerouted in the first FullIterations iterations, so that the early routes
-//   adapt to the history everywhere; after that only the nets on shared cells, which is where
-//   the work is left and keeps a big board's iterations short.
-// - Budget: 60 iterations end every negotiation seen on the generated course boards with no cell
-//   shared; what is still shared then falls back to net-by-net routing.
+//   where the fights were, so that the nets that can go elsewhere stop coming back and the ones
+//   that cannot keep the cell. Half and double that step were no better.
+// - Only the first iteration routes every net; after it only the nets on a shared cell are
+//   taken up and routed again, where the work is left: routing every net in the first two or
+//   three iterations cost time and gained nothing.
+// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 20, the
+//   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
 struct Schedule {
   static constexpr std::int64_t Scale = 16;
   static constexpr std::int64_t PerMille = 1000;
-  static constexpr std::int64_t FirstPresent = 500; // per mille
-  static constexpr std::int64_t PresentGrowth = 1500;
-  static constexpr std::int64_t MaxPresent = 1'000'000'000;
+  static constexpr std::int64_t FirstPresent = 1000; // per mille
+  static constexpr std::int64_t PresentGrowth = 1300;
+  static constexpr std::int64_t MaxPresent = 50'000;
   static constexpr std::int64_t HistoryStep = Scale;
   static constexpr std::int64_t MaxHistory = 1'000'000'000;
-  static constexpr int FullIterations = 3;
-  static constexpr int Budget = 60;
+  static constexpr int FullIterations = 1;
+  static constexpr int Budget = 150;
   // Prices stay well inside int32 so that a search's sums cannot overflow.
   static constexpr std::int64_t MaxPrice = std::int64_t{1} << 29;
 };
@@ -53,8 +58,9 @@ public:
   bool OutOfTime() {
     if (Limit <= 0)
       return false;
-    TimedOut = TimedOut || std::chrono::duration<double>(std::chrono::steady_clock::now() - Start)
-                                   .count() > Limit;
+    TimedOut =
+        TimedOut ||
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() > Limit;
     return TimedOut;
   }
   bool Now() { return Cancelled() || OutOfTime(); }
@@ -128,10 +134,10 @@ public:
   void Raise() {
     for (std::size_t i = 0; i < Uses.size(); ++i)
       if (Uses[i] > 1)
-        History[i] = std::min(History[i] + Schedule::HistoryStep * (Uses[i] - 1),
-                              Schedule::MaxHistory);
-    Present = std::min(Present * Schedule::PresentGrowth / Schedule::PerMille,
-                       Schedule::MaxPresent);
+        History[i] =
+            std::min(History[i] + Schedule::HistoryStep * (Uses[i] - 1), Schedule::MaxHistory);
+    Present =
+        std::min(Present * Schedule::PresentGrowth / Schedule::PerMille, Schedule::MaxPresent);
     RepriceAll();
   }
 
@@ -144,9 +150,8 @@ private:
       return;
     const std::int64_t Base = Schedule::Scale * G.Costs[i] + History[i];
     const std::int64_t Others = Uses[i];
-    const std::int64_t Price =
-        std::min(Base * (Schedule::PerMille + Present * Others) / Schedule::PerMille,
-                 Schedule::MaxPrice);
+    const std::int64_t Price = std::min(
+        Base * (Schedule::PerMille + Present * Others) / Schedule::PerMille, Schedule::MaxPrice);
     Prices.Set(G.CellOf(static_cast<int>(i)), static_cast<std::int32_t>(Price));
   }
   void RepriceAll() {
@@ -216,10 +221,9 @@ public:
       return true;
     for (std::size_t k = SeenUpTo[I]; k < Cells.size(); ++k) {
       const Cell &C = Cells[k];
-      const std::int64_t Through =
-          (std::abs(C.X - N.Pin1.X) + std::abs(C.Y - N.Pin1.Y) + std::abs(C.X - N.Pin2.X) +
-           std::abs(C.Y - N.Pin2.Y) + 1) *
-          static_cast<std::int64_t>(Cheapest);
+      const std::int64_t Through = (std::abs(C.X - N.Pin1.X) + std::abs(C.Y - N.Pin1.Y) +
+                                    std::abs(C.X - N.Pin2.X) + std::abs(C.Y - N.Pin2.Y) + 1) *
+                                   static_cast<std::int64_t>(Cheapest);
       if (!Routed || Through < Cost)
         return true;
     }

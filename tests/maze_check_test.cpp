@@ -196,6 +196,123 @@ TEST(Check, OutsideTheExactRegimeOptimalityIsNotProved) {
   EXPECT_TRUE(R.Passed());
 }
 
+// Net 1's pins sit either side of a wall; the way over it is the only way between net 2's pins,
+// and the dear row below is net 1's way round.
+const Grid &RingGrid() {
+  static const Grid G =
+      AsciiGrid({"#.#.#", ".....", ".###.", "22222"}, {"#####", "#####", "#####", "#####"}, 1, 1);
+  return G;
+}
+
+const std::vector<Net> &RingNets() {
+  static const std::vector<Net> Nets{{1, {0, 0, 2}, {0, 4, 2}}, {2, {0, 1, 0}, {0, 3, 0}}};
+  return Nets;
+}
+
+const Lines RingBelow{"1", "1 0 2", "1 0 3", "1 1 3", "1 2 3", "1 3 3", "1 4 3", "1 4 2", "0"};
+const Lines RingAbove{"1", "1 0 2", "1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1", "1 4 2", "0"};
+const Lines Net2OverTheWall{"2", "1 1 0", "1 1 1", "1 2 1", "1 3 1", "1 3 0", "0"};
+const Lines Net1Unroutable{"1", "0"};
+const Lines Net2Unroutable{"2", "0"};
+
+Lines RingFile(const Lines &First, const Lines &Second) {
+  Lines L{"2"};
+  L.insert(L.end(), First.begin(), First.end());
+  L.insert(L.end(), Second.begin(), Second.end());
+  return L;
+}
+
+struct ScopeCase {
+  const char *Name;
+  Lines File;
+  OptimalityScope Scope;
+  std::vector<Optimality> Verdicts;  // by block
+  std::vector<std::int64_t> Cheaper; // by block, for NotOptimal
+  bool Passed;
+};
+
+class CheckScope : public ::testing::TestWithParam<ScopeCase> {};
+
+TEST_P(CheckScope, JudgesEachNetAgainstTheRoutesInScope) {
+  const ScopeCase &c = GetParam();
+  const auto Blocks = ParseRoutes(Join(c.File), "r.txt", RingGrid(), RingNets());
+  const CheckReport R = Check(RingGrid(), RingNets(), Blocks, c.Scope);
+  ASSERT_EQ(R.Nets.size(), c.Verdicts.size());
+  for (std::size_t i = 0; i < R.Nets.size(); ++i) {
+    EXPECT_TRUE(R.Nets[i].Valid) << R.Nets[i].Reason;
+    EXPECT_EQ(R.Nets[i].Verdict, c.Verdicts[i]) << "block " << i;
+    if (c.Verdicts[i] == Optimality::NotOptimal) {
+      EXPECT_EQ(R.Nets[i].CheaperCost, c.Cheaper[i]) << "block " << i;
+    }
+  }
+  EXPECT_EQ(R.Passed(), c.Passed);
+}
+
+using O = Optimality;
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CheckScope,
+    ::testing::Values(
+        // Given nothing before it, net 1 could go over the wall at 9; given net 2's route it
+        // cannot, and the row below is its cheapest.
+        ScopeCase{"DetourForALaterNetFailsBefore",
+                  RingFile(RingBelow, Net2OverTheWall),
+                  OptimalityScope::Before,
+                  {O::NotOptimal, O::Optimal},
+                  {9, 0},
+                  false},
+        ScopeCase{"DetourForALaterNetPassesAll",
+                  RingFile(RingBelow, Net2OverTheWall),
+                  OptimalityScope::All,
+                  {O::Optimal, O::Optimal},
+                  {0, 0},
+                  true},
+        // Over the wall, net 1 shuts net 2 out for good: each net alone is as good as it gets.
+        ScopeCase{"ShutOutNetIsTrulyUnroutableGivenAll",
+                  RingFile(RingAbove, Net2Unroutable),
+                  OptimalityScope::All,
+                  {O::Optimal, O::Optimal},
+                  {0, 0},
+                  true},
+        // Net 1 written unroutable though the row below is open to it beside net 2's route.
+        ScopeCase{"UnroutableNetWithAWayRoundFailsAll",
+                  RingFile(Net2OverTheWall, Net1Unroutable),
+                  OptimalityScope::All,
+                  {O::Optimal, O::NotOptimal},
+                  {0, 14},
+                  false},
+        // Net 1 below with nothing above it: over the wall is cheaper given everything.
+        ScopeCase{"NeedlessDetourFailsAll",
+                  RingFile(RingBelow, Net2Unroutable),
+                  OptimalityScope::All,
+                  {O::NotOptimal, O::NotOptimal},
+                  {9, 7},
+                  false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The other routes only take cells away: on a valid file, a net that is optimal given the routes
+// before it is optimal given all the others.
+TEST(Check, OptimalGivenTheNetsBeforeIsOptimalGivenAll) {
+  std::mt19937 Rng(31);
+  int Compared = 0;
+  for (int t = 0; t < 20; ++t) {
+    const Grid G = RandomGrid(Rng, 12, 10, 2, 8, 9);
+    std::vector<Net> Nets;
+    for (int i = 0; i < 10; ++i)
+      Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const RoutingResult Routed = RouteAll(G, Nets, {});
+    const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
+    const CheckReport Before = Check(G, Nets, Blocks, OptimalityScope::Before);
+    const CheckReport All = Check(G, Nets, Blocks, OptimalityScope::All);
+    ASSERT_EQ(Before.Nets.size(), All.Nets.size());
+    for (std::size_t i = 0; i < All.Nets.size(); ++i)
+      if (Before.Nets[i].Verdict == Optimality::Optimal) {
+        EXPECT_EQ(All.Nets[i].Verdict, Optimality::Optimal) << "case " << t << " block " << i;
+        ++Compared;
+      }
+  }
+  EXPECT_GT(Compared, 100);
+}
+
 // Whatever RouteAll writes reads back valid, and optimal or (outside the exact regime) not
 // disproved, with the same figures.
 TEST(Check, EveryRoutesFileRouteAllWritesPassesOptimal) {

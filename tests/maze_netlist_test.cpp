@@ -89,10 +89,12 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
     RoutingOptions O;
     O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
     const RoutingResult R = RouteAll(G, Nets, O);
-    Board B(G, Nets);
+    const std::vector<NetRoute> Routes = RoutesOf(R);
     SearchWorkspace Work;
     std::vector<int> Owner(static_cast<std::size_t>(G.CellCount()), -1);
-    for (const NetOutcome &Out : R.Outcomes) {
+    for (std::size_t k = 0; k < R.Outcomes.size(); ++k) {
+      const NetOutcome &Out = R.Outcomes[k];
+      Board B = BoardBefore(G, Nets, Routes, k);
       if (B.PinTaken(Out.Net)) {
         EXPECT_EQ(Out.Status, NetStatus::PinTaken);
         continue;
@@ -108,9 +110,32 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
         EXPECT_TRUE(Pin == -1 || Pin == Out.Net);
         Owner[G.Index(C)] = Out.Net;
       }
-      B.Lay(Out.Net, Out.Path);
     }
   }
+}
+
+// The board owns its grid: a cost changed through it is what the next search sees, while pins
+// and laid routes stay shut whatever their cost becomes.
+TEST(Board, CostEditsGoThroughTheBoard) {
+  Grid G = AsciiGrid({".....", "....."}, {"#####", "#####"}, 0, 0);
+  const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 4, 0}}, {2, {0, 0, 1}, {0, 4, 1}}};
+  Board B(G, Nets);
+  G.Cost({0, 2, 0}) = -1; // the caller's copy is not the board's
+  SearchWorkspace Work;
+  EXPECT_EQ(B.Search(Work, 0, Algorithm::AStar).Figures.Cost, 5);
+  B.SetCost({0, 2, 0}, 9);
+  EXPECT_EQ(B.G().Cost({0, 2, 0}), 9);
+  EXPECT_EQ(B.Search(Work, 0, Algorithm::AStar).Figures.Cost, 7); // round by row 1, 7 cells
+  B.SetCost({0, 2, 0}, 2);
+  EXPECT_EQ(B.Search(Work, 0, Algorithm::AStar).Figures.Cost, 2 + 4); // straight again
+  B.SetCost({0, 2, 0}, -1);
+  const SearchResult Walled = B.Search(Work, 0, Algorithm::AStar);
+  EXPECT_EQ(Walled.Figures.Length, 7);
+  B.Lay(0, Walled.Path);
+  B.SetCost({0, 2, 1}, 1);
+  EXPECT_LE(B.View().Get({0, 2, 1}), 0);
+  B.SetCost({0, 0, 1}, 5);
+  EXPECT_LE(B.View().Get({0, 0, 1}), 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// Rip-up and reroute: a net shut out by an earlier route gets in once that route moves, the
-// result passes the checker, and nothing is kept when nothing improves.
+// Rip-up and reroute by negotiation: nets that net-by-net routing shuts out get in, the result is
+// never worse and passes the checker given every other route, the same files give the same
+// bytes, and a cancelled or time-limited run keeps only valid routes.
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Reroute.h"
@@ -7,38 +8,89 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace lee::maze::test {
 namespace {
 
-CheckReport CheckWritten(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R) {
-  return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, RoutesOf(R)), "r.txt", G, Nets),
-               OptimalityScope::None);
+CheckReport CheckWritten(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R,
+                         OptimalityScope Scope) {
+  return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, RoutesOf(R)), "r.txt", G, Nets), Scope);
 }
 
-TEST(Reroute, MovesTheRouteThatShutANetOut) {
-  // Net 1 runs straight along row 1, which net 2 must cross; row 3 leaves net 1 a way round.
-  const Grid G =
-      AsciiGrid({".....", ".....", ".....", "....."}, {"#####", "#####", "#####", "#####"}, 1, 1);
-  const std::vector<Net> Nets{{1, {0, 0, 1}, {0, 4, 1}}, {2, {0, 2, 0}, {0, 2, 2}}};
-  RoutingResult R = RouteAll(G, Nets, {});
-  ASSERT_EQ(R.Routed, 1);
-  const RerouteReport Report = RipUpAndReroute(G, Nets, R, {});
+struct DetourCase {
+  const char *Name;
+  std::vector<std::string> Layer1, Layer2;
+  int Bend, Via;
+  std::vector<Net> Nets;
+  int FileOrderRouted;
+  std::int64_t FileOrderCost;
+  std::int64_t Cost; // every net routed
+};
+
+class RerouteDetour : public ::testing::TestWithParam<DetourCase> {};
+
+TEST_P(RerouteDetour, RoutesEveryNetThatFileOrderShutsOut) {
+  const DetourCase &c = GetParam();
+  const Grid G = AsciiGrid(c.Layer1, c.Layer2, c.Bend, c.Via);
+  RoutingResult R = RouteAll(G, c.Nets, {});
+  ASSERT_EQ(R.Routed, c.FileOrderRouted);
+  ASSERT_EQ(R.TotalCost, c.FileOrderCost);
+  const RerouteReport Report = RipUpAndReroute(G, c.Nets, R, {});
   EXPECT_TRUE(Report.Kept);
-  EXPECT_EQ(Report.RoutedBefore, 1);
-  EXPECT_EQ(Report.RoutedAfter, 2);
-  EXPECT_EQ(Report.CostBefore, 5);
-  EXPECT_EQ(Report.CostAfter, R.TotalCost);
-  EXPECT_GE(Report.RipUps, 1);
-  EXPECT_EQ(R.Routed, 2);
-  ASSERT_EQ(R.Outcomes.size(), 2u);
-  // Net 1 round by row 3: 9 cells, 2 bends; net 2 straight down: 3 cells.
-  EXPECT_EQ(R.TotalCost, 9 + 2 + 3);
-  const CheckReport C = CheckWritten(G, Nets, R);
-  EXPECT_TRUE(C.Passed());
-  EXPECT_EQ(C.Routed, 2);
+  EXPECT_EQ(Report.Before.Routed, c.FileOrderRouted);
+  EXPECT_EQ(Report.After.Routed, static_cast<int>(c.Nets.size()));
+  EXPECT_EQ(Report.SharedCells, 0);
+  EXPECT_EQ(Report.FellBack, 0);
+  EXPECT_EQ(R.Routed, static_cast<int>(c.Nets.size()));
+  EXPECT_EQ(R.TotalCost, c.Cost);
+  EXPECT_EQ(Report.After.TotalCost, c.Cost);
+  const CheckReport Checked = CheckWritten(G, c.Nets, R, OptimalityScope::All);
+  EXPECT_TRUE(Checked.Passed());
+  EXPECT_EQ(Checked.TotalCost, c.Cost);
 }
+
+constexpr const char *Shut5 = "#####";
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, RerouteDetour,
+    ::testing::Values(
+        // Net 1 runs straight along row 1, which net 2 must cross; row 3 leaves net 1 a way
+        // round: 9 cells and 2 bends, and net 2 straight down.
+        DetourCase{"RowAcrossTheColumn",
+                   {".....", ".....", ".....", "....."},
+                   {Shut5, Shut5, Shut5, Shut5},
+                   1,
+                   1,
+                   {{1, {0, 0, 1}, {0, 4, 1}}, {2, {0, 2, 0}, {0, 2, 2}}},
+                   1,
+                   5,
+                   9 + 2 + 3},
+        // Net 1's cheap way is over the top of the wall, the only way between net 2's pins; the
+        // dear row below is its way out: 1 + 5 x 2 + 1 and 2 bends, and net 2's 5 cells and 2
+        // bends over the top.
+        DetourCase{"RingAroundTheWall",
+                   {"#.#.#", ".....", ".###.", "22222"},
+                   {Shut5, Shut5, Shut5, Shut5},
+                   1,
+                   1,
+                   {{1, {0, 0, 2}, {0, 4, 2}}, {2, {0, 1, 0}, {0, 3, 0}}},
+                   1,
+                   9,
+                   14 + 7},
+        // Net 2 has only the corridor on layer 1; net 1 can pass under it on layer 2, at two
+        // vias: 7 cells and 2 x 3, and net 2's 5 cells and 2 bends.
+        DetourCase{"UnderTheCorridor",
+                   {"#.#.#", ".....", "#####"},
+                   {"#####", ".....", "....."},
+                   1,
+                   3,
+                   {{1, {0, 0, 1}, {0, 4, 1}}, {2, {0, 1, 0}, {0, 3, 0}}},
+                   1,
+                   5,
+                   (5 + 2 * 3 + 2) + 7}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Reroute, NetWalledOffByBlockedCellsIsLeftAlone) {
   const Grid G = AsciiGrid({"..#..", "..#..", "..#.."}, {"#####", "#####", "#####"}, 1, 1);
@@ -48,42 +100,132 @@ TEST(Reroute, NetWalledOffByBlockedCellsIsLeftAlone) {
   const RoutingResult Before = R;
   const RerouteReport Report = RipUpAndReroute(G, Nets, R, {});
   EXPECT_FALSE(Report.Kept);
-  EXPECT_EQ(Report.RoutedAfter, 1);
+  EXPECT_EQ(Report.After.Routed, 1);
   EXPECT_EQ(R.TotalCost, Before.TotalCost);
-  EXPECT_EQ(R.Outcomes[0].Net, Before.Outcomes[0].Net);
+  EXPECT_EQ(FormatRoutes(Nets, RoutesOf(R)), FormatRoutes(Nets, RoutesOf(Before)));
 }
 
-// On crowded random boards rerouting never loses a net or raises the cost at the same count, and
-// what it writes is valid.
-TEST(Reroute, NeverWorseAndAlwaysValid) {
+// A crowded random board: costs 1..9, a fifth of the cells blocked, every pin on a blocked cell
+// as the course's files have them.
+struct Crowded {
+  Grid G;
+  std::vector<Net> Nets;
+};
+
+Crowded CrowdedBoard(std::mt19937 &Rng, int X, int Y, int NetCount, int Bend, int Via) {
+  Crowded B{RandomGrid(Rng, X, Y, Bend, Via, 9), {}};
+  while (static_cast<int>(B.Nets.size()) < NetCount) {
+    const Cell P1 = RandomCell(Rng, B.G), P2 = RandomCell(Rng, B.G);
+    B.Nets.push_back({static_cast<int>(B.Nets.size()) + 1, P1, P2});
+    B.G.Cost(P1) = B.G.Cost(P2) = -1;
+  }
+  return B;
+}
+
+// Never a worse ranking than net-by-net routing, always valid, and no net alone can be made
+// cheaper given all the others; in the exact regime every route is then proved optimal.
+TEST(Reroute, NeverWorseValidAndOptimalGivenAllOthers) {
   std::mt19937 Rng(29);
   int Gained = 0;
-  for (int t = 0; t < 15; ++t) {
-    Grid G = RandomGrid(Rng, 16, 12, 2, 8, 9);
-    std::vector<Net> Nets;
-    for (int i = 0; i < 20; ++i) {
-      Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
-      G.Cost(Nets.back().Pin1) = -1;
-      G.Cost(Nets.back().Pin2) = -1;
-    }
-    RoutingResult R = RouteAll(G, Nets, {});
-    const int Before = R.Routed;
-    const std::int64_t CostBefore = R.TotalCost;
-    RerouteOptions Options;
-    Options.Patience = 30; // these boards often hold a net no rerouting can save
-    const RerouteReport Report = RipUpAndReroute(G, Nets, R, Options);
-    EXPECT_GE(R.Routed, Before);
-    if (R.Routed == Before) {
-      EXPECT_LE(R.TotalCost, CostBefore);
-    }
-    EXPECT_EQ(Report.RoutedAfter, R.Routed);
-    Gained += R.Routed - Before;
-    const CheckReport C = CheckWritten(G, Nets, R);
+  for (int t = 0; t < 20; ++t) {
+    const bool Exact = t % 4 != 3;
+    const Crowded B = CrowdedBoard(Rng, 16, 12, 20, Exact ? 2 : 30, Exact ? 8 : 0);
+    RoutingResult R = RouteAll(B.G, B.Nets, {});
+    const Ranking Before = R.Rank();
+    const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, {});
+    EXPECT_FALSE(Before.Beats(R.Rank())) << "case " << t;
+    EXPECT_EQ(Report.After.Routed, R.Routed);
+    EXPECT_EQ(Report.After.TotalCost, R.TotalCost);
+    Gained += R.Routed - Before.Routed;
+    const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::All);
     EXPECT_TRUE(C.Passed()) << "case " << t;
     EXPECT_EQ(C.Routed, R.Routed);
     EXPECT_EQ(C.TotalCost, R.TotalCost);
+    for (const NetCheck &N : C.Nets)
+      if (Exact && N.Routed) {
+        EXPECT_EQ(N.Verdict, Optimality::Optimal) << "case " << t << " net " << N.Net;
+      }
   }
   EXPECT_GT(Gained, 0);
+}
+
+TEST(Reroute, SameFilesGiveTheSameBytes) {
+  std::mt19937 Rng(41);
+  const Crowded B = CrowdedBoard(Rng, 30, 20, 40, 3, 5);
+  std::string First;
+  for (int Run = 0; Run < 2; ++Run) {
+    RoutingResult R = RouteAll(B.G, B.Nets, {});
+    RipUpAndReroute(B.G, B.Nets, R, {});
+    const std::string Text = FormatRoutes(B.Nets, RoutesOf(R));
+    if (Run == 0)
+      First = Text;
+    else
+      EXPECT_EQ(Text, First);
+  }
+}
+
+// A cancel at any point (before the start, in negotiation, in refinement) returns at once with
+// valid routes only, marked cancelled, and never a worse ranking.
+TEST(Reroute, CancelledRunKeepsOnlyValidRoutes) {
+  std::mt19937 Rng(43);
+  const Crowded B = CrowdedBoard(Rng, 30, 20, 40, 3, 5);
+  const RoutingResult Input = RouteAll(B.G, B.Nets, {});
+  for (const RoutingPhase At :
+       {RoutingPhase::NetByNet, RoutingPhase::Negotiation, RoutingPhase::Refinement}) {
+    SCOPED_TRACE(std::string(PhaseName(At)));
+    std::atomic<bool> Cancel{At == RoutingPhase::NetByNet};
+    RerouteOptions Options;
+    Options.Cancel = &Cancel;
+    int AfterCancel = 0;
+    Options.Progress = [&](const RoutingProgress &P) {
+      AfterCancel += Cancel.load();
+      if (P.Phase == At && P.Net == 5)
+        Cancel = true;
+    };
+    RoutingResult R = Input;
+    const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, Options);
+    EXPECT_TRUE(Report.Cancelled);
+    EXPECT_TRUE(R.Cancelled);
+    EXPECT_LE(AfterCancel, 1); // the net whose search saw the flag may still report
+    EXPECT_FALSE(Input.Rank().Beats(R.Rank()));
+    const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
+    EXPECT_EQ(C.Invalid, 0);
+    EXPECT_EQ(C.Routed, R.Routed);
+  }
+}
+
+TEST(Reroute, TimeLimitStopsWithValidRoutes) {
+  std::mt19937 Rng(47);
+  const Crowded B = CrowdedBoard(Rng, 30, 20, 40, 3, 5);
+  RoutingResult R = RouteAll(B.G, B.Nets, {});
+  const Ranking Before = R.Rank();
+  RerouteOptions Options;
+  Options.TimeLimit = 1e-9;
+  const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, Options);
+  EXPECT_TRUE(Report.TimedOut);
+  EXPECT_FALSE(Report.Cancelled);
+  EXPECT_FALSE(Before.Beats(R.Rank()));
+  EXPECT_EQ(CheckWritten(B.G, B.Nets, R, OptimalityScope::None).Invalid, 0);
+}
+
+TEST(RouteAll, CancelledRunLeavesTheRestNotTried) {
+  std::mt19937 Rng(53);
+  const Crowded B = CrowdedBoard(Rng, 20, 15, 12, 2, 8);
+  std::atomic<bool> Cancel{false};
+  RoutingOptions Options;
+  Options.Cancel = &Cancel;
+  Options.Progress = [&](const RoutingProgress &P) {
+    if (P.Net == 4)
+      Cancel = true;
+  };
+  const RoutingResult R = RouteAll(B.G, B.Nets, Options);
+  EXPECT_TRUE(R.Cancelled);
+  ASSERT_EQ(R.Outcomes.size(), B.Nets.size());
+  for (std::size_t i = 4; i < R.Outcomes.size(); ++i)
+    EXPECT_EQ(R.Outcomes[i].Status, NetStatus::NotTried) << i;
+  const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
+  EXPECT_EQ(C.Invalid, 0);
+  EXPECT_EQ(C.Routed, R.Routed);
 }
 
 } // namespace
