@@ -91,6 +91,38 @@ expect 1 "$route" check grid.txt nets.txt detour.txt --optimal
 grep -q '^net 7: valid, cost 18, bends 0, vias 2; not optimal: a valid route costs 12$' out.txt ||
   fail "detour verdict: $(cat out.txt)"
 
+expect 1 "$route" check grid.txt nets.txt detour.txt --optimal=all
+grep -q '^net 7: valid, cost 18, bends 0, vias 2; not optimal: a valid route costs 12$' out.txt ||
+  fail "detour verdict given all: $(cat out.txt)"
+
+# Net 1 must leave the way over the wall to net 2: file order routes one net, --reroute both,
+# and its routes are optimal given all the others though not given the nets before them.
+cat >ring.grid <<'GRID'
+5 4 1 1
+-1 1 -1 1 -1
+1 1 1 1 1
+1 -1 -1 -1 1
+2 2 2 2 2
+-1 -1 -1 -1 -1
+-1 -1 -1 -1 -1
+-1 -1 -1 -1 -1
+-1 -1 -1 -1 -1
+GRID
+printf '2\n1 1 0 2 1 4 2\n2 1 1 0 1 3 0\n' >ring.nets
+expect 0 "$route" route ring.grid ring.nets -o ring-file.txt --stats
+grep -q '^routed 1 of 2, total cost 9,' err.txt || fail "ring file order: $(cat err.txt)"
+expect 0 "$route" route ring.grid ring.nets -o ring.routes --reroute --stats
+grep -q '^routed 2 of 2, total cost 21,' err.txt || fail "ring --reroute: $(cat err.txt)"
+grep -q '^reroute: .* negotiation iterations, 0 cells still shared' err.txt ||
+  fail "ring --reroute report: $(cat err.txt)"
+expect 0 "$route" check ring.grid ring.nets ring.routes --optimal=all
+grep -q '^routed 2 of 2, total cost 21$' out.txt || fail "ring check: $(cat out.txt)"
+expect 1 "$route" check ring.grid ring.nets ring.routes --optimal=before
+expect 0 "$route" route ring.grid ring.nets -o ring-again.routes --reroute
+cmp -s ring.routes ring-again.routes || fail "--reroute gave other bytes the second time"
+expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit 30
+cmp -s ring.routes ring-limited.routes || fail "--time-limit that is not reached changed the routes"
+
 # Bad input: exit 2, one FILE:LINE: line on stderr, nothing on stdout, nothing written.
 bad_case() {
   local want=$1
@@ -115,6 +147,12 @@ expect 2 "$route" route grid.txt
 grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"
 expect 2 "$route" route grid.txt nets.txt --algorithm bfs
 expect 2 "$route" frobnicate
+expect 2 "$route" check grid.txt nets.txt routes.txt --optimal=some
+grep -q "^lee-route: --optimal takes before or all, not 'some'" err.txt || fail "--optimal=: $(cat err.txt)"
+for limit in 0 -1 soon 1e9; do
+  expect 2 "$route" route grid.txt nets.txt --reroute --time-limit "$limit"
+  grep -q '^lee-route: --time-limit takes seconds' err.txt || fail "--time-limit $limit: $(cat err.txt)"
+done
 expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"
 [ -s err.txt ] && fail "--help wrote to stderr: $(cat err.txt)"
