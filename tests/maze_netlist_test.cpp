@@ -114,6 +114,52 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
   }
 }
 
+// Records every state a search settles, with where each phase began.
+struct Recorder : SearchObserver {
+  std::vector<SearchStep> Steps;
+  std::vector<std::size_t> Phases; // the step at which each search began
+  void Began(SearchPhase) override { Phases.push_back(Steps.size()); }
+  void Settled(const SearchStep &S) override { Steps.push_back(S); }
+};
+
+// The observer RouteAll gives each net sees the same search as a replay of that net alone on the
+// board the earlier nets left.
+TEST(RouteAll, EachNetsObserverMatchesAReplayOnTheBoardBeforeIt) {
+  std::mt19937 Rng(19);
+  const Grid G = RandomGrid(Rng, 14, 10, 2, 8, 9);
+  std::vector<Net> Nets;
+  for (int i = 0; i < 8; ++i)
+    Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+  std::vector<Recorder> Seen(Nets.size());
+  RoutingOptions O;
+  O.Order = NetOrder::ShortFirst;
+  O.ObserverFor = [&Seen](int I) { return &Seen[I]; };
+  const RoutingResult R = RouteAll(G, Nets, O);
+  const std::vector<NetRoute> Routes = RoutesOf(R);
+  SearchWorkspace Work;
+  int Replayed = 0;
+  for (std::size_t k = 0; k < R.Outcomes.size(); ++k) {
+    const int I = R.Outcomes[k].Net;
+    Board B = BoardBefore(G, Nets, Routes, k);
+    if (B.PinTaken(I)) {
+      EXPECT_TRUE(Seen[I].Steps.empty());
+      continue;
+    }
+    Recorder Again;
+    const SearchResult S = B.Search(Work, I, O.Search, {&Again});
+    EXPECT_EQ(S.Found, R.Outcomes[k].Status == NetStatus::Routed);
+    ASSERT_EQ(Again.Steps.size(), Seen[I].Steps.size()) << "net " << I;
+    EXPECT_EQ(Again.Phases, Seen[I].Phases);
+    EXPECT_EQ(static_cast<std::int64_t>(Again.Steps.size()), R.Outcomes[k].Expanded);
+    for (std::size_t i = 0; i < Again.Steps.size(); ++i) {
+      EXPECT_EQ(Again.Steps[i].At, Seen[I].Steps[i].At);
+      EXPECT_EQ(Again.Steps[i].Label, Seen[I].Steps[i].Label);
+    }
+    ++Replayed;
+  }
+  EXPECT_GT(Replayed, 4);
+}
+
 // The board owns its grid: a cost changed through it is what the next search sees, while pins
 // and laid routes stay shut whatever their cost becomes.
 TEST(Board, CostEditsGoThroughTheBoard) {
