@@ -129,6 +129,10 @@ public:
     return std::any_of(Paths[I].Cells.begin(), Paths[I].Cells.end(),
                        [&](const Cell &C) { return Uses[G.Index(C)] > 1; });
   }
+  int SharedCellsOf(int I) const {
+    return static_cast<int>(std::count_if(Paths[I].Cells.begin(), Paths[I].Cells.end(),
+                                          [&](const Cell &C) { return Uses[G.Index(C)] > 1; }));
+  }
 
   // Ends an iteration: shared cells remember the fight, and sharing costs more from now on.
   void Raise() {
@@ -345,14 +349,20 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
     return Report;
   }
 
-  // What is still shared falls back: the nets on shared cells are taken off, the rest is a valid
-  // routing, and the nets taken off are routed net by net around it.
+  // What is still shared falls back: nets are taken off the shared cells, the one on the most of
+  // them first, until none is shared; the rest is a valid routing, and the nets taken off are
+  // routed net by net around it.
   std::vector<int> Fallback;
-  for (const int I : Order)
-    if (Work.OnSharedCell(I)) {
-      Work.Take(I);
-      Fallback.push_back(I);
-    }
+  while (Work.SharedCells() > 0) {
+    int Worst = -1, WorstShared = 0;
+    for (const int I : Order)
+      if (const int Shared = Work.SharedCellsOf(I); Shared > WorstShared) {
+        Worst = I;
+        WorstShared = Shared;
+      }
+    Work.Take(Worst);
+    Fallback.push_back(Worst);
+  }
   Report.FellBack = static_cast<int>(Fallback.size());
   Outcomes Out(Nets.size());
   for (int I = 0; I < N; ++I) {
