@@ -119,11 +119,19 @@ std::string CellText(std::int64_t Layer, std::int64_t X, std::int64_t Y) {
 } // namespace
 
 std::string ReadWholeFile(const std::string &Path) {
-  const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer and a terminal can become ours; only a
+  // regular file is read, and it is told from the descriptor itself so nothing can swap the path
+  // between the check and the read.
+  const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (Fd < 0)
     throw FileError(Path, 0, std::string("cannot open: ") + std::strerror(errno));
   struct stat St {};
-  if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+  if (::fstat(Fd, &St) != 0) {
+    const int Err = errno;
+    ::close(Fd);
+    throw FileError(Path, 0, std::string("cannot read: ") + std::strerror(Err));
+  }
+  if (!S_ISREG(St.st_mode)) {
     ::close(Fd);
     throw FileError(Path, 0, "not a regular file");
   }

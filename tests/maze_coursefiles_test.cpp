@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace lee::maze::test {
@@ -129,9 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
 class CourseFilesOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
+    // A parameterised test's name holds a '/'.
+    std::string Name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(Name.begin(), Name.end(), '/', '_');
     Dir = std::filesystem::temp_directory_path() /
           ("maze_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           Name);
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
   }
@@ -150,6 +159,55 @@ TEST_F(CourseFilesOnDisk, MissingFileIsReportedForTheWholeFile) {
     EXPECT_NE(std::string(E.what()).find("cannot open"), std::string::npos);
   }
 }
+
+// Something at a course file's path that is not a regular file; Make creates it in Dir.
+struct NotRegular {
+  const char *Name;
+  std::string (*Make)(const std::filesystem::path &Dir);
+};
+
+class NotRegularCourseFile : public CourseFilesOnDisk,
+                             public ::testing::WithParamInterface<NotRegular> {};
+
+// A FIFO with no writer holds a blocking open forever; the maze_tests TIMEOUT makes that a failure.
+TEST_P(NotRegularCourseFile, IsRefusedForTheWholeFileWithoutWaiting) {
+  const std::string Path = GetParam().Make(Dir);
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  const std::function<void()> Readers[] = {[&] { ReadGrid(Path); }, [&] { ReadNetlist(Path, G); },
+                                           [&] { ReadRoutes(Path, G, Nets); }};
+  for (const auto &Read : Readers) {
+    try {
+      Read();
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &E) {
+      EXPECT_EQ(E.File, Path);
+      EXPECT_EQ(E.Line, 0);
+      EXPECT_STREQ(E.what(), "not a regular file");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, NotRegularCourseFile,
+    ::testing::Values(
+        NotRegular{.Name = "Fifo",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         const std::string Path = (Dir / "fifo").string();
+                         if (::mkfifo(Path.c_str(), 0600) != 0)
+                           ADD_FAILURE() << "mkfifo: " << std::strerror(errno);
+                         return Path;
+                       }},
+        NotRegular{.Name = "Directory",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         std::filesystem::create_directory(Dir / "grid.txt");
+                         return (Dir / "grid.txt").string();
+                       }},
+        NotRegular{.Name = "CharacterDevice",
+                   .Make = [](const std::filesystem::path &) { return std::string("/dev/null"); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(CourseFilesOnDisk, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   const std::string Path = (Dir / "routes.txt").string();
