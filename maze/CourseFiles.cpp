@@ -20,7 +20,7 @@ namespace {
 class Scanner {
 public:
   Scanner(std::string_view Text, const std::string &Name)
-      : P(Text.data()), End(Text.data() + Text.size()), Name(Name) {}
+      : Begin(Text.data()), P(Begin), End(Text.data() + Text.size()), Name(Name) {}
 
   // Reads the next integer into V; false at the end of the text.
   bool Next(std::int64_t &V) {
@@ -55,7 +55,7 @@ public:
   std::int64_t Expect(const std::string &What) {
     std::int64_t V = 0;
     if (!Next(V))
-      FailAt(std::max(TokenLine, 1), "the file ends where " + What + " should be");
+      FailAt(LastLine(), "the file ends where " + What + " should be");
     return V;
   }
 
@@ -76,6 +76,9 @@ public:
     if (Next(V))
       Fail("extra value " + std::to_string(V) + " after " + What);
   }
+  // Once Next has found the end: the file's last line, where a missing value is noticed. A final
+  // line break ends that line rather than starting another.
+  int LastLine() const { return Line - (P != Begin && P[-1] == '\n'); }
   int TokenLine = 0;
 
 private:
@@ -87,6 +90,7 @@ private:
     return T;
   }();
   static constexpr std::uint64_t Limit = 2'147'483'648ull; // -INT32_MIN
+  const char *Begin;
   const char *P;
   const char *End;
   const std::string &Name;
@@ -183,8 +187,8 @@ Grid ParseGrid(std::string_view Text, const std::string &Name) {
     for (std::int64_t i = 0; i < PerLayer; ++i) {
       std::int64_t C = 0;
       if (!S.Next(C))
-        S.FailAt(S.TokenLine, "the file ends after " + std::to_string(Layer * PerLayer + i) +
-                                  " of the " + std::to_string(2 * PerLayer) + " costs");
+        S.FailAt(S.LastLine(), "the file ends after " + std::to_string(Layer * PerLayer + i) +
+                                   " of the " + std::to_string(2 * PerLayer) + " costs");
       if (C == 0 || C > MaxCellCost)
         BadCost(S, C, Layer, i % X, i / X);
       G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);

@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Fraction", 0, "2 1 0 0\n1 1.5\n", 2, "'1.5' is not an integer"},
         BadFile{"OutOfRange", 0, "2 1 0 0\n1 99999999999\n", 2, "out of range"},
         BadFile{"MissingCosts", 0, "2 1 0 0\n1 1\n1\n", 3, "ends after 3 of the 4 costs"},
+        BadFile{"CostsEndBeforeBlankLines", 0, "2 1 0 0\n1 1\n1\n\n", 4, "ends after 3 of the 4"},
         BadFile{"ExtraValue", 0, "2 1 0 0\n1 1\n1 1\n\n7\n", 5, "extra value 7"},
         BadFile{"NetCountNegative", 1, "-1\n", 1, "number of nets"},
         BadFile{"PinOutside", 1, "1\n4 1 0 0 2 3 1\n", 2, "outside the 3 x 2 grid"},
@@ -130,6 +131,62 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"UnclosedRoute", 2, "2\n4\n1 0 0\n2 0 0\n", 4, "closing 0 of the route of net 4"},
         BadFile{"MissingY", 2, "2\n4\n1 0\n", 3, "the y of a cell"},
         BadFile{"ExtraAfterRoutes", 2, "2\n4\n0\n9\n0\n1\n", 6, "extra value 1"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// Where a routes file's block that is there twice, or not at all, is reported, as lee-route
+// prints it: FILE:LINE and the message.
+struct BlockPlace {
+  const char *Name;
+  const char *Text;
+  const char *Where;
+  const char *Message;
+};
+
+class RoutesBlockPlace : public ::testing::TestWithParam<BlockPlace> {};
+
+TEST_P(RoutesBlockPlace, IsTheLineWhereTheReaderNoticedIt) {
+  const BlockPlace &c = GetParam();
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  try {
+    ParseRoutes(c.Text, "r.txt", G, Nets);
+    FAIL() << "no error";
+  } catch (const FileError &E) {
+    EXPECT_EQ(E.File + ":" + std::to_string(E.Line), c.Where);
+    EXPECT_STREQ(E.what(), c.Message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, RoutesBlockPlace,
+    ::testing::Values(BlockPlace{.Name = "RepeatedAtItsNetId",
+                                 .Text = "2\n4\n1 0 0\n0\n\n4\n0\n",
+                                 .Where = "r.txt:6",
+                                 .Message = "NetID 4 has a second route"},
+                      BlockPlace{.Name = "RepeatedOnOneLineWithTheFirst",
+                                 .Text = "2\n9\n0 9 0\n",
+                                 .Where = "r.txt:3",
+                                 .Message = "NetID 9 has a second route"},
+                      BlockPlace{.Name = "MissingAtTheLastLine",
+                                 .Text = "2\n4\n0\n",
+                                 .Where = "r.txt:3",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "MissingAfterBlankLines",
+                                 .Text = "2\n4\n0\n\n \t\n",
+                                 .Where = "r.txt:5",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "MissingWithoutAFinalLineBreak",
+                                 .Text = "2\n9\n0",
+                                 .Where = "r.txt:3",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "AllMissing",
+                                 .Text = "2\n\n",
+                                 .Where = "r.txt:2",
+                                 .Message = "the file ends where the NetID of route 1 should be"},
+                      BlockPlace{.Name = "EmptyFile",
+                                 .Text = "",
+                                 .Where = "r.txt:1",
+                                 .Message = "the file ends where the number of routes should be"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 class CourseFilesOnDisk : public ::testing::Test {
