@@ -76,6 +76,9 @@ public:
     if (Next(V))
       Fail("extra value " + std::to_string(V) + " after " + What);
   }
+  // Bytes not yet read: each further value takes at least two, a digit and the white space
+  // before it.
+  std::int64_t Left() const { return End - P; }
   // Once Next has found the end: the file's last line, where a missing value is noticed. A final
   // line break ends that line rather than starting another.
   int LastLine() const { return Line - (P != Begin && P[-1] == '\n'); }
@@ -180,9 +183,17 @@ Grid ParseGrid(std::string_view Text, const std::string &Name) {
       S.Fail(What + " must be 0.." + std::to_string(MaxPenalty) + ", not " +
              std::to_string(Penalty[i]));
   }
-  Grid G(static_cast<int>(X), static_cast<int>(Y), static_cast<std::int32_t>(Penalty[0]),
-         static_cast<std::int32_t>(Penalty[1]));
   const std::int64_t PerLayer = X * Y;
+  // A text too short for every cost is read to its error without the grid's storage, so that a
+  // header of a few bytes cannot claim 128 MiB.
+  const bool Room = S.Left() >= 2 * (2 * PerLayer);
+  Grid G;
+  G.X = static_cast<int>(X);
+  G.Y = static_cast<int>(Y);
+  G.BendPenalty = static_cast<std::int32_t>(Penalty[0]);
+  G.ViaPenalty = static_cast<std::int32_t>(Penalty[1]);
+  if (Room)
+    G.Costs.resize(static_cast<std::size_t>(2 * PerLayer));
   for (int Layer = 0; Layer < 2; ++Layer)
     for (std::int64_t i = 0; i < PerLayer; ++i) {
       std::int64_t C = 0;
@@ -191,7 +202,8 @@ Grid ParseGrid(std::string_view Text, const std::string &Name) {
                                    " of the " + std::to_string(2 * PerLayer) + " costs");
       if (C == 0 || C > MaxCellCost)
         BadCost(S, C, Layer, i % X, i / X);
-      G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);
+      if (Room)
+        G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);
     }
   S.ExpectEnd("the " + std::to_string(2 * PerLayer) + " costs");
   return G;
@@ -204,7 +216,8 @@ std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, co
     S.Fail("the number of nets must be 0.." + std::to_string(MaxNets) + ", not " +
            std::to_string(N));
   std::vector<Net> Nets;
-  Nets.reserve(static_cast<std::size_t>(N));
+  // Seven values to a net: no more nets than the text has room for.
+  Nets.reserve(static_cast<std::size_t>(std::min(N, S.Left() / 14)));
   std::unordered_map<std::int64_t, int> Seen;
   for (std::int64_t i = 0; i < N; ++i) {
     const std::string Which = "net " + std::to_string(i + 1) + " of " + std::to_string(N);

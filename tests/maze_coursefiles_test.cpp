@@ -43,6 +43,12 @@ TEST(CourseFiles, ReadsTheGridRowByRowLayerByLayer) {
   EXPECT_EQ(Flat.Costs, G.Costs);
 }
 
+// The grid's storage waits for a text with room for every cost: single digits, single spaces.
+TEST(CourseFiles, GridWithNoByteToSpareReads) {
+  const Grid G = ParseGrid("2 1 0 0 1 2 3 4", "g.txt");
+  EXPECT_EQ(G.Costs, (std::vector<std::int32_t>{1, 3, 2, 4}));
+}
+
 TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
   const Grid G = ParseGrid(GridText, "g.txt");
   const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
@@ -116,6 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Fraction", 0, "2 1 0 0\n1 1.5\n", 2, "'1.5' is not an integer"},
         BadFile{"OutOfRange", 0, "2 1 0 0\n1 99999999999\n", 2, "out of range"},
         BadFile{"MissingCosts", 0, "2 1 0 0\n1 1\n1\n", 3, "ends after 3 of the 4 costs"},
+        BadFile{"HugeGridShortText", 0, "4096 4096 0 0\n1 1\n", 2, "after 2 of the 33554432 costs"},
+        BadFile{"HugeGridBadCost", 0, "4096 4096 0 0\n1 0\n", 2, "cost 0 at (1, 0) on layer 1"},
         BadFile{"CostsEndBeforeBlankLines", 0, "2 1 0 0\n1 1\n1\n\n", 4, "ends after 3 of the 4"},
         BadFile{"ExtraValue", 0, "2 1 0 0\n1 1\n1 1\n\n7\n", 5, "extra value 7"},
         BadFile{"NetCountNegative", 1, "-1\n", 1, "number of nets"},
