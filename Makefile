@@ -30,7 +30,7 @@ bench: build
 # fuzz/crashes/<target>/, which make test replays.
 FUZZ_BUILD   ?= build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := png_open_fuzz routing_fuzz
+FUZZ_TARGETS := png_open_fuzz routing_fuzz course_fuzz
 
 fuzz:
 	@scripts/install-deps fuzz

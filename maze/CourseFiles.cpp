@@ -20,7 +20,7 @@ namespace {
 class Scanner {
 public:
   Scanner(std::string_view Text, const std::string &Name)
-      : P(Text.data()), End(Text.data() + Text.size()), Name(Name) {}
+      : Begin(Text.data()), P(Begin), End(Text.data() + Text.size()), Name(Name) {}
 
   // Reads the next integer into V; false at the end of the text.
   bool Next(std::int64_t &V) {
@@ -55,7 +55,7 @@ public:
   std::int64_t Expect(const std::string &What) {
     std::int64_t V = 0;
     if (!Next(V))
-      FailAt(std::max(TokenLine, 1), "the file ends where " + What + " should be");
+      FailAt(LastLine(), "the file ends where " + What + " should be");
     return V;
   }
 
@@ -76,6 +76,12 @@ public:
     if (Next(V))
       Fail("extra value " + std::to_string(V) + " after " + What);
   }
+  // Bytes not yet read: each further value takes at least two, a digit and the white space
+  // before it.
+  std::int64_t Left() const { return End - P; }
+  // Once Next has found the end: the file's last line, where a missing value is noticed. A final
+  // line break ends that line rather than starting another.
+  int LastLine() const { return Line - (P != Begin && P[-1] == '\n'); }
   int TokenLine = 0;
 
 private:
@@ -87,6 +93,7 @@ private:
     return T;
   }();
   static constexpr std::uint64_t Limit = 2'147'483'648ull; // -INT32_MIN
+  const char *Begin;
   const char *P;
   const char *End;
   const std::string &Name;
@@ -119,11 +126,19 @@ std::string CellText(std::int64_t Layer, std::int64_t X, std::int64_t Y) {
 } // namespace
 
 std::string ReadWholeFile(const std::string &Path) {
-  const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Without O_NONBLOCK, opening a FIFO waits for a writer and a terminal can become ours; only a
+  // regular file is read, and it is told from the descriptor itself so nothing can swap the path
+  // between the check and the read.
+  const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (Fd < 0)
     throw FileError(Path, 0, std::string("cannot open: ") + std::strerror(errno));
   struct stat St {};
-  if (::fstat(Fd, &St) != 0 || !S_ISREG(St.st_mode)) {
+  if (::fstat(Fd, &St) != 0) {
+    const int Err = errno;
+    ::close(Fd);
+    throw FileError(Path, 0, std::string("cannot read: ") + std::strerror(Err));
+  }
+  if (!S_ISREG(St.st_mode)) {
     ::close(Fd);
     throw FileError(Path, 0, "not a regular file");
   }
@@ -168,18 +183,27 @@ Grid ParseGrid(std::string_view Text, const std::string &Name) {
       S.Fail(What + " must be 0.." + std::to_string(MaxPenalty) + ", not " +
              std::to_string(Penalty[i]));
   }
-  Grid G(static_cast<int>(X), static_cast<int>(Y), static_cast<std::int32_t>(Penalty[0]),
-         static_cast<std::int32_t>(Penalty[1]));
   const std::int64_t PerLayer = X * Y;
+  // A text too short for every cost is read to its error without the grid's storage, so that a
+  // header of a few bytes cannot claim 128 MiB.
+  const bool Room = S.Left() >= 2 * (2 * PerLayer);
+  Grid G;
+  G.X = static_cast<int>(X);
+  G.Y = static_cast<int>(Y);
+  G.BendPenalty = static_cast<std::int32_t>(Penalty[0]);
+  G.ViaPenalty = static_cast<std::int32_t>(Penalty[1]);
+  if (Room)
+    G.Costs.resize(static_cast<std::size_t>(2 * PerLayer));
   for (int Layer = 0; Layer < 2; ++Layer)
     for (std::int64_t i = 0; i < PerLayer; ++i) {
       std::int64_t C = 0;
       if (!S.Next(C))
-        S.FailAt(S.TokenLine, "the file ends after " + std::to_string(Layer * PerLayer + i) +
-                                  " of the " + std::to_string(2 * PerLayer) + " costs");
+        S.FailAt(S.LastLine(), "the file ends after " + std::to_string(Layer * PerLayer + i) +
+                                   " of the " + std::to_string(2 * PerLayer) + " costs");
       if (C == 0 || C > MaxCellCost)
         BadCost(S, C, Layer, i % X, i / X);
-      G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);
+      if (Room)
+        G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);
     }
   S.ExpectEnd("the " + std::to_string(2 * PerLayer) + " costs");
   return G;
@@ -192,7 +216,8 @@ std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, co
     S.Fail("the number of nets must be 0.." + std::to_string(MaxNets) + ", not " +
            std::to_string(N));
   std::vector<Net> Nets;
-  Nets.reserve(static_cast<std::size_t>(N));
+  // Seven values to a net: no more nets than the text has room for.
+  Nets.reserve(static_cast<std::size_t>(std::min(N, S.Left() / 14)));
   std::unordered_map<std::int64_t, int> Seen;
   for (std::int64_t i = 0; i < N; ++i) {
     const std::string Which = "net " + std::to_string(i + 1) + " of " + std::to_string(N);

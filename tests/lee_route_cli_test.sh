@@ -140,8 +140,14 @@ bad_case 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" route bad-grid.t
 printf '2\n7 1 0 1 1 4 1\n7 1 0 0 2 4 0\n' >bad-nets.txt
 bad_case 'bad-nets.txt:3: NetID 7 repeated' "$route" route grid.txt bad-nets.txt -o old.txt
 bad_case 'missing.txt:0: cannot open' "$route" route missing.txt nets.txt -o old.txt
+# A FIFO as the grid is refused at once, not waited on; timeout turns a wait into a failure.
+mkfifo fifo
+bad_case 'fifo:0: not a regular file' timeout 10 "$route" route fifo nets.txt -o old.txt
 printf '3\n7\n0\n7\n0\n9\n0\n' >bad-routes.txt
 bad_case 'bad-routes.txt:4: NetID 7 has a second route' "$route" check grid.txt nets.txt bad-routes.txt
+printf '3\n7\n0\n8\n0\n\n' >short-routes.txt
+bad_case 'short-routes.txt:6: the file ends where the NetID of route 3 should be' \
+  "$route" check grid.txt nets.txt short-routes.txt
 bad_case "$work/no/dir/r.txt:0: cannot create" "$route" route grid.txt nets.txt -o "$work/no/dir/r.txt"
 expect 2 "$route" route grid.txt
 grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"

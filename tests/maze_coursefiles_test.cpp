@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <random>
 
 namespace lee::maze::test {
@@ -35,6 +41,12 @@ TEST(CourseFiles, ReadsTheGridRowByRowLayerByLayer) {
   // Line breaks carry no meaning.
   const Grid Flat = ParseGrid("3 2 5 7 1 2 3 -1 5 6 7 8 9 1 1 -5", "g.txt");
   EXPECT_EQ(Flat.Costs, G.Costs);
+}
+
+// The grid's storage waits for a text with room for every cost: single digits, single spaces.
+TEST(CourseFiles, GridWithNoByteToSpareReads) {
+  const Grid G = ParseGrid("2 1 0 0 1 2 3 4", "g.txt");
+  EXPECT_EQ(G.Costs, (std::vector<std::int32_t>{1, 3, 2, 4}));
 }
 
 TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
@@ -110,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Fraction", 0, "2 1 0 0\n1 1.5\n", 2, "'1.5' is not an integer"},
         BadFile{"OutOfRange", 0, "2 1 0 0\n1 99999999999\n", 2, "out of range"},
         BadFile{"MissingCosts", 0, "2 1 0 0\n1 1\n1\n", 3, "ends after 3 of the 4 costs"},
+        BadFile{"HugeGridShortText", 0, "4096 4096 0 0\n1 1\n", 2, "after 2 of the 33554432 costs"},
+        BadFile{"HugeGridBadCost", 0, "4096 4096 0 0\n1 0\n", 2, "cost 0 at (1, 0) on layer 1"},
+        BadFile{"CostsEndBeforeBlankLines", 0, "2 1 0 0\n1 1\n1\n\n", 4, "ends after 3 of the 4"},
         BadFile{"ExtraValue", 0, "2 1 0 0\n1 1\n1 1\n\n7\n", 5, "extra value 7"},
         BadFile{"NetCountNegative", 1, "-1\n", 1, "number of nets"},
         BadFile{"PinOutside", 1, "1\n4 1 0 0 2 3 1\n", 2, "outside the 3 x 2 grid"},
@@ -126,12 +141,71 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"ExtraAfterRoutes", 2, "2\n4\n0\n9\n0\n1\n", 6, "extra value 1"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
+// Where a routes file's block that is there twice, or not at all, is reported, as lee-route
+// prints it: FILE:LINE and the message.
+struct BlockPlace {
+  const char *Name;
+  const char *Text;
+  const char *Where;
+  const char *Message;
+};
+
+class RoutesBlockPlace : public ::testing::TestWithParam<BlockPlace> {};
+
+TEST_P(RoutesBlockPlace, IsTheLineWhereTheReaderNoticedIt) {
+  const BlockPlace &c = GetParam();
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  try {
+    ParseRoutes(c.Text, "r.txt", G, Nets);
+    FAIL() << "no error";
+  } catch (const FileError &E) {
+    EXPECT_EQ(E.File + ":" + std::to_string(E.Line), c.Where);
+    EXPECT_STREQ(E.what(), c.Message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, RoutesBlockPlace,
+    ::testing::Values(BlockPlace{.Name = "RepeatedAtItsNetId",
+                                 .Text = "2\n4\n1 0 0\n0\n\n4\n0\n",
+                                 .Where = "r.txt:6",
+                                 .Message = "NetID 4 has a second route"},
+                      BlockPlace{.Name = "RepeatedOnOneLineWithTheFirst",
+                                 .Text = "2\n9\n0 9 0\n",
+                                 .Where = "r.txt:3",
+                                 .Message = "NetID 9 has a second route"},
+                      BlockPlace{.Name = "MissingAtTheLastLine",
+                                 .Text = "2\n4\n0\n",
+                                 .Where = "r.txt:3",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "MissingAfterBlankLines",
+                                 .Text = "2\n4\n0\n\n \t\n",
+                                 .Where = "r.txt:5",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "MissingWithoutAFinalLineBreak",
+                                 .Text = "2\n9\n0",
+                                 .Where = "r.txt:3",
+                                 .Message = "the file ends where the NetID of route 2 should be"},
+                      BlockPlace{.Name = "AllMissing",
+                                 .Text = "2\n\n",
+                                 .Where = "r.txt:2",
+                                 .Message = "the file ends where the NetID of route 1 should be"},
+                      BlockPlace{.Name = "EmptyFile",
+                                 .Text = "",
+                                 .Where = "r.txt:1",
+                                 .Message = "the file ends where the number of routes should be"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
 class CourseFilesOnDisk : public ::testing::Test {
 protected:
   void SetUp() override {
+    // A parameterised test's name holds a '/'.
+    std::string Name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(Name.begin(), Name.end(), '/', '_');
     Dir = std::filesystem::temp_directory_path() /
           ("maze_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+           Name);
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
   }
@@ -150,6 +224,55 @@ TEST_F(CourseFilesOnDisk, MissingFileIsReportedForTheWholeFile) {
     EXPECT_NE(std::string(E.what()).find("cannot open"), std::string::npos);
   }
 }
+
+// Something at a course file's path that is not a regular file; Make creates it in Dir.
+struct NotRegular {
+  const char *Name;
+  std::string (*Make)(const std::filesystem::path &Dir);
+};
+
+class NotRegularCourseFile : public CourseFilesOnDisk,
+                             public ::testing::WithParamInterface<NotRegular> {};
+
+// A FIFO with no writer holds a blocking open forever; the maze_tests TIMEOUT makes that a failure.
+TEST_P(NotRegularCourseFile, IsRefusedForTheWholeFileWithoutWaiting) {
+  const std::string Path = GetParam().Make(Dir);
+  const Grid G = ParseGrid(GridText, "g.txt");
+  const std::vector<Net> Nets = ParseNetlist(NetsText, "n.txt", G);
+  const std::function<void()> Readers[] = {[&] { ReadGrid(Path); }, [&] { ReadNetlist(Path, G); },
+                                           [&] { ReadRoutes(Path, G, Nets); }};
+  for (const auto &Read : Readers) {
+    try {
+      Read();
+      ADD_FAILURE() << "no error";
+    } catch (const FileError &E) {
+      EXPECT_EQ(E.File, Path);
+      EXPECT_EQ(E.Line, 0);
+      EXPECT_STREQ(E.what(), "not a regular file");
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, NotRegularCourseFile,
+    ::testing::Values(
+        NotRegular{.Name = "Fifo",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         const std::string Path = (Dir / "fifo").string();
+                         if (::mkfifo(Path.c_str(), 0600) != 0)
+                           ADD_FAILURE() << "mkfifo: " << std::strerror(errno);
+                         return Path;
+                       }},
+        NotRegular{.Name = "Directory",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         std::filesystem::create_directory(Dir / "grid.txt");
+                         return (Dir / "grid.txt").string();
+                       }},
+        NotRegular{.Name = "CharacterDevice",
+                   .Make = [](const std::filesystem::path &) { return std::string("/dev/null"); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(CourseFilesOnDisk, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
   const std::string Path = (Dir / "routes.txt").string();

@@ -1,0 +1,177 @@
+// Fuzz target: the three course readers and the checker on a grid, a netlist and a routes file cut
+// from the bytes.
+//
+// The bytes are the grid file, "%%", the netlist, "%%", the routes file (a missing part is empty).
+// Each file that parses is written back and must read the same; when all three parse and the grid
+// is small, every optimality scope's grade must hold together, and the valid routes written out
+// again must check valid at the same figures.
+#include "maze/Check.h"
+#include "maze/CourseFiles.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+using namespace lee::maze;
+
+constexpr std::string_view Separator = "%%";
+// The searches behind the verdicts grow with the grid; above this each input would take too long.
+constexpr int MaxCheckedCells = 4096;
+
+void Require(bool Holds) {
+  if (!Holds)
+    std::abort();
+}
+
+// The text before the next separator, taken off the front of Rest.
+std::string_view TakePart(std::string_view &Rest) {
+  const std::size_t At = Rest.find(Separator);
+  const std::string_view Part = Rest.substr(0, At);
+  Rest = At == std::string_view::npos ? std::string_view() : Rest.substr(At + Separator.size());
+  return Part;
+}
+
+template <class Parse> auto Parsed(Parse &&P) -> std::optional<decltype(P())> {
+  try {
+    return P();
+  } catch (const FileError &E) {
+    Require(E.File == "f" && E.Line >= 1 && *E.what() != '\0');
+    return std::nullopt;
+  }
+}
+
+bool SameSteps(const RouteBlock &A, const RouteBlock &B) {
+  if (A.Net != B.Net || A.Steps.size() != B.Steps.size())
+    return false;
+  for (std::size_t i = 0; i < A.Steps.size(); ++i)
+    if (A.Steps[i].Layer != B.Steps[i].Layer || A.Steps[i].X != B.Steps[i].X ||
+        A.Steps[i].Y != B.Steps[i].Y)
+      return false;
+  return true;
+}
+
+void RequireBlocksRead(const std::vector<Net> &Nets, const std::vector<RouteBlock> &Blocks) {
+  Require(Blocks.size() == Nets.size());
+  std::vector<bool> Seen(Nets.size());
+  for (const RouteBlock &B : Blocks) {
+    Require(B.Net >= 0 && B.Net < static_cast<int>(Nets.size()) && !Seen[B.Net]);
+    Seen[B.Net] = true;
+    int Line = B.Line;
+    Require(Line >= 1);
+    for (const RouteBlock::Step &S : B.Steps) {
+      Require(S.Layer >= FileLayer(0) && S.Layer <= ViaLine && S.Line >= Line);
+      Line = S.Line;
+    }
+  }
+}
+
+// The report agrees with itself and with the blocks it grades.
+void RequireReportHolds(const std::vector<RouteBlock> &Blocks, const CheckReport &R,
+                        OptimalityScope Scope) {
+  Require(R.Nets.size() == Blocks.size());
+  int Invalid = 0, Routed = 0, NotOptimal = 0;
+  std::int64_t Total = 0;
+  for (std::size_t i = 0; i < Blocks.size(); ++i) {
+    const NetCheck &N = R.Nets[i];
+    const RouteBlock &B = Blocks[i];
+    Require(N.Net == B.Net && N.Line == B.Line && N.Routed == !B.Steps.empty());
+    if (!N.Valid) {
+      ++Invalid;
+      Require(N.Routed && !N.Reason.empty() && N.ReasonLine >= B.Steps.front().Line &&
+              N.ReasonLine <= B.Steps.back().Line && N.Verdict == Optimality::NotAsked);
+      continue;
+    }
+    Require(N.Reason.empty());
+    if (N.Routed) {
+      ++Routed;
+      Total += N.Figures.Cost;
+      Require(N.Figures.Length >= 1 && N.Figures.Cost >= N.Figures.Length);
+    }
+    Require((N.Verdict == Optimality::NotAsked) == (Scope == OptimalityScope::None));
+    NotOptimal += N.Verdict == Optimality::NotOptimal;
+    if (N.Verdict == Optimality::NotOptimal)
+      Require(N.Routed ? !N.RoutableAfterAll && N.CheaperCost < N.Figures.Cost
+                       : N.RoutableAfterAll && N.CheaperCost >= 1);
+    if (N.Verdict == Optimality::NotProved)
+      Require(N.Routed && N.LowerBound < N.BestKnown && N.BestKnown <= N.Figures.Cost);
+  }
+  Require(R.Invalid == Invalid && R.Routed == Routed && R.TotalCost == Total &&
+          R.NotOptimal == NotOptimal);
+}
+
+// Each block's valid route, the others unroutable, as lee-route would write them.
+std::vector<NetRoute> ValidRoutes(const std::vector<RouteBlock> &Blocks, const CheckReport &R) {
+  std::vector<NetRoute> Routes;
+  for (std::size_t i = 0; i < Blocks.size(); ++i) {
+    NetRoute Each{Blocks[i].Net, {}};
+    if (R.Nets[i].Valid)
+      for (const RouteBlock::Step &S : Blocks[i].Steps)
+        if (S.Layer != ViaLine)
+          Each.Path.Cells.push_back({LayerOfFile(S.Layer), S.X, S.Y});
+    Routes.push_back(std::move(Each));
+  }
+  return Routes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size) {
+  std::string_view Rest(reinterpret_cast<const char *>(Data), Size);
+  const std::string_view GridText = TakePart(Rest);
+  const std::string_view NetsText = TakePart(Rest);
+  const std::string_view RoutesText = TakePart(Rest);
+
+  const auto G = Parsed([&] { return ParseGrid(GridText, "f"); });
+  if (!G)
+    return 0;
+  const Grid Back = ParseGrid(FormatGrid(*G), "f");
+  Require(Back.X == G->X && Back.Y == G->Y && Back.BendPenalty == G->BendPenalty &&
+          Back.ViaPenalty == G->ViaPenalty && Back.Costs == G->Costs);
+
+  const auto Nets = Parsed([&] { return ParseNetlist(NetsText, "f", *G); });
+  if (!Nets)
+    return 0;
+  const std::vector<Net> NetsBack = ParseNetlist(FormatNetlist(*Nets), "f", *G);
+  Require(NetsBack.size() == Nets->size());
+  for (std::size_t i = 0; i < Nets->size(); ++i)
+    Require(NetsBack[i].Id == (*Nets)[i].Id && NetsBack[i].Pin1 == (*Nets)[i].Pin1 &&
+            NetsBack[i].Pin2 == (*Nets)[i].Pin2);
+
+  const auto Blocks = Parsed([&] { return ParseRoutes(RoutesText, "f", *G, *Nets); });
+  if (!Blocks)
+    return 0;
+  RequireBlocksRead(*Nets, *Blocks);
+  if (G->CellCount() > MaxCheckedCells)
+    return 0;
+
+  std::optional<CheckReport> Plain;
+  for (const OptimalityScope Scope :
+       {OptimalityScope::None, OptimalityScope::Before, OptimalityScope::All}) {
+    const CheckReport R = Check(*G, *Nets, *Blocks, Scope);
+    RequireReportHolds(*Blocks, R, Scope);
+    if (!Plain) {
+      Plain = R;
+      continue;
+    }
+    // Validity and figures do not depend on what optimality is judged against.
+    for (std::size_t i = 0; i < R.Nets.size(); ++i)
+      Require(R.Nets[i].Valid == Plain->Nets[i].Valid &&
+              R.Nets[i].Figures.Cost == Plain->Nets[i].Figures.Cost);
+  }
+
+  // An invalid route holds no cells, so written unroutable it leaves the others as they were.
+  const std::string Again = FormatRoutes(*Nets, ValidRoutes(*Blocks, *Plain));
+  const std::vector<RouteBlock> BlocksAgain = ParseRoutes(Again, "f", *G, *Nets);
+  RequireBlocksRead(*Nets, BlocksAgain);
+  const CheckReport R = Check(*G, *Nets, BlocksAgain, OptimalityScope::None);
+  Require(R.Invalid == 0 && R.Routed == Plain->Routed && R.TotalCost == Plain->TotalCost);
+  for (std::size_t i = 0; i < BlocksAgain.size(); ++i)
+    Require(!Plain->Nets[i].Valid || SameSteps(BlocksAgain[i], (*Blocks)[i]));
+  return 0;
+}
