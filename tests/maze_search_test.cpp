@@ -188,6 +188,48 @@ TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
   EXPECT_GT(NotProved, 0);
 }
 
+// The bound of the exact regime is tight. On this board the only route turns from north to west
+// at the corner (1, 0): four cells and a bend. A walk can turn there without bending instead, by a
+// loop over layer 2 and back: via, east, via, then west through the corner again: eight cells and
+// two vias. From bendPenalty = 2 * viaPenalty + 4 that walk costs no more than the route, so a
+// cheapest walk repeats a cell; below it the cheapest walk is the route.
+struct BoundCase {
+  int Bend = 0;
+  int Via = 0;
+};
+
+class RegimeBound : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(RegimeBound, CheapestWalkRepeatsACellFromBendTwiceViaPlusFour) {
+  const BoundCase &c = GetParam();
+  const Grid G = AsciiGrid({"...", "#.#", "#.#"}, {"#..", "###", "###"}, c.Bend, c.Via);
+  const Net N{1, {0, 1, 2}, {0, 0, 0}};
+  const Route Loop{
+      {{0, 1, 2}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 0}}};
+  const RouteFigures LoopFigures = Measure(G, Loop);
+  ASSERT_EQ(LoopFigures.Bends, 0);
+  ASSERT_EQ(LoopFigures.Cost, 8 + 2 * c.Via);
+  const std::int64_t RouteCost = 4 + c.Bend;
+  const CostView V = ViewFor(G, N);
+  ASSERT_EQ(ExhaustiveCost(G, V, N.Pin1, N.Pin2), RouteCost);
+  const bool Exact = c.Bend < 2 * c.Via + 4;
+  EXPECT_EQ(ExactRegime(G), Exact);
+  EXPECT_EQ(LoopFigures.Cost <= RouteCost, !Exact);
+  for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+    const SearchResult R = FindRoute(G, N, A);
+    ASSERT_TRUE(R.Found) << AlgorithmName(A);
+    EXPECT_EQ(R.LowerBound, std::min(LoopFigures.Cost, RouteCost)) << AlgorithmName(A);
+    EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << AlgorithmName(A);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, RegimeBound,
+    ::testing::Values(BoundCase{.Bend = 3, .Via = 0}, BoundCase{.Bend = 4, .Via = 0},
+                      BoundCase{.Bend = 5, .Via = 0}, BoundCase{.Bend = 9, .Via = 3},
+                      BoundCase{.Bend = 10, .Via = 3}, BoundCase{.Bend = 11, .Via = 3},
+                      BoundCase{.Bend = 40, .Via = 3}));
+
 // Lee and Hadlock find a route of the fewest cells; Hadlock settles no more cells than Lee.
 TEST(Search, LeeAndHadlockGiveBreadthFirstLength) {
   std::mt19937 Rng(3);

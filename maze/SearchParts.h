@@ -1,0 +1,106 @@
+// What the search files share inside the library: the state models' constants, per-state labels,
+// the workspace behind SearchWorkspace, one search's fixed inputs, and the searches themselves.
+#pragma once
+
+#include "maze/Queues.h"
+#include "maze/Search.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace lee::maze::detail {
+
+constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max();
+constexpr int ExactStates = 5; // directions 0..3, then Fresh
+constexpr int Fresh = 4;
+constexpr int CarryStates = 10; // (direction 0..3, or 4 = none yet) * 2 + last step was a via
+constexpr int NoDirection = 4;
+
+// Per-state labels for one state model. A cell's labels are valid only when its stamp is the
+// current generation, so a new search clears nothing.
+struct Labels {
+  explicit Labels(int PerCell) : K(PerCell) {}
+  int K;
+  std::vector<std::int64_t> Dist;
+  std::vector<std::uint32_t> Stamp;
+  std::uint32_t Gen = 0;
+
+  void Begin(std::size_t Cells) {
+    if (Stamp.size() != Cells) {
+      Stamp.assign(Cells, 0);
+      Dist.assign(Cells * K, Unreached);
+      Gen = 0;
+    }
+    if (++Gen == 0) {
+      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Gen = 1;
+    }
+  }
+  bool Seen(std::uint32_t P) const { return Stamp[P] == Gen; }
+  std::int64_t *Touch(std::uint32_t P) {
+    std::int64_t *D = &Dist[static_cast<std::size_t>(P) * K];
+    if (Stamp[P] != Gen) {
+      Stamp[P] = Gen;
+      std::fill(D, D + K, Unreached);
+    }
+    return D;
+  }
+  std::int64_t At(std::uint32_t P, int Slot) const {
+    return Seen(P) ? Dist[static_cast<std::size_t>(P) * K + Slot] : Unreached;
+  }
+};
+
+} // namespace lee::maze::detail
+
+namespace lee::maze {
+
+struct SearchWorkspace::Impl {
+  detail::Labels Exact{detail::ExactStates};
+  detail::Labels Carry{detail::CarryStates};
+  detail::DialQueue Dial;
+  detail::RadixQueue Radix;
+  std::vector<std::uint32_t> Now, Next; // Lee's and Hadlock's lists of one wave or detour number
+  std::vector<std::uint32_t> TraceStamp;
+  std::uint32_t TraceGen = 0;
+  std::vector<std::uint32_t> Trail; // padded cells, pin 2 first
+};
+
+} // namespace lee::maze
+
+namespace lee::maze::detail {
+
+using Work = SearchWorkspace::Impl;
+
+// One search's fixed inputs.
+struct Problem {
+  const Grid &G;
+  const CostView &View;
+  std::uint32_t Src;
+  std::uint32_t Dst;
+  SearchObserver *Observer;
+  std::int32_t Delta[4]; // padded-index step of each direction
+};
+
+Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const Cell &To,
+                    SearchObserver *Observer);
+
+inline void Tell(const Problem &Pb, std::uint32_t P, int Dir, bool AfterVia, std::int64_t Label) {
+  Pb.Observer->Settled({Pb.View.CellOfPadded(static_cast<int>(P)), Dir, AfterVia, Label});
+}
+
+// Lee's wave and Hadlock's detour search from Src until Dst is settled; false when it cannot be
+// reached. Their trace-backs leave the route in the trail.
+bool LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+void LeeTrace(Work &W, const Problem &Pb);
+bool HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+void HadlockTrace(Work &W, const Problem &Pb);
+
+// Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
+// direction carries through vias (Carry true); on success Cost is the walk's cost under that
+// state model and the trail holds the walk.
+bool CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
+                  std::int64_t &Cost);
+
+} // namespace lee::maze::detail
