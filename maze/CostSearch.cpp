@@ -68,8 +68,8 @@ std::uint64_t KeySpan(const Problem &Pb) {
 // Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
 // direction carries through vias (Carry true). Leaves the settled pin-2 state in Target.
 template <bool Carry, bool Heuristic, class Queue>
-bool CostSearch(Labels &L, Queue &Q, const Problem &Pb, std::int64_t &Expanded,
-                std::uint32_t &Target) {
+Ending CostSearch(Labels &L, Queue &Q, CancelPoll &Poll, const Problem &Pb, std::int64_t &Expanded,
+                  std::uint32_t &Target) {
   constexpr int K = Carry ? CarryStates : ExactStates;
   const auto &C = Pb.View.Costs;
   const std::int64_t Bend = Pb.View.BendPenalty, Via = Pb.View.ViaPenalty;
@@ -99,6 +99,8 @@ bool CostSearch(Labels &L, Queue &Q, const Problem &Pb, std::int64_t &Expanded,
     const std::int64_t F = G + H(At.X, At.Y, At.Layer);
     if (static_cast<std::uint64_t>(F) != Key)
       continue;
+    if (Poll.Due())
+      return Ending::Cancelled;
     ++Expanded;
     const int Dir = Carry ? Slot / 2 : Slot;
     const bool AfterVia = Carry ? (Slot & 1) != 0 : (Slot == Fresh && P != Pb.Src);
@@ -106,7 +108,7 @@ bool CostSearch(Labels &L, Queue &Q, const Problem &Pb, std::int64_t &Expanded,
       Tell(Pb, P, Dir < 4 ? Dir : -1, AfterVia, F);
     if (P == Pb.Dst) {
       Target = S;
-      return true;
+      return Ending::Reached;
     }
     for (int d = 0; d < 4; ++d) {
       const std::uint32_t N = P + Pb.Delta[d];
@@ -137,7 +139,7 @@ bool CostSearch(Labels &L, Queue &Q, const Problem &Pb, std::int64_t &Expanded,
       }
     }
   }
-  return false;
+  return Ending::Unreachable;
 }
 
 // Walks back from Target through states whose labels account for each move's cost exactly.
@@ -186,14 +188,14 @@ void CostTrace(Work &W, const Labels &L, const Problem &Pb, std::uint32_t Target
 }
 
 template <bool Carry, bool Heuristic>
-bool RunCost(Work &W, const Problem &Pb, std::int64_t &Expanded, std::int64_t &Cost) {
+Ending RunCost(Work &W, const Problem &Pb, std::int64_t &Expanded, std::int64_t &Cost) {
   Labels &L = Carry ? W.Carry : W.Exact;
   L.Begin(Pb.View.Costs.size());
   std::uint32_t Target = 0;
-  const bool Found = KeySpan(Pb) < MaxDialBuckets
-                         ? CostSearch<Carry, Heuristic>(L, W.Dial, Pb, Expanded, Target)
-                         : CostSearch<Carry, Heuristic>(L, W.Radix, Pb, Expanded, Target);
-  if (Found) {
+  const Ending Found = KeySpan(Pb) < MaxDialBuckets
+                           ? CostSearch<Carry, Heuristic>(L, W.Dial, W.Poll, Pb, Expanded, Target)
+                           : CostSearch<Carry, Heuristic>(L, W.Radix, W.Poll, Pb, Expanded, Target);
+  if (Found == Ending::Reached) {
     Cost = L.Dist[Target];
     CostTrace<Carry>(W, L, Pb, Target);
   }
@@ -202,8 +204,8 @@ bool RunCost(Work &W, const Problem &Pb, std::int64_t &Expanded, std::int64_t &C
 
 } // namespace
 
-bool CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
-                  std::int64_t &Cost) {
+Ending CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
+                    std::int64_t &Cost) {
   if (Carry)
     return Heuristic ? RunCost<true, true>(W, Pb, Expanded, Cost)
                      : RunCost<true, false>(W, Pb, Expanded, Cost);

@@ -103,13 +103,18 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
     return R;
   SearchObserver *Observer = Hooks.Observer;
   detail::Work &W = Work.State();
+  W.Poll.Reset(Hooks.Cancel);
   const Problem Pb = MakeProblem(G, View, From, To, Observer);
+  const auto Stopped = [&R](Ending E) {
+    R.Cancelled = E == Ending::Cancelled;
+    return E != Ending::Reached;
+  };
   if (Observer)
     Observer->Began(SearchPhase::Main);
   if (!MinimisesCost(Search)) {
     W.Exact.Begin(View.Costs.size());
-    if (Search == Algorithm::Lee ? !LeeSearch(W, Pb, R.Expanded)
-                                 : !HadlockSearch(W, Pb, R.Expanded))
+    if (Stopped(Search == Algorithm::Lee ? LeeSearch(W, Pb, R.Expanded)
+                                         : HadlockSearch(W, Pb, R.Expanded)))
       return R;
     if (Search == Algorithm::Lee)
       LeeTrace(W, Pb);
@@ -123,17 +128,20 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
   }
   const bool Heuristic = Search == Algorithm::AStar;
   std::int64_t Cost = 0;
-  if (!CheapestWalk(W, Pb, false, Heuristic, R.Expanded, Cost))
+  if (Stopped(CheapestWalk(W, Pb, false, Heuristic, R.Expanded, Cost)))
     return R;
-  R.Found = true;
   R.LowerBound = Cost;
   if (!TakeTrail(W, View, R.Path)) {
     if (Observer)
       Observer->Began(SearchPhase::CarryThrough);
     std::int64_t CarryCost = 0;
-    CheapestWalk(W, Pb, true, Heuristic, R.Expanded, CarryCost);
+    if (Stopped(CheapestWalk(W, Pb, true, Heuristic, R.Expanded, CarryCost))) {
+      R.Path.Cells.clear();
+      return R;
+    }
     TakeTrail(W, View, R.Path);
   }
+  R.Found = true;
   R.Figures = Measure(G, R.Path);
   R.ViewCost = ViewCostOf(View, R.Path);
   R.Proved = R.ViewCost == R.LowerBound;

@@ -106,7 +106,7 @@ public:
 };
 
 // How a caller drives a search: an observer to tell, and a flag that stops it. The search polls
-// Cancel every CancelPollStates settled states.
+// Cancel every CancelPollStates settled states, the first time before it settles any.
 struct SearchHooks {
   SearchObserver *Observer = nullptr;
   const std::atomic<bool> *Cancel = nullptr;

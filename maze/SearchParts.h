@@ -6,6 +6,7 @@
 #include "maze/Search.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -52,6 +53,31 @@ struct Labels {
   }
 };
 
+// Reads a search's cancel flag once every CancelPollStates settled states, the first time before
+// the first state, so that a flag set before the search stops it before it settles anything.
+// One poll serves all of FindRoute's searches for a net, so the count runs on across them.
+class CancelPoll {
+public:
+  void Reset(const std::atomic<bool> *Flag) {
+    Cancel = Flag;
+    Left = 1;
+  }
+  // Called once per settled state: true when the search must stop.
+  bool Due() {
+    if (--Left > 0)
+      return false;
+    Left = CancelPollStates;
+    return Cancel && Cancel->load(std::memory_order_relaxed);
+  }
+
+private:
+  const std::atomic<bool> *Cancel = nullptr;
+  int Left = 1;
+};
+
+// How a search ended: pin 2 settled, every reachable state settled without it, or stopped.
+enum class Ending { Reached, Unreachable, Cancelled };
+
 } // namespace lee::maze::detail
 
 namespace lee::maze {
@@ -65,6 +91,7 @@ struct SearchWorkspace::Impl {
   std::vector<std::uint32_t> TraceStamp;
   std::uint32_t TraceGen = 0;
   std::vector<std::uint32_t> Trail; // padded cells, pin 2 first
+  detail::CancelPoll Poll;
 };
 
 } // namespace lee::maze
@@ -90,17 +117,17 @@ inline void Tell(const Problem &Pb, std::uint32_t P, int Dir, bool AfterVia, std
   Pb.Observer->Settled({Pb.View.CellOfPadded(static_cast<int>(P)), Dir, AfterVia, Label});
 }
 
-// Lee's wave and Hadlock's detour search from Src until Dst is settled; false when it cannot be
-// reached. Their trace-backs leave the route in the trail.
-bool LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+// Lee's wave and Hadlock's detour search from Src until Dst is settled. Their trace-backs leave
+// the route in the trail.
+Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
 void LeeTrace(Work &W, const Problem &Pb);
-bool HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
 void HadlockTrace(Work &W, const Problem &Pb);
 
 // Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
-// direction carries through vias (Carry true); on success Cost is the walk's cost under that
-// state model and the trail holds the walk.
-bool CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
-                  std::int64_t &Cost);
+// direction carries through vias (Carry true); when it reaches pin 2, Cost is the walk's cost
+// under that state model and the trail holds the walk.
+Ending CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
+                    std::int64_t &Cost);
 
 } // namespace lee::maze::detail

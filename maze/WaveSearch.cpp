@@ -8,7 +8,7 @@ namespace lee::maze::detail {
 
 // Lee's wave: breadth-first by number of cells, neighbours in the order East, West, South,
 // North, via. Leaves the wave number of each reached cell in the exact labels' first slot.
-bool LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
+Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
   Labels &L = W.Exact;
   const auto &C = Pb.View.Costs;
   W.Now.clear();
@@ -17,11 +17,13 @@ bool LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
   W.Now.push_back(Pb.Src);
   for (std::int64_t Wave = 0; !W.Now.empty(); ++Wave) {
     for (const std::uint32_t P : W.Now) {
+      if (W.Poll.Due())
+        return Ending::Cancelled;
       ++Expanded;
       if (Pb.Observer)
         Tell(Pb, P, -1, false, Wave);
       if (P == Pb.Dst)
-        return true;
+        return Ending::Reached;
       const auto Visit = [&](std::uint32_t Q) {
         if (C[Q] > 0 && !L.Seen(Q)) {
           L.Touch(Q)[0] = Wave + 1;
@@ -35,7 +37,7 @@ bool LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
     std::swap(W.Now, W.Next);
     W.Next.clear();
   }
-  return false;
+  return Ending::Unreachable;
 }
 
 void LeeTrace(Work &W, const Problem &Pb) {
@@ -74,7 +76,7 @@ HadlockGeometry GeometryOf(const Problem &Pb) {
 
 } // namespace
 
-bool HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
+Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
   Labels &L = W.Exact;
   const auto &C = Pb.View.Costs;
   const HadlockGeometry Geo = GeometryOf(Pb);
@@ -88,11 +90,13 @@ bool HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
       W.Now.pop_back();
       if (L.At(P, 0) != Detour)
         continue;
+      if (W.Poll.Due())
+        return Ending::Cancelled;
       ++Expanded;
       if (Pb.Observer)
         Tell(Pb, P, -1, false, Detour);
       if (P == Pb.Dst)
-        return true;
+        return Ending::Reached;
       const std::int64_t Here = Geo.Distance(P);
       const auto Visit = [&](std::uint32_t Q) {
         if (C[Q] <= 0)
@@ -111,7 +115,7 @@ bool HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
     }
     std::swap(W.Now, W.Next);
   }
-  return false;
+  return Ending::Unreachable;
 }
 
 void HadlockTrace(Work &W, const Problem &Pb) {

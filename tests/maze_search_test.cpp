@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <random>
 
 namespace lee::maze::test {
@@ -286,6 +287,73 @@ TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
   EXPECT_EQ(FindRoute(G, N, Algorithm::AStar, {&Rec}).Expanded,
             FindRoute(G, N, Algorithm::AStar).Expanded);
 }
+
+constexpr Algorithm AllFour[] = {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra,
+                                 Algorithm::AStar};
+
+// A search that stops finds nothing and says why.
+void ExpectCancelled(const SearchResult &R) {
+  EXPECT_TRUE(R.Cancelled);
+  EXPECT_FALSE(R.Found);
+  EXPECT_TRUE(R.Path.Empty());
+}
+
+TEST(SearchCancel, FlagSetBeforeTheSearchStopsItBeforeAnyState) {
+  const Grid G = AsciiGrid({"....", "....", "...."}, Rows(3, "...."), 2, 3);
+  const Net N{1, {0, 0, 0}, {1, 3, 2}};
+  const std::atomic<bool> Cancel{true};
+  for (const Algorithm A : AllFour) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    Recorder Rec;
+    const SearchResult R = FindRoute(G, N, A, {&Rec, &Cancel});
+    ExpectCancelled(R);
+    EXPECT_EQ(R.Expanded, 0);
+    EXPECT_TRUE(Rec.Steps.empty());
+  }
+  // The same flag left clear changes nothing.
+  const std::atomic<bool> Clear{false};
+  EXPECT_TRUE(FindRoute(G, N, Algorithm::AStar, {nullptr, &Clear}).Found);
+}
+
+// Sets the flag from inside the search once After states are settled.
+struct CancelAfter : SearchObserver {
+  explicit CancelAfter(std::int64_t After) : After(After) {}
+  std::int64_t After;
+  std::int64_t Count = 0;
+  std::atomic<bool> Flag{false};
+  void Settled(const SearchStep &) override {
+    if (++Count == After)
+      Flag = true;
+  }
+};
+
+class SearchCancelAfter : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(SearchCancelAfter, StopsWithinOnePollOfTheFlag) {
+  const std::int64_t After = GetParam();
+  // A wall across both layers but for a gap at the far end makes every search settle thousands.
+  std::mt19937 Rng(31);
+  Grid G = RandomGrid(Rng, 120, 120, 2, 8, 9);
+  for (int y = 0; y < 118; ++y)
+    G.Cost({0, 60, y}) = G.Cost({1, 60, y}) = -1;
+  const Net N{1, {0, 50, 1}, {1, 70, 1}};
+  for (const Algorithm A : AllFour) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    const SearchResult Whole = FindRoute(G, N, A);
+    ASSERT_TRUE(Whole.Found);
+    ASSERT_GT(Whole.Expanded, After + CancelPollStates);
+    CancelAfter Stop(After);
+    const SearchResult R = FindRoute(G, N, A, {&Stop, &Stop.Flag});
+    ExpectCancelled(R);
+    EXPECT_EQ(R.Expanded, Stop.Count);
+    EXPECT_GE(R.Expanded, After);
+    EXPECT_LT(R.Expanded, After + CancelPollStates);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maze, SearchCancelAfter,
+                         ::testing::Values(1, 100, CancelPollStates - 1, CancelPollStates,
+                                           CancelPollStates + 17));
 
 TEST(Search, AStarSettlesFewerStatesThanDijkstra) {
   std::mt19937 Rng(9);
