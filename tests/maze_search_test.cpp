@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
 
@@ -255,11 +256,18 @@ TEST(Search, LeeAndHadlockGiveBreadthFirstLength) {
   EXPECT_LT(HadlockExpanded, LeeExpanded);
 }
 
-// Records what a search settles.
+// Records what a search settles, and the step at which each of its phases began.
 struct Recorder : SearchObserver {
   std::vector<SearchStep> Steps;
+  std::vector<std::pair<SearchPhase, std::size_t>> Phases;
+  void Began(SearchPhase P) override { Phases.push_back({P, Steps.size()}); }
   void Settled(const SearchStep &S) override { Steps.push_back(S); }
 };
+
+// The check's inexact board: via 0, bend 50. The cheapest walk (cost 8) crosses a cell twice, so
+// FindRoute searches again with directions carried through vias.
+Grid InexactGrid() { return AsciiGrid({"#..", ".#.", "..."}, {".#.", "...", "..."}, 50, 0); }
+const Net InexactNet{1, {1, 0, 0}, {1, 2, 1}};
 
 TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
   const Grid G = AsciiGrid({"..3..", ".#.#.", "....."}, Rows(3, "....."), 2, 3);
@@ -354,6 +362,43 @@ TEST_P(SearchCancelAfter, StopsWithinOnePollOfTheFlag) {
 INSTANTIATE_TEST_SUITE_P(Maze, SearchCancelAfter,
                          ::testing::Values(1, 100, CancelPollStates - 1, CancelPollStates,
                                            CancelPollStates + 17));
+
+// Each phase starts its labels again from the bottom and ends when it settles pin 2: A*'s labels
+// drop from the cheapest walk's 8 to pin 1's estimate 4 (its cell and three cells to go) exactly
+// where the carry-through search begins.
+TEST(SearchPhases, CarryThroughBeginsWhereTheLabelsDrop) {
+  const Grid G = InexactGrid();
+  ASSERT_FALSE(ExactRegime(G));
+  Recorder Rec;
+  const SearchResult R = FindRoute(G, InexactNet, Algorithm::AStar, {&Rec});
+  ASSERT_TRUE(R.Found);
+  EXPECT_EQ(R.LowerBound, 8);
+  EXPECT_EQ(static_cast<std::int64_t>(Rec.Steps.size()), R.Expanded);
+  ASSERT_EQ(Rec.Phases.size(), 2u);
+  EXPECT_EQ(Rec.Phases[0], std::make_pair(SearchPhase::Main, std::size_t{0}));
+  EXPECT_EQ(Rec.Phases[1].first, SearchPhase::CarryThrough);
+  const std::size_t Split = Rec.Phases[1].second;
+  ASSERT_GT(Split, 0u);
+  ASSERT_LT(Split, Rec.Steps.size());
+  EXPECT_EQ(Rec.Steps[Split - 1].Label, 8);
+  EXPECT_EQ(Rec.Steps[Split].Label, 4);
+  EXPECT_EQ(Rec.Steps[Split].At, InexactNet.Pin1);
+  // The labels fall nowhere else.
+  for (std::size_t i = 1; i < Rec.Steps.size(); ++i)
+    if (i != Split) {
+      EXPECT_LE(Rec.Steps[i - 1].Label, Rec.Steps[i].Label) << "step " << i;
+    }
+  // Pin 2 is settled once in each phase, as its last state.
+  const auto Pin2In = [&](std::size_t From, std::size_t To) {
+    return std::count_if(Rec.Steps.begin() + static_cast<long>(From),
+                         Rec.Steps.begin() + static_cast<long>(To),
+                         [](const SearchStep &S) { return S.At == InexactNet.Pin2; });
+  };
+  EXPECT_EQ(Pin2In(0, Split), 1);
+  EXPECT_EQ(Pin2In(Split, Rec.Steps.size()), 1);
+  EXPECT_EQ(Rec.Steps[Split - 1].At, InexactNet.Pin2);
+  EXPECT_EQ(Rec.Steps.back().At, InexactNet.Pin2);
+}
 
 TEST(Search, AStarSettlesFewerStatesThanDijkstra) {
   std::mt19937 Rng(9);
