@@ -96,8 +96,11 @@ std::int64_t ViewCostOf(const CostView &View, const Route &Path) {
 
 } // namespace
 
-SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
-                       const Cell &To, Algorithm Search, const SearchHooks &Hooks) {
+namespace detail {
+
+SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView &View,
+                           const Cell &From, const Cell &To, Algorithm Search,
+                           const SearchHooks &Hooks, ProofSteps Steps) {
   SearchResult R;
   if (View.Get(From) <= 0 || View.Get(To) <= 0)
     return R;
@@ -131,21 +134,45 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
   if (Stopped(CheapestWalk(W, Pb, false, Heuristic, R.Expanded, Cost)))
     return R;
   R.LowerBound = Cost;
-  if (!TakeTrail(W, View, R.Path)) {
+  if (TakeTrail(W, View, R.Path)) {
+    R.ViewCost = ViewCostOf(View, R.Path);
+  } else {
+    // The cheapest walk repeats a cell (outside the exact regime): the better of its loops cut
+    // out and the carry-through search's route, both routes.
+    Route Cut = CutLoops(R.Path);
+    const std::int64_t CutCost = Steps.CutLoops ? ViewCostOf(View, Cut) : Unreached;
     if (Observer)
       Observer->Began(SearchPhase::CarryThrough);
     std::int64_t CarryCost = 0;
-    if (Stopped(CheapestWalk(W, Pb, true, Heuristic, R.Expanded, CarryCost))) {
+    const Ending Carried = CheapestWalk(W, Pb, true, Heuristic, R.Expanded, CarryCost);
+    if (Carried == Ending::Cancelled) {
+      R.Cancelled = true;
       R.Path.Cells.clear();
       return R;
     }
-    TakeTrail(W, View, R.Path);
+    // Every walk over the exact states is one over the carry-through states, so the search
+    // reaches pin 2; were it not to, the cut walk is still a route.
+    R.ViewCost = Unreached;
+    if (Carried == Ending::Reached) {
+      TakeTrail(W, View, R.Path);
+      R.ViewCost = ViewCostOf(View, R.Path);
+    }
+    if (CutCost < R.ViewCost || Carried != Ending::Reached) {
+      R.Path = std::move(Cut);
+      R.ViewCost = ViewCostOf(View, R.Path);
+    }
   }
   R.Found = true;
   R.Figures = Measure(G, R.Path);
-  R.ViewCost = ViewCostOf(View, R.Path);
   R.Proved = R.ViewCost == R.LowerBound;
   return R;
+}
+
+} // namespace detail
+
+SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
+                       const Cell &To, Algorithm Search, const SearchHooks &Hooks) {
+  return FindRouteWith(Work, G, View, From, To, Search, Hooks, {});
 }
 
 SearchResult SearchBetweenPins(SearchWorkspace &Work, const Grid &G, CostView &View, const Net &N,

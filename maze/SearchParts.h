@@ -130,4 +130,20 @@ void HadlockTrace(Work &W, const Problem &Pb);
 Ending CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
                     std::int64_t &Cost);
 
+// The walk with its loops cut out, as step 3 of the proof in CostSearch.cpp cuts them: take the
+// smallest i for which a later wj = wi, the largest such j, drop w(i+1) .. wj, and repeat until
+// no cell repeats. The result is a route over the walk's cells with at most one bend more per cut.
+Route CutLoops(const Route &Walk);
+
+// Which of FindRoute's steps run outside the exact regime after the carry-through search, so that
+// the tests can hold the full result against what the carry-through route alone gives.
+struct ProofSteps {
+  bool CutLoops = true;
+  bool BranchAndBound = true;
+};
+
+SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView &View,
+                           const Cell &From, const Cell &To, Algorithm Search,
+                           const SearchHooks &Hooks, ProofSteps Steps);
+
 } // namespace lee::maze::detail
