@@ -57,14 +57,6 @@ bool ExactRegime(const Grid &G) {
 namespace lee::maze::detail {
 namespace {
 
-// How far above the key just taken a pushed key can be: one move's cost plus the rise of A*'s
-// estimate over that move (at most a via and a cell).
-std::uint64_t KeySpan(const Problem &Pb) {
-  return static_cast<std::uint64_t>(Pb.View.MaxCost) + Pb.View.MinCost +
-         static_cast<std::uint64_t>(
-             std::max<std::int64_t>(Pb.View.BendPenalty, 2ll * Pb.View.ViaPenalty));
-}
-
 // Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
 // direction carries through vias (Carry true). Leaves the settled pin-2 state in Target.
 template <bool Carry, bool Heuristic, class Queue>

@@ -68,21 +68,14 @@ using namespace detail;
 
 // Turns the trail (pin 2 first) into the route; false when it holds a cell twice.
 bool TakeTrail(Work &W, const CostView &View, Route &Path) {
-  if (W.TraceStamp.size() != View.Costs.size()) {
-    W.TraceStamp.assign(View.Costs.size(), 0);
-    W.TraceGen = 0;
-  }
-  if (++W.TraceGen == 0) {
-    std::fill(W.TraceStamp.begin(), W.TraceStamp.end(), 0);
-    W.TraceGen = 1;
-  }
+  W.Traced.Begin(View.Costs.size());
   bool Simple = true;
   Path.Cells.clear();
   Path.Cells.reserve(W.Trail.size());
   for (auto It = W.Trail.rbegin(); It != W.Trail.rend(); ++It) {
-    if (W.TraceStamp[*It] == W.TraceGen)
+    if (W.Traced.Has(*It))
       Simple = false;
-    W.TraceStamp[*It] = W.TraceGen;
+    W.Traced.Set(*It);
     Path.Cells.push_back(View.CellOfPadded(static_cast<int>(*It)));
   }
   return Simple;
@@ -112,6 +105,13 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
     R.Cancelled = E == Ending::Cancelled;
     return E != Ending::Reached;
   };
+  // A search cancelled after the main one drops what that found.
+  const auto Dropped = [&R] {
+    SearchResult Stop;
+    Stop.Cancelled = true;
+    Stop.Expanded = R.Expanded;
+    return Stop;
+  };
   if (Observer)
     Observer->Began(SearchPhase::Main);
   if (!MinimisesCost(Search)) {
@@ -136,6 +136,7 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
   R.LowerBound = Cost;
   if (TakeTrail(W, View, R.Path)) {
     R.ViewCost = ViewCostOf(View, R.Path);
+    R.Proved = R.ViewCost == R.LowerBound;
   } else {
     // The cheapest walk repeats a cell (outside the exact regime): the better of its loops cut
     // out and the carry-through search's route, both routes.
@@ -145,11 +146,8 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
       Observer->Began(SearchPhase::CarryThrough);
     std::int64_t CarryCost = 0;
     const Ending Carried = CheapestWalk(W, Pb, true, Heuristic, R.Expanded, CarryCost);
-    if (Carried == Ending::Cancelled) {
-      R.Cancelled = true;
-      R.Path.Cells.clear();
-      return R;
-    }
+    if (Carried == Ending::Cancelled)
+      return Dropped();
     // Every walk over the exact states is one over the carry-through states, so the search
     // reaches pin 2; were it not to, the cut walk is still a route.
     R.ViewCost = Unreached;
@@ -161,10 +159,14 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
       R.Path = std::move(Cut);
       R.ViewCost = ViewCostOf(View, R.Path);
     }
+    // Not proved yet: a branch and bound over simple routes settles it if the net is small.
+    R.Proved = R.ViewCost == R.LowerBound;
+    if (!R.Proved && Steps.BranchAndBound &&
+        ProveOptimum(W, Pb, R.LowerBound, R.Path, R.ViewCost, R.Proved) == Ending::Cancelled)
+      return Dropped();
   }
   R.Found = true;
   R.Figures = Measure(G, R.Path);
-  R.Proved = R.ViewCost == R.LowerBound;
   return R;
 }
 

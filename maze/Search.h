@@ -115,10 +115,11 @@ constexpr int CancelPollStates = 4096;
 
 // What a search found: Figures are Measure's for Path on the grid, ViewCost its cost over the view
 // (the same unless the view prices cells above the grid). Proved says that no route over the view
-// is cheaper (Lee and Hadlock: none is shorter); when it is false, LowerBound is the cheapest
-// walk's cost over the view, at or below every route's, and Path is the cheapest route found: the
-// cheapest walk with its loops cut out, or the cheapest route whose runs carry their direction
-// through vias. Cancelled says that Cancel stopped the search before it ended: nothing is found.
+// is cheaper (Lee and Hadlock: none is shorter). Outside the exact regime LowerBound is the
+// cheapest walk's cost over the view, at or below every route's, and Path is the cheapest route
+// found: the cheapest walk with its loops cut out, the cheapest route whose runs carry their
+// direction through vias, or the branch and bound's best, which proves it optimal when the net is
+// small enough. Cancelled says that Cancel stopped the search before it ended: nothing is found.
 struct SearchResult {
   bool Found = false;
   Route Path;
@@ -126,7 +127,7 @@ struct SearchResult {
   std::int64_t ViewCost = 0;
   bool Proved = true;
   std::int64_t LowerBound = 0;
-  std::int64_t Expanded = 0; // states settled
+  std::int64_t Expanded = 0; // states settled by the searches an observer is told of
   bool Cancelled = false;
 };
 

@@ -75,6 +75,26 @@ private:
   int Left = 1;
 };
 
+// Per-cell marks, cleared all at once by a new generation.
+struct Marks {
+  std::vector<std::uint32_t> Stamp;
+  std::uint32_t Gen = 0;
+
+  void Begin(std::size_t Cells) {
+    if (Stamp.size() != Cells) {
+      Stamp.assign(Cells, 0);
+      Gen = 0;
+    }
+    if (++Gen == 0) {
+      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Gen = 1;
+    }
+  }
+  bool Has(std::uint32_t P) const { return Stamp[P] == Gen; }
+  void Set(std::uint32_t P) { Stamp[P] = Gen; }
+  void Unset(std::uint32_t P) { Stamp[P] = Gen - 1; }
+};
+
 // How a search ended: pin 2 settled, every reachable state settled without it, or stopped.
 enum class Ending { Reached, Unreachable, Cancelled };
 
@@ -88,10 +108,13 @@ struct SearchWorkspace::Impl {
   detail::DialQueue Dial;
   detail::RadixQueue Radix;
   std::vector<std::uint32_t> Now, Next; // Lee's and Hadlock's lists of one wave or detour number
-  std::vector<std::uint32_t> TraceStamp;
-  std::uint32_t TraceGen = 0;
-  std::vector<std::uint32_t> Trail; // padded cells, pin 2 first
+  detail::Marks Traced;                 // the trail's cells, to find a repeat
+  std::vector<std::uint32_t> Trail;     // padded cells, pin 2 first
   detail::CancelPoll Poll;
+  // The proof outside the exact regime: the cheapest walk on from each state to pin 2, the cells
+  // of the search region, and the cells on the branch and bound's current route.
+  detail::Labels Rest{detail::ExactStates};
+  detail::Marks Region, OnPath;
 };
 
 } // namespace lee::maze
@@ -112,6 +135,14 @@ struct Problem {
 
 Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const Cell &To,
                     SearchObserver *Observer);
+
+// How far above the key just taken a pushed key can be: one move's cost plus the rise of A*'s
+// estimate over that move (at most a via and a cell).
+inline std::uint64_t KeySpan(const Problem &Pb) {
+  return static_cast<std::uint64_t>(Pb.View.MaxCost) + Pb.View.MinCost +
+         static_cast<std::uint64_t>(
+             std::max<std::int64_t>(Pb.View.BendPenalty, 2ll * Pb.View.ViaPenalty));
+}
 
 inline void Tell(const Problem &Pb, std::uint32_t P, int Dir, bool AfterVia, std::int64_t Label) {
   Pb.Observer->Settled({Pb.View.CellOfPadded(static_cast<int>(P)), Dir, AfterVia, Label});
@@ -134,6 +165,12 @@ Ending CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std:
 // smallest i for which a later wj = wi, the largest such j, drop w(i+1) .. wj, and repeat until
 // no cell repeats. The result is a route over the walk's cells with at most one bend more per cut.
 Route CutLoops(const Route &Walk);
+
+// Proves Path, of view cost Cost, optimal or finds a cheaper route, when the net's search region
+// is small: a branch and bound over simple routes. Proved is set when it finished, and then Path
+// is a cheapest route; LowerBound is the cheapest walk's cost.
+Ending ProveOptimum(Work &W, const Problem &Pb, std::int64_t LowerBound, Route &Path,
+                    std::int64_t &Cost, bool &Proved);
 
 // Which of FindRoute's steps run outside the exact regime after the carry-through search, so that
 // the tests can hold the full result against what the carry-through route alone gives.

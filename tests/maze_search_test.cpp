@@ -159,11 +159,18 @@ TEST(Search, ExactRegimeMatchesExhaustiveSearch) {
   EXPECT_GT(Routed, 400);
 }
 
+// Counts the searches that FindRoute began after its main one.
+struct FallbackCount : SearchObserver {
+  int CarryThrough = 0;
+  void Began(SearchPhase P) override { CarryThrough += P == SearchPhase::CarryThrough; }
+  void Settled(const SearchStep &) override {}
+};
+
 // Outside the regime (via 0 or 1, dear bends) the bound is below every route and the route
 // written is a route; some of these grids need the fallback.
 TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
   std::mt19937 Rng(5);
-  int NotProved = 0;
+  FallbackCount Fallbacks;
   for (int t = 0; t < 1000; ++t) {
     Grid G = RandomGrid(Rng, 3, 2 + static_cast<int>(Rng() % 2), 20 + static_cast<int>(Rng() % 40),
                         static_cast<int>(Rng() % 2), 2);
@@ -173,7 +180,7 @@ TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
     const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
     for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
       SearchWorkspace Work;
-      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A, {&Fallbacks});
       ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
       if (!R.Found)
         continue;
@@ -182,12 +189,10 @@ TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
       EXPECT_LE(Best, R.Figures.Cost) << "case " << t;
       if (R.Proved) {
         EXPECT_EQ(R.Figures.Cost, Best) << "case " << t;
-      } else {
-        ++NotProved;
       }
     }
   }
-  EXPECT_GT(NotProved, 0);
+  EXPECT_GT(Fallbacks.CarryThrough, 0);
 }
 
 // The bound of the exact regime is tight. On this board the only route turns from north to west
