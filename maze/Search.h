@@ -22,6 +22,18 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A);
 // True for the searches that minimise cost rather than the number of cells.
 inline bool MinimisesCost(Algorithm A) { return A == Algorithm::Dijkstra || A == Algorithm::AStar; }
 
+// Where padded index P lies on the padded grid of row length Stride: X and Y are one more than
+// the cell's (the border comes first). The one decode of a padded index.
+struct PaddedSpot {
+  int X = 0;
+  int Y = 0;
+  int Layer = 0;
+};
+inline PaddedSpot DecodePadded(std::uint32_t P, int Stride) {
+  const int Xy = static_cast<int>(P >> 1);
+  return {Xy % Stride, Xy / Stride, static_cast<int>(P & 1)};
+}
+
 // One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go,
 // and what a bend and a via cost. The router builds it per net (other nets' pins and routes shut,
 // the net's own pins open); it keeps a blocked border around the grid so that the searches need
@@ -47,8 +59,8 @@ public:
 
   int Padded(const Cell &C) const { return ((C.Y + 1) * Stride + C.X + 1) * 2 + C.Layer; }
   Cell CellOfPadded(int P) const {
-    const int Xy = P / 2;
-    return {P % 2, Xy % Stride - 1, Xy / Stride - 1};
+    const PaddedSpot S = DecodePadded(static_cast<std::uint32_t>(P), Stride);
+    return {S.Layer, S.X - 1, S.Y - 1};
   }
 
   std::vector<std::int32_t> Costs;    // (X + 2) * (Y + 2) * 2, border shut
@@ -94,7 +106,7 @@ public:
 };
 
 // How a caller drives a search: an observer to tell, and a flag that stops it. The search polls
-// Cancel every CancelPollStates settled states.
+// Cancel every CancelPollStates settled states, the first time before it settles any.
 struct SearchHooks {
   SearchObserver *Observer = nullptr;
   const std::atomic<bool> *Cancel = nullptr;
@@ -103,10 +115,11 @@ constexpr int CancelPollStates = 4096;
 
 // What a search found: Figures are Measure's for Path on the grid, ViewCost its cost over the view
 // (the same unless the view prices cells above the grid). Proved says that no route over the view
-// is cheaper (Lee and Hadlock: none is shorter); when it is false, LowerBound is the cheapest
-// walk's cost over the view, at or below every route's, and Path is the cheapest route found: the
-// cheapest walk with its loops cut out, or the cheapest route whose runs carry their direction
-// through vias. Cancelled says that Cancel stopped the search before it ended: nothing is found.
+// is cheaper (Lee and Hadlock: none is shorter). Outside the exact regime LowerBound is the
+// cheapest walk's cost over the view, at or below every route's, and Path is the cheapest route
+// found: the cheapest walk with its loops cut out, the cheapest route whose runs carry their
+// direction through vias, or the branch and bound's best, which proves it optimal when the net is
+// small enough. Cancelled says that Cancel stopped the search before it ended: nothing is found.
 struct SearchResult {
   bool Found = false;
   Route Path;
@@ -114,7 +127,7 @@ struct SearchResult {
   std::int64_t ViewCost = 0;
   bool Proved = true;
   std::int64_t LowerBound = 0;
-  std::int64_t Expanded = 0; // states settled
+  std::int64_t Expanded = 0; // states settled by the searches an observer is told of
   bool Cancelled = false;
 };
 
@@ -149,7 +162,7 @@ SearchResult FindRoute(const Grid &G, const Net &N, Algorithm Search,
                        const SearchHooks &Hooks = {});
 
 // True when every cheapest walk on G is a route (no cell twice), so that Dijkstra and A* are
-// exact: bendPenalty < 2 * viaPenalty + 4. The proof is beside the searches in Search.cpp.
+// exact: bendPenalty < 2 * viaPenalty + 4. The proof is beside the cost searches in CostSearch.cpp.
 bool ExactRegime(const Grid &G);
 
 } // namespace lee::maze

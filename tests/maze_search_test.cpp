@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <random>
 
 namespace lee::maze::test {
@@ -157,11 +159,18 @@ TEST(Search, ExactRegimeMatchesExhaustiveSearch) {
   EXPECT_GT(Routed, 400);
 }
 
+// Counts the searches that FindRoute began after its main one.
+struct FallbackCount : SearchObserver {
+  int CarryThrough = 0;
+  void Began(SearchPhase P) override { CarryThrough += P == SearchPhase::CarryThrough; }
+  void Settled(const SearchStep &) override {}
+};
+
 // Outside the regime (via 0 or 1, dear bends) the bound is below every route and the route
 // written is a route; some of these grids need the fallback.
 TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
   std::mt19937 Rng(5);
-  int NotProved = 0;
+  FallbackCount Fallbacks;
   for (int t = 0; t < 1000; ++t) {
     Grid G = RandomGrid(Rng, 3, 2 + static_cast<int>(Rng() % 2), 20 + static_cast<int>(Rng() % 40),
                         static_cast<int>(Rng() % 2), 2);
@@ -171,7 +180,7 @@ TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
     const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
     for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
       SearchWorkspace Work;
-      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A, {&Fallbacks});
       ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
       if (!R.Found)
         continue;
@@ -180,13 +189,53 @@ TEST(Search, OutsideRegimeBoundsTheExhaustiveOptimum) {
       EXPECT_LE(Best, R.Figures.Cost) << "case " << t;
       if (R.Proved) {
         EXPECT_EQ(R.Figures.Cost, Best) << "case " << t;
-      } else {
-        ++NotProved;
       }
     }
   }
-  EXPECT_GT(NotProved, 0);
+  EXPECT_GT(Fallbacks.CarryThrough, 0);
 }
+
+// The bound of the exact regime is tight. On this board the only route turns from north to west
+// at the corner (1, 0): four cells and a bend. A walk can turn there without bending instead, by a
+// loop over layer 2 and back: via, east, via, then west through the corner again: eight cells and
+// two vias. From bendPenalty = 2 * viaPenalty + 4 that walk costs no more than the route, so a
+// cheapest walk repeats a cell; below it the cheapest walk is the route.
+struct BoundCase {
+  int Bend = 0;
+  int Via = 0;
+};
+
+class RegimeBound : public ::testing::TestWithParam<BoundCase> {};
+
+TEST_P(RegimeBound, CheapestWalkRepeatsACellFromBendTwiceViaPlusFour) {
+  const BoundCase &c = GetParam();
+  const Grid G = AsciiGrid({"...", "#.#", "#.#"}, {"#..", "###", "###"}, c.Bend, c.Via);
+  const Net N{1, {0, 1, 2}, {0, 0, 0}};
+  const Route Loop{
+      {{0, 1, 2}, {0, 1, 1}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 0}}};
+  const RouteFigures LoopFigures = Measure(G, Loop);
+  ASSERT_EQ(LoopFigures.Bends, 0);
+  ASSERT_EQ(LoopFigures.Cost, 8 + 2 * c.Via);
+  const std::int64_t RouteCost = 4 + c.Bend;
+  const CostView V = ViewFor(G, N);
+  ASSERT_EQ(ExhaustiveCost(G, V, N.Pin1, N.Pin2), RouteCost);
+  const bool Exact = c.Bend < 2 * c.Via + 4;
+  EXPECT_EQ(ExactRegime(G), Exact);
+  EXPECT_EQ(LoopFigures.Cost <= RouteCost, !Exact);
+  for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+    const SearchResult R = FindRoute(G, N, A);
+    ASSERT_TRUE(R.Found) << AlgorithmName(A);
+    EXPECT_EQ(R.LowerBound, std::min(LoopFigures.Cost, RouteCost)) << AlgorithmName(A);
+    EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << AlgorithmName(A);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, RegimeBound,
+    ::testing::Values(BoundCase{.Bend = 3, .Via = 0}, BoundCase{.Bend = 4, .Via = 0},
+                      BoundCase{.Bend = 5, .Via = 0}, BoundCase{.Bend = 9, .Via = 3},
+                      BoundCase{.Bend = 10, .Via = 3}, BoundCase{.Bend = 11, .Via = 3},
+                      BoundCase{.Bend = 40, .Via = 3}));
 
 // Lee and Hadlock find a route of the fewest cells; Hadlock settles no more cells than Lee.
 TEST(Search, LeeAndHadlockGiveBreadthFirstLength) {
@@ -212,11 +261,18 @@ TEST(Search, LeeAndHadlockGiveBreadthFirstLength) {
   EXPECT_LT(HadlockExpanded, LeeExpanded);
 }
 
-// Records what a search settles.
+// Records what a search settles, and the step at which each of its phases began.
 struct Recorder : SearchObserver {
   std::vector<SearchStep> Steps;
+  std::vector<std::pair<SearchPhase, std::size_t>> Phases;
+  void Began(SearchPhase P) override { Phases.push_back({P, Steps.size()}); }
   void Settled(const SearchStep &S) override { Steps.push_back(S); }
 };
+
+// The check's inexact board: via 0, bend 50. The cheapest walk (cost 8) crosses a cell twice, so
+// FindRoute searches again with directions carried through vias.
+Grid InexactGrid() { return AsciiGrid({"#..", ".#.", "..."}, {".#.", "...", "..."}, 50, 0); }
+const Net InexactNet{1, {1, 0, 0}, {1, 2, 1}};
 
 TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
   const Grid G = AsciiGrid({"..3..", ".#.#.", "....."}, Rows(3, "....."), 2, 3);
@@ -243,6 +299,110 @@ TEST(Search, ObserverSeesSettledStatesInOrderWithTheirLabels) {
   Recorder Rec;
   EXPECT_EQ(FindRoute(G, N, Algorithm::AStar, {&Rec}).Expanded,
             FindRoute(G, N, Algorithm::AStar).Expanded);
+}
+
+constexpr Algorithm AllFour[] = {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra,
+                                 Algorithm::AStar};
+
+// A search that stops finds nothing and says why.
+void ExpectCancelled(const SearchResult &R) {
+  EXPECT_TRUE(R.Cancelled);
+  EXPECT_FALSE(R.Found);
+  EXPECT_TRUE(R.Path.Empty());
+}
+
+TEST(SearchCancel, FlagSetBeforeTheSearchStopsItBeforeAnyState) {
+  const Grid G = AsciiGrid({"....", "....", "...."}, Rows(3, "...."), 2, 3);
+  const Net N{1, {0, 0, 0}, {1, 3, 2}};
+  const std::atomic<bool> Cancel{true};
+  for (const Algorithm A : AllFour) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    Recorder Rec;
+    const SearchResult R = FindRoute(G, N, A, {&Rec, &Cancel});
+    ExpectCancelled(R);
+    EXPECT_EQ(R.Expanded, 0);
+    EXPECT_TRUE(Rec.Steps.empty());
+  }
+  // The same flag left clear changes nothing.
+  const std::atomic<bool> Clear{false};
+  EXPECT_TRUE(FindRoute(G, N, Algorithm::AStar, {nullptr, &Clear}).Found);
+}
+
+// Sets the flag from inside the search once After states are settled.
+struct CancelAfter : SearchObserver {
+  explicit CancelAfter(std::int64_t After) : After(After) {}
+  std::int64_t After;
+  std::int64_t Count = 0;
+  std::atomic<bool> Flag{false};
+  void Settled(const SearchStep &) override {
+    if (++Count == After)
+      Flag = true;
+  }
+};
+
+class SearchCancelAfter : public ::testing::TestWithParam<std::int64_t> {};
+
+TEST_P(SearchCancelAfter, StopsWithinOnePollOfTheFlag) {
+  const std::int64_t After = GetParam();
+  // A wall across both layers but for a gap at the far end makes every search settle thousands.
+  std::mt19937 Rng(31);
+  Grid G = RandomGrid(Rng, 120, 120, 2, 8, 9);
+  for (int y = 0; y < 118; ++y)
+    G.Cost({0, 60, y}) = G.Cost({1, 60, y}) = -1;
+  const Net N{1, {0, 50, 1}, {1, 70, 1}};
+  for (const Algorithm A : AllFour) {
+    SCOPED_TRACE(std::string(AlgorithmName(A)));
+    const SearchResult Whole = FindRoute(G, N, A);
+    ASSERT_TRUE(Whole.Found);
+    ASSERT_GT(Whole.Expanded, After + CancelPollStates);
+    CancelAfter Stop(After);
+    const SearchResult R = FindRoute(G, N, A, {&Stop, &Stop.Flag});
+    ExpectCancelled(R);
+    EXPECT_EQ(R.Expanded, Stop.Count);
+    EXPECT_GE(R.Expanded, After);
+    EXPECT_LT(R.Expanded, After + CancelPollStates);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Maze, SearchCancelAfter,
+                         ::testing::Values(1, 100, CancelPollStates - 1, CancelPollStates,
+                                           CancelPollStates + 17));
+
+// Each phase starts its labels again from the bottom and ends when it settles pin 2: A*'s labels
+// drop from the cheapest walk's 8 to pin 1's estimate 4 (its cell and three cells to go) exactly
+// where the carry-through search begins.
+TEST(SearchPhases, CarryThroughBeginsWhereTheLabelsDrop) {
+  const Grid G = InexactGrid();
+  ASSERT_FALSE(ExactRegime(G));
+  Recorder Rec;
+  const SearchResult R = FindRoute(G, InexactNet, Algorithm::AStar, {&Rec});
+  ASSERT_TRUE(R.Found);
+  EXPECT_EQ(R.LowerBound, 8);
+  EXPECT_EQ(static_cast<std::int64_t>(Rec.Steps.size()), R.Expanded);
+  ASSERT_EQ(Rec.Phases.size(), 2u);
+  EXPECT_EQ(Rec.Phases[0], std::make_pair(SearchPhase::Main, std::size_t{0}));
+  EXPECT_EQ(Rec.Phases[1].first, SearchPhase::CarryThrough);
+  const std::size_t Split = Rec.Phases[1].second;
+  ASSERT_GT(Split, 0u);
+  ASSERT_LT(Split, Rec.Steps.size());
+  EXPECT_EQ(Rec.Steps[Split - 1].Label, 8);
+  EXPECT_EQ(Rec.Steps[Split].Label, 4);
+  EXPECT_EQ(Rec.Steps[Split].At, InexactNet.Pin1);
+  // The labels fall nowhere else.
+  for (std::size_t i = 1; i < Rec.Steps.size(); ++i)
+    if (i != Split) {
+      EXPECT_LE(Rec.Steps[i - 1].Label, Rec.Steps[i].Label) << "step " << i;
+    }
+  // Pin 2 is settled once in each phase, as its last state.
+  const auto Pin2In = [&](std::size_t From, std::size_t To) {
+    return std::count_if(Rec.Steps.begin() + static_cast<long>(From),
+                         Rec.Steps.begin() + static_cast<long>(To),
+                         [](const SearchStep &S) { return S.At == InexactNet.Pin2; });
+  };
+  EXPECT_EQ(Pin2In(0, Split), 1);
+  EXPECT_EQ(Pin2In(Split, Rec.Steps.size()), 1);
+  EXPECT_EQ(Rec.Steps[Split - 1].At, InexactNet.Pin2);
+  EXPECT_EQ(Rec.Steps.back().At, InexactNet.Pin2);
 }
 
 TEST(Search, AStarSettlesFewerStatesThanDijkstra) {

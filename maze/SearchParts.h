@@ -1,0 +1,186 @@
+// What the search files share inside the library: the state models' constants, per-state labels,
+// the workspace behind SearchWorkspace, one search's fixed inputs, and the searches themselves.
+#pragma once
+
+#include "maze/Queues.h"
+#include "maze/Search.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace lee::maze::detail {
+
+constexpr std::int64_t Unreached = std::numeric_limits<std::int64_t>::max();
+constexpr int ExactStates = 5; // directions 0..3, then Fresh
+constexpr int Fresh = 4;
+constexpr int CarryStates = 10; // (direction 0..3, or 4 = none yet) * 2 + last step was a via
+constexpr int NoDirection = 4;
+
+// Per-state labels for one state model. A cell's labels are valid only when its stamp is the
+// current generation, so a new search clears nothing.
+struct Labels {
+  explicit Labels(int PerCell) : K(PerCell) {}
+  int K;
+  std::vector<std::int64_t> Dist;
+  std::vector<std::uint32_t> Stamp;
+  std::uint32_t Gen = 0;
+
+  void Begin(std::size_t Cells) {
+    if (Stamp.size() != Cells) {
+      Stamp.assign(Cells, 0);
+      Dist.assign(Cells * K, Unreached);
+      Gen = 0;
+    }
+    if (++Gen == 0) {
+      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Gen = 1;
+    }
+  }
+  bool Seen(std::uint32_t P) const { return Stamp[P] == Gen; }
+  std::int64_t *Touch(std::uint32_t P) {
+    std::int64_t *D = &Dist[static_cast<std::size_t>(P) * K];
+    if (Stamp[P] != Gen) {
+      Stamp[P] = Gen;
+      std::fill(D, D + K, Unreached);
+    }
+    return D;
+  }
+  std::int64_t At(std::uint32_t P, int Slot) const {
+    return Seen(P) ? Dist[static_cast<std::size_t>(P) * K + Slot] : Unreached;
+  }
+};
+
+// Reads a search's cancel flag once every CancelPollStates settled states, the first time before
+// the first state, so that a flag set before the search stops it before it settles anything.
+// One poll serves all of FindRoute's searches for a net, so the count runs on across them.
+class CancelPoll {
+public:
+  void Reset(const std::atomic<bool> *Flag) {
+    Cancel = Flag;
+    Left = 1;
+  }
+  // Called once per settled state: true when the search must stop.
+  bool Due() {
+    if (--Left > 0)
+      return false;
+    Left = CancelPollStates;
+    return Cancel && Cancel->load(std::memory_order_relaxed);
+  }
+
+private:
+  const std::atomic<bool> *Cancel = nullptr;
+  int Left = 1;
+};
+
+// Per-cell marks, cleared all at once by a new generation.
+struct Marks {
+  std::vector<std::uint32_t> Stamp;
+  std::uint32_t Gen = 0;
+
+  void Begin(std::size_t Cells) {
+    if (Stamp.size() != Cells) {
+      Stamp.assign(Cells, 0);
+      Gen = 0;
+    }
+    if (++Gen == 0) {
+      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Gen = 1;
+    }
+  }
+  bool Has(std::uint32_t P) const { return Stamp[P] == Gen; }
+  void Set(std::uint32_t P) { Stamp[P] = Gen; }
+  void Unset(std::uint32_t P) { Stamp[P] = Gen - 1; }
+};
+
+// How a search ended: pin 2 settled, every reachable state settled without it, or stopped.
+enum class Ending { Reached, Unreachable, Cancelled };
+
+} // namespace lee::maze::detail
+
+namespace lee::maze {
+
+struct SearchWorkspace::Impl {
+  detail::Labels Exact{detail::ExactStates};
+  detail::Labels Carry{detail::CarryStates};
+  detail::DialQueue Dial;
+  detail::RadixQueue Radix;
+  std::vector<std::uint32_t> Now, Next; // Lee's and Hadlock's lists of one wave or detour number
+  detail::Marks Traced;                 // the trail's cells, to find a repeat
+  std::vector<std::uint32_t> Trail;     // padded cells, pin 2 first
+  detail::CancelPoll Poll;
+  // The proof outside the exact regime: the cheapest walk on from each state to pin 2, the cells
+  // of the search region, and the cells on the branch and bound's current route.
+  detail::Labels Rest{detail::ExactStates};
+  detail::Marks Region, OnPath;
+};
+
+} // namespace lee::maze
+
+namespace lee::maze::detail {
+
+using Work = SearchWorkspace::Impl;
+
+// One search's fixed inputs.
+struct Problem {
+  const Grid &G;
+  const CostView &View;
+  std::uint32_t Src;
+  std::uint32_t Dst;
+  SearchObserver *Observer;
+  std::int32_t Delta[4]; // padded-index step of each direction
+};
+
+Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const Cell &To,
+                    SearchObserver *Observer);
+
+// How far above the key just taken a pushed key can be: one move's cost plus the rise of A*'s
+// estimate over that move (at most a via and a cell).
+inline std::uint64_t KeySpan(const Problem &Pb) {
+  return static_cast<std::uint64_t>(Pb.View.MaxCost) + Pb.View.MinCost +
+         static_cast<std::uint64_t>(
+             std::max<std::int64_t>(Pb.View.BendPenalty, 2ll * Pb.View.ViaPenalty));
+}
+
+inline void Tell(const Problem &Pb, std::uint32_t P, int Dir, bool AfterVia, std::int64_t Label) {
+  Pb.Observer->Settled({Pb.View.CellOfPadded(static_cast<int>(P)), Dir, AfterVia, Label});
+}
+
+// Lee's wave and Hadlock's detour search from Src until Dst is settled. Their trace-backs leave
+// the route in the trail.
+Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+void LeeTrace(Work &W, const Problem &Pb);
+Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded);
+void HadlockTrace(Work &W, const Problem &Pb);
+
+// Dijkstra (Heuristic false) or A* over the exact states (Carry false) or the states whose
+// direction carries through vias (Carry true); when it reaches pin 2, Cost is the walk's cost
+// under that state model and the trail holds the walk.
+Ending CheapestWalk(Work &W, const Problem &Pb, bool Carry, bool Heuristic, std::int64_t &Expanded,
+                    std::int64_t &Cost);
+
+// The walk with its loops cut out, as step 3 of the proof in CostSearch.cpp cuts them: take the
+// smallest i for which a later wj = wi, the largest such j, drop w(i+1) .. wj, and repeat until
+// no cell repeats. The result is a route over the walk's cells with at most one bend more per cut.
+Route CutLoops(const Route &Walk);
+
+// Proves Path, of view cost Cost, optimal or finds a cheaper route, when the net's search region
+// is small: a branch and bound over simple routes. Proved is set when it finished, and then Path
+// is a cheapest route; LowerBound is the cheapest walk's cost.
+Ending ProveOptimum(Work &W, const Problem &Pb, std::int64_t LowerBound, Route &Path,
+                    std::int64_t &Cost, bool &Proved);
+
+// Which of FindRoute's steps run outside the exact regime after the carry-through search, so that
+// the tests can hold the full result against what the carry-through route alone gives.
+struct ProofSteps {
+  bool CutLoops = true;
+  bool BranchAndBound = true;
+};
+
+SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView &View,
+                           const Cell &From, const Cell &To, Algorithm Search,
+                           const SearchHooks &Hooks, ProofSteps Steps);
+
+} // namespace lee::maze::detail

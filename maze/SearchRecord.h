@@ -1,0 +1,57 @@
+// SearchRecord: the states a search settles, kept in a few bytes each for a replay, up to a cap.
+#pragma once
+
+#include "maze/Search.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lee::maze {
+
+// Records every state FindRoute settles and where each of its searches began, so that a window
+// can replay it step by step. A state takes a little over six bytes: its cell, a byte of
+// direction, via and phase, and its label as a byte's rise over the state before (labels never
+// fall within a phase), with the whole label kept aside for a fall or a bigger rise, and every
+// 64th label whole. Past Cap states the rest are dropped.
+class SearchRecord : public SearchObserver {
+public:
+  static constexpr std::size_t DefaultCap = 10'000'000;
+
+  // GridX is the width of the grid searched, which turns a cell into its index and back.
+  explicit SearchRecord(int GridX, std::size_t Cap = DefaultCap);
+  ~SearchRecord() override;
+
+  void Began(SearchPhase P) override;
+  void Settled(const SearchStep &Step) override;
+
+  // The states kept, the I-th of them and the search that settled it.
+  std::size_t Size() const { return Count; }
+  SearchStep Step(std::size_t I) const;
+  SearchPhase PhaseOf(std::size_t I) const;
+  // True when state I is the first one a search settled after Began.
+  bool StartsPhase(std::size_t I) const;
+  // True when the cap was reached and later states were dropped.
+  bool Cut() const { return Dropped; }
+  // "replay cut at N states" when cut, else "".
+  std::string Note() const;
+  // The heap memory the record holds, in bytes.
+  std::size_t BytesUsed() const;
+
+private:
+  struct Block;
+
+  int X;
+  std::size_t Cap;
+  std::size_t Count = 0;
+  bool Dropped = false;
+  SearchPhase Phase = SearchPhase::Main;
+  bool PhaseStarts = false;   // the next state is the first of its phase
+  std::int64_t LastLabel = 0; // the label of the state before
+  std::vector<std::unique_ptr<Block>> Blocks;
+  std::vector<std::int64_t> Escapes; // labels that a byte's rise cannot give, in order
+};
+
+} // namespace lee::maze
