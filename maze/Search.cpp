@@ -38,13 +38,21 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A) {
 CostView::CostView(const Grid &G)
     : Costs(static_cast<std::size_t>(G.X + 2) * (G.Y + 2) * 2, 0), BendPenalty(G.BendPenalty),
       ViaPenalty(G.ViaPenalty), X(G.X), Y(G.Y), Stride(G.X + 2) {
+  bool Blocked = false;
   for (int y = 0; y < Y; ++y)
     for (int x = 0; x < X; ++x)
       for (int L = 0; L < 2; ++L) {
         const std::int32_t C = G.Cost({L, x, y});
         if (C > 0)
           Set({L, x, y}, C);
+        else
+          Blocked = true;
       }
+  // A pin on a blocked cell opens at BlockedPinCost. Counting it in from the start keeps A*'s
+  // estimate the same whichever nets were searched before, so the same open cells always give
+  // the same route: the checker then finds the route the router found.
+  if (Blocked)
+    MinCost = std::min(MinCost, BlockedPinCost);
 }
 
 namespace detail {

@@ -3,6 +3,7 @@
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
+#include "maze/SearchParts.h"
 #include "maze_boards.h"
 
 #include <gtest/gtest.h>
@@ -173,27 +174,41 @@ TEST(Check, BlocksAreJudgedInFileOrder) {
   EXPECT_NE(R.Nets[1].Reason.find("used by net 2, routed before it"), std::string::npos);
 }
 
-// Via 0 and bend 50 with both layers open: the cheapest walk (cost 8) crosses one cell twice,
-// so the route written is the cheapest whose runs carry through vias, and the checker cannot
-// call it optimal; the exhaustive search shows that the bound is the true optimum here.
-TEST(Check, OutsideTheExactRegimeOptimalityIsNotProved) {
+// Via 0 and bend 50 with both layers open: the cheapest walk (cost 8) crosses one cell twice.
+// The route written is then the best the router can build and prove (here the branch and bound
+// proves 8, the exhaustive optimum), and a file holding the dearer route that carries its runs
+// through vias is not optimal, with the cheaper cost named.
+TEST(Check, OutsideTheExactRegimeTheCheapestRouteFoundJudges) {
   const Grid G = AsciiGrid({"#..", ".#.", "..."}, {".#.", "...", "..."}, 50, 0);
   ASSERT_FALSE(ExactRegime(G));
   const std::vector<Net> Nets{{1, {1, 0, 0}, {1, 2, 1}}};
   const RoutingResult Routed = RouteAll(G, Nets, {});
   ASSERT_EQ(Routed.Routed, 1);
   const NetOutcome &O = Routed.Outcomes[0];
-  EXPECT_FALSE(O.Proved);
-  EXPECT_EQ(O.LowerBound, 8);
+  EXPECT_TRUE(O.Proved);
+  EXPECT_EQ(O.Figures.Cost, 8);
   EXPECT_EQ(ExhaustiveCost(G, ViewFor(G, Nets[0]), Nets[0].Pin1, Nets[0].Pin2), 8);
-  EXPECT_GT(O.Figures.Cost, O.LowerBound);
-  const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
-  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::Before);
-  ASSERT_TRUE(R.Nets[0].Valid) << R.Nets[0].Reason;
-  EXPECT_EQ(R.Nets[0].Verdict, Optimality::NotProved);
-  EXPECT_EQ(R.Nets[0].LowerBound, 8);
-  EXPECT_EQ(R.Nets[0].BestKnown, O.Figures.Cost);
-  EXPECT_TRUE(R.Passed());
+  const auto Graded = [&](const Route &Path) {
+    const auto Blocks = ParseRoutes(FormatRoutes(Nets, {{0, Path}}), "r.txt", G, Nets);
+    return Check(G, Nets, Blocks, OptimalityScope::Before);
+  };
+  const CheckReport Best = Graded(O.Path);
+  ASSERT_TRUE(Best.Nets[0].Valid) << Best.Nets[0].Reason;
+  EXPECT_EQ(Best.Nets[0].Verdict, Optimality::Optimal);
+  EXPECT_TRUE(Best.Passed());
+
+  SearchWorkspace Work;
+  const SearchResult Carry =
+      detail::FindRouteWith(Work, G, ViewFor(G, Nets[0]), Nets[0].Pin1, Nets[0].Pin2,
+                            Algorithm::AStar, {}, {.CutLoops = false, .BranchAndBound = false});
+  ASSERT_TRUE(Carry.Found);
+  ASSERT_GT(Carry.Figures.Cost, 8);
+  const CheckReport Dear = Graded(Carry.Path);
+  ASSERT_TRUE(Dear.Nets[0].Valid) << Dear.Nets[0].Reason;
+  EXPECT_EQ(Dear.Nets[0].Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(Dear.Nets[0].CheaperCost, 8);
+  EXPECT_EQ(VerdictText(Dear.Nets[0]), "not optimal: a valid route costs 8");
+  EXPECT_FALSE(Dear.Passed());
 }
 
 // Net 1's pins sit either side of a wall; the way over it is the only way between net 2's pins,

@@ -160,6 +160,31 @@ TEST(RouteAll, EachNetsObserverMatchesAReplayOnTheBoardBeforeIt) {
   EXPECT_GT(Replayed, 4);
 }
 
+// A net's route depends on the cells open to it alone, not on which nets were searched before:
+// a checker's search must find the route the router's found on the same cells. Costs 2 and 3 and
+// blocked pins, which open at a lower cost than any other cell.
+TEST(Board, RouteDoesNotDependOnEarlierSearches) {
+  std::mt19937 Rng(61);
+  for (int t = 0; t < 100; ++t) {
+    Grid G(14, 10, t % 2 ? 40 : 2, t % 2 ? 0 : 6);
+    std::uniform_int_distribution<int> Cost(2, 3), Percent(0, 99);
+    for (auto &C : G.Costs)
+      C = Percent(Rng) < 15 ? -1 : Cost(Rng);
+    const std::vector<Net> Nets{{1, RandomCell(Rng, G), RandomCell(Rng, G)},
+                                {2, RandomCell(Rng, G), RandomCell(Rng, G)}};
+    G.Cost(Nets[0].Pin1) = G.Cost(Nets[0].Pin2) = -1;
+    SearchWorkspace Work;
+    Board Fresh(G, Nets), After(G, Nets);
+    After.Search(Work, 0, Algorithm::AStar);
+    if (Fresh.PinTaken(1))
+      continue;
+    const SearchResult A = Fresh.Search(Work, 1, Algorithm::AStar);
+    const SearchResult B = After.Search(Work, 1, Algorithm::AStar);
+    ASSERT_EQ(A.Found, B.Found);
+    EXPECT_EQ(A.Path.Cells, B.Path.Cells) << "case " << t;
+  }
+}
+
 // The board owns its grid: a cost changed through it is what the next search sees, while pins
 // and laid routes stay shut whatever their cost becomes.
 TEST(Board, CostEditsGoThroughTheBoard) {
