@@ -1,0 +1,131 @@
+// The routing lab's document: a two-layer grid, its nets in table order and their routes, each
+// edit one step of its undo stack.
+#pragma once
+
+#include "maze/Grid.h"
+#include "maze/Netlist.h"
+#include "maze/Reroute.h"
+#include "maze/Search.h"
+#include "maze/SearchRecord.h"
+
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <QUndoStack>
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lee::lab {
+
+// One net of the lab: the course's net, and what routing it gave. Outcome.Status is NotTried
+// until the net is routed (or after a rip-up); Record is the last search made for it, kept for
+// a replay, or null.
+struct LabNet {
+  maze::Net Net;
+  maze::NetOutcome Outcome;
+  std::shared_ptr<const maze::SearchRecord> Record;
+};
+
+// A routing that ran off the document (on a worker thread, say), ready to be taken back in as
+// one undo step: the grid and nets it started from must still be the document's.
+struct RoutingRun {
+  std::uint64_t Generation = 0; // the document's Generation() when the run was made
+  std::vector<LabNet> Nets;     // in table order
+  std::vector<int> RoutedOrder; // rows in the order their routes were laid
+  bool Cancelled = false;
+  QString Note; // a line for the status bar: figures, "replay cut at N states", ...
+};
+
+// The grid, the nets and their routes. Every change goes through the methods below, each pushed
+// on History() as one undo step; the signals say what changed so that the views repaint only
+// that.
+class LabDocument : public QObject {
+  Q_OBJECT
+
+public:
+  explicit LabDocument(QObject *Parent = nullptr);
+  ~LabDocument() override;
+
+  const maze::Grid &Grid() const;
+  int NetCount() const;
+  const LabNet &Net(int Row) const;
+  // Rows in the order their routes were laid: the order a routes file records.
+  const std::vector<int> &RoutedOrder() const;
+  // Nets routed and their total cost.
+  maze::Ranking Rank() const;
+  // The row whose route holds C, or -1; the row whose pin C is, -1, or maze::Board::SharedPin.
+  int RouteOwner(const maze::Cell &C) const;
+  int PinOwner(const maze::Cell &C) const;
+  // Bumped by every change of the grid or the nets, so that a run made on an older state is
+  // refused.
+  std::uint64_t Generation() const;
+  QUndoStack &History();
+
+  maze::Algorithm Search() const;
+  void SetSearch(maze::Algorithm A); // a setting, not an undo step
+
+  // An all-free grid X x Y (1..2000 each) with these penalties (0..1,000,000); no nets.
+  void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);
+  void SetPenalties(std::int32_t Bend, std::int32_t Via);
+  // Sets the cells of one layer to Cost (1..9, or -1 for blocked). Calls with the same Stroke
+  // id in a row are one undo step (one drag); a route through a painted cell is ripped up in
+  // the same step.
+  void Paint(int Layer, const std::vector<QPoint> &Cells, std::int32_t Cost, int Stroke);
+  // Adds a net between two cells with the next free NetID; false (nothing changes) when a pin
+  // is already a pin of another net.
+  bool AddNet(const maze::Cell &Pin1, const maze::Cell &Pin2);
+  void DeleteNets(std::vector<int> Rows);
+  // Moves the net at row From to row To (the others shift).
+  void MoveNet(int From, int To);
+  // "Короткие сначала": the nets by pin distance, ties in their current order.
+  void SortShortFirst();
+
+  // Routing in place, each one undo step; the window runs big ones through MakeRun / TakeRun.
+  void RouteAll();
+  void RouteRows(std::vector<int> Rows); // the rows not routed yet, in table order
+  void RipUp(std::vector<int> Rows);
+  void RipUpAndReroute();
+  // A routing of the current document, made without touching it (safe to run on another thread
+  // on a copy of the document's state taken by the call): Rows empty for all nets; Reroute for
+  // rip-up and reroute. Cancel and Progress are passed to the engine.
+  struct RunRequest {
+    std::vector<int> Rows;
+    bool Reroute = false;
+    const std::atomic<bool> *Cancel = nullptr;
+    maze::ProgressReport Progress;
+  };
+  std::function<RoutingRun()> MakeRun(RunRequest Request) const;
+  // Takes a finished run in as one undo step; false when the document changed since.
+  bool TakeRun(RoutingRun Run);
+
+  // Course files. Each reads everything first; an error changes nothing and returns the
+  // engine's "FILE:LINE: message". A routes file must match the current grid and nets; its
+  // routes are checked with maze::Check and only valid ones are laid.
+  QString Open(const QString &GridFile, const QString &NetsFile);
+  QString OpenRoutes(const QString &RoutesFile);
+  // Atomic saves; an error returns the message and leaves the file as it was.
+  QString SaveGrid(const QString &GridFile, const QString &NetsFile) const;
+  QString SaveRoutes(const QString &RoutesFile) const;
+  // Replaces the document with this grid and nets (the main window's board, say) as one step.
+  void Replace(maze::Grid G, std::vector<maze::Net> Nets, const QString &What);
+
+signals:
+  // Cells of Layer within Rect (cell coordinates) changed look: cost, pin or route.
+  void CellsChanged(const QRect &Rect, int Layer);
+  // The grid was replaced or took another size: everything changed.
+  void GridReset();
+  // Rows were added, removed, moved, or their status or figures changed.
+  void NetsChanged();
+
+private:
+  struct State;
+  class Step;
+  std::unique_ptr<State> S;
+  QUndoStack Undo;
+};
+
+} // namespace lee::lab
