@@ -36,9 +36,10 @@ namespace lee::maze {
 // 7. Either way W' would be cheaper than the cheapest walk W; so W repeats no cell and is a route,
 //    and a cheapest one by 2.
 //
-// The bound is tight: a walk that turns by a loop of two vias and two planar moves instead of
-// bending costs as much as the bend at bendPenalty = 2 * viaPenalty + 4 and less above it, so
-// there the cheapest walk may repeat a cell, and every cheapest walk may (the test
+// The bound is tight: a walk can turn without bending by a loop of two vias and two planar moves,
+// which costs 2 * viaPenalty + 4 where the bend costs bendPenalty. On a board whose only route
+// must bend there, that walk ties with the route at bendPenalty = 2 * viaPenalty + 4 and beats it
+// above, so a cheapest walk repeats a cell (the test
 // RegimeBound.CheapestWalkRepeatsACellFromBendTwiceViaPlusFour in maze_search_test.cpp).
 //
 // Outside the regime the cheapest walk's cost is still a lower bound on every route (2).
@@ -46,8 +47,10 @@ namespace lee::maze {
 // whose direction carries through vias (a bend is any change between two consecutive planar
 // moves). There the cut of 3 removes a contiguous stretch of planar moves from the run sequence,
 // which never adds a change of direction, and saves at least one cell: those cheapest walks are
-// routes. Their cost under this rule is at least Measure's, so the route is reported with
-// Measure's cost and the bound, proved optimal only when the two agree.
+// routes, and their cost under this rule is at least Measure's. FindRoute keeps the cheaper of
+// that route and the traced walk with its loops cut as in 3 (each cut keeps a walk over the same
+// cells with at most one bend more, by 3 and 4), proved optimal when it costs the bound; when it
+// does not, the branch and bound in ProveRoute.cpp can still prove a small net's optimum.
 bool ExactRegime(const Grid &G) {
   return static_cast<std::int64_t>(G.BendPenalty) < 2 * static_cast<std::int64_t>(G.ViaPenalty) + 4;
 }
