@@ -211,6 +211,32 @@ TEST(Check, OutsideTheExactRegimeTheCheapestRouteFoundJudges) {
   EXPECT_FALSE(Dear.Passed());
 }
 
+// Via 0 and bend 60 on a crowded 24 x 24 board: the cheapest walk (cost 82) crosses cells twice,
+// and the net is too big for the branch and bound to prove its route (cost 125) optimal, so the
+// checker cannot call it optimal either.
+TEST(Check, RouteTooBigToProveIsNotProved) {
+  std::mt19937 Rng(253);
+  Grid G(24, 24, 60, 0);
+  std::uniform_int_distribution<int> Cost(1, 3), Percent(0, 99);
+  for (auto &C : G.Costs)
+    C = Percent(Rng) < 40 ? -1 : Cost(Rng);
+  const Cell Pin1 = RandomCell(Rng, G);
+  const std::vector<Net> Nets{{1, Pin1, RandomCell(Rng, G)}};
+  ASSERT_FALSE(ExactRegime(G));
+  const RoutingResult Routed = RouteAll(G, Nets, {});
+  ASSERT_EQ(Routed.Routed, 1);
+  const NetOutcome &O = Routed.Outcomes[0];
+  EXPECT_FALSE(O.Proved);
+  EXPECT_EQ(O.LowerBound, 82);
+  EXPECT_EQ(O.Figures.Cost, 125);
+  const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::Before);
+  ASSERT_TRUE(R.Nets[0].Valid) << R.Nets[0].Reason;
+  EXPECT_EQ(R.Nets[0].Verdict, Optimality::NotProved);
+  EXPECT_EQ(VerdictText(R.Nets[0]), "optimality not proved: lower bound 82, best route known 125");
+  EXPECT_TRUE(R.Passed());
+}
+
 // Net 1's pins sit either side of a wall; the way over it is the only way between net 2's pins,
 // and the dear row below is net 1's way round.
 const Grid &RingGrid() {
