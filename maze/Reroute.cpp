@@ -200,7 +200,7 @@ RoutingResult ResultOf(const Outcomes &Out) {
 }
 
 // Takes the search S for net I as its outcome when it found a route.
-void Take(NetOutcome &O, int I, SearchResult S) {
+void TakeSearch(NetOutcome &O, int I, SearchResult S) {
   O.Net = I;
   if (S.Found)
     TakeRoute(O, std::move(S));
@@ -384,7 +384,7 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
       break;
     SearchResult S = B.Search(Search, I, A, {nullptr, Options.Cancel});
     if (S.Found) {
-      Take(Out[I], I, std::move(S));
+      TakeSearch(Out[I], I, std::move(S));
       B.Lay(I, Out[I].Path);
     }
   }
