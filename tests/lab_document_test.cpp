@@ -393,7 +393,8 @@ TEST_F(LabFiles, RoutesFileIsCheckedBeforeItsRoutesAreLaid) {
   const QString Message = D.OpenRoutes(Write("r.txt", "2\n"
                                                       "1\n1 0 0\n1 1 0\n1 2 0\n0\n"
                                                       "2\n1 0 1\n1 1 1\n1 2 1\n0\n"));
-  EXPECT_EQ(Message, Path("r.txt") + ":9: NetID 2: cell (1, 1) on layer 1 is blocked");
+  EXPECT_EQ(Message,
+            Path("r.txt") + ":9: трасса сети 2 не проложена: cell (1, 1) on layer 1 is blocked");
   EXPECT_EQ(D.History().count(), Steps + 1);
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::Routed);
   EXPECT_EQ(D.Net(0).Outcome.Figures.Cost, 3);

@@ -730,7 +730,7 @@ QString LabDocument::OpenRoutes(const QString &RoutesFile) {
   for (std::size_t i = 0; i < Blocks.size(); ++i) {
     const maze::NetCheck &Nc = Report.Nets[i];
     if (!Nc.Valid) {
-      NotLaid << QStringLiteral("%1:%2: NetID %3: %4")
+      NotLaid << QStringLiteral("%1:%2: трасса сети %3 не проложена: %4")
                      .arg(RoutesFile)
                      .arg(Nc.ReasonLine)
                      .arg(Nets[Nc.Net].Id)
