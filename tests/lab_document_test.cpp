@@ -206,6 +206,12 @@ TEST(LabDocument, PinsFollowTheEnginesRules) {
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::PinTaken);
   D.RouteAll();
   EXPECT_EQ(D.Rank().Routed, 0);
+  // With the other net gone the pin is net 1's own again.
+  D.DeleteNets({1});
+  EXPECT_EQ(D.PinOwner({0, 1, 0}), 0);
+  EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::NotTried);
+  D.RouteAll();
+  EXPECT_EQ(D.Rank().Routed, 1);
 }
 
 // The calls of one stroke are one step; a route under a painted cell goes in that step, and the

@@ -77,8 +77,8 @@ public:
   void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);
   void SetPenalties(std::int32_t Bend, std::int32_t Via);
   // Sets the cells of one layer to Cost (1..9, or -1 for blocked). Calls with the same Stroke
-  // id in a row are one undo step (one drag); a route through a painted cell is ripped up in
-  // the same step.
+  // id in a row are one undo step (one drag), a negative Stroke a step of its own; a route
+  // through a painted cell is ripped up in the same step.
   void Paint(int Layer, const std::vector<QPoint> &Cells, std::int32_t Cost, int Stroke);
   // Adds a net between two cells with the next free NetID; false (nothing changes) when a pin
   // is already a pin of another net.
