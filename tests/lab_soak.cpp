@@ -18,6 +18,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -141,12 +142,40 @@ private:
     return Runs();
   }
 
+  QString Write(const char *Name, const char *Text) {
+    const QString Path = Dir.filePath(QString::fromLatin1(Name));
+    QFile F(Path);
+    if (!F.open(QIODevice::WriteOnly) || F.write(Text) != static_cast<qint64>(std::strlen(Text)))
+      Broken = "a test file could not be written";
+    return Path;
+  }
+
   // Saves, and opens what was saved or a broken file; a broken one must change nothing.
   const char *Files() {
     const QString Grid = Dir.filePath(QStringLiteral("g.txt"));
     const QString Nets = Dir.filePath(QStringLiteral("n.txt"));
     const QString Routes = Dir.filePath(QStringLiteral("r.txt"));
-    switch (Pick(4)) {
+    switch (Pick(5)) {
+    case 4: {
+      // A board whose nets 2 and 3 share a pin, with blocked pins and a wall.
+      const QString SharedGrid = Write("shared_g.txt", "6 4 1 2\n"
+                                                       "-1 1 1 -1 1 1\n"
+                                                       "1 1 -1 1 3 1\n"
+                                                       "1 1 -1 1 1 1\n"
+                                                       "1 1 1 1 1 -1\n"
+                                                       "2 2 2 2 2 2\n"
+                                                       "2 -1 -1 -1 2 2\n"
+                                                       "2 2 2 2 2 2\n"
+                                                       "2 2 2 2 2 2\n");
+      const QString SharedNets = Write("shared_n.txt", "4\n"
+                                                       "1 1 0 0 1 5 3\n"
+                                                       "2 1 4 0 2 1 3\n"
+                                                       "3 2 1 3 1 5 0\n"
+                                                       "4 2 0 1 1 3 2\n");
+      if (!Doc.Open(SharedGrid, SharedNets).isEmpty())
+        Broken = "a good board was refused";
+      return "open shared pins";
+    }
     case 0:
       if (!Doc.SaveGrid(Grid, Nets).isEmpty() || !Doc.SaveRoutes(Routes).isEmpty())
         Broken = "a save failed";
@@ -162,11 +191,7 @@ private:
     default: {
       static const char *const Bad[] = {"", "3 2 0 0\n1 1 1\n", "2 1 0 0 1 0 1 1\n", "x",
                                         "1 1 0 0 1 1 7"};
-      const QString Name = Dir.filePath(QStringLiteral("bad.txt"));
-      QFile F(Name);
-      if (F.open(QIODevice::WriteOnly))
-        F.write(Bad[Pick(5)]);
-      F.close();
+      const QString Name = Write("bad.txt", Bad[Pick(5)]);
       const std::string Before = Describe(Doc);
       const bool Routes = Pick(2);
       const QString Message = Routes ? Doc.OpenRoutes(Name) : Doc.Open(Name, {});
