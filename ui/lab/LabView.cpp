@@ -94,8 +94,12 @@ QRgb ViaShade(int Row) { return MixRgb(Palette[PaletteOf(Row)], qRgb(0, 0, 0), 0
 QRgb SharedPinShade() { return qRgb(255, 0, 0); }
 QRgb FaintShade(QRgb Mine, QRgb Beneath) { return MixRgb(Mine, Beneath, 0.3); }
 
-QRgb LabelShade(std::int64_t Label, std::int64_t MaxLabel, maze::SearchPhase Phase) {
-  const double t = MaxLabel > 0 ? std::clamp(static_cast<double>(Label) / MaxLabel, 0.0, 1.0) : 0;
+QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
+                maze::SearchPhase Phase) {
+  const double t =
+      MaxLabel > MinLabel
+          ? std::clamp(static_cast<double>(Label - MinLabel) / (MaxLabel - MinLabel), 0.0, 1.0)
+          : 0;
   if (Phase == maze::SearchPhase::CarryThrough)
     return MixRgb(qRgb(255, 226, 240), qRgb(120, 16, 78), t);
   return MixRgb(qRgb(224, 238, 255), qRgb(18, 52, 118), t);
@@ -110,8 +114,9 @@ struct LabView::Replay {
   std::size_t Shown = 0;
   std::vector<std::uint32_t> Latest;   // per Grid::Index
   std::vector<std::uint32_t> PrevSame; // per state applied so far
-  std::int64_t MaxLabel[2] = {0, 0};   // per phase
-  int Row = -1;                        // the net whose search it is, or -1
+  std::int64_t MinLabel[2] = {0, 0};   // per phase
+  std::int64_t MaxLabel[2] = {0, 0};
+  int Row = -1; // the net whose search it is, or -1
   bool RouteShown = false;
   QImage Overlay[2];
 };
@@ -566,12 +571,19 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
       R.Overlay[L] = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
       R.Overlay[L].fill(Qt::transparent);
     }
-    // Labels never fall within a search, so each search's last state has its largest label.
-    for (std::size_t i = 0; i < Record->Size(); ++i)
-      if (i + 1 == Record->Size() || Record->StartsPhase(i + 1)) {
-        const int Phase = static_cast<int>(Record->PhaseOf(i));
-        R.MaxLabel[Phase] = std::max(R.MaxLabel[Phase], Record->Step(i).Label);
+    // Labels never fall within a search, so each search's first and last states have its
+    // lowest and largest labels.
+    bool Seen[2] = {false, false};
+    for (std::size_t i = 0; i < Record->Size(); ++i) {
+      const int Phase = static_cast<int>(Record->PhaseOf(i));
+      if (i == 0 || Record->StartsPhase(i)) {
+        const std::int64_t Label = Record->Step(i).Label;
+        R.MinLabel[Phase] = Seen[Phase] ? std::min(R.MinLabel[Phase], Label) : Label;
+        Seen[Phase] = true;
       }
+      if (i + 1 == Record->Size() || Record->StartsPhase(i + 1))
+        R.MaxLabel[Phase] = std::max(R.MaxLabel[Phase], Record->Step(i).Label);
+    }
     for (int Row = 0; Row < Doc.NetCount(); ++Row)
       if (Doc.Net(Row).Record.get() == Record)
         R.Row = Row;
@@ -586,7 +598,8 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
     if (State == NoState)
       return qRgba(0, 0, 0, 0);
     const maze::SearchPhase Phase = Record->PhaseOf(State);
-    return LabelShade(Record->Step(State).Label, R.MaxLabel[static_cast<int>(Phase)], Phase);
+    return LabelShade(Record->Step(State).Label, R.MinLabel[static_cast<int>(Phase)],
+                      R.MaxLabel[static_cast<int>(Phase)], Phase);
   };
   const auto Put = [&](const maze::Cell &C, QRgb Colour) {
     reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = Colour;
@@ -614,7 +627,8 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
     std::uint32_t &Latest = R.Latest[G.Index(S.At)];
     Latest = static_cast<std::uint32_t>(R.Shown);
     const maze::SearchPhase Phase = Record->PhaseOf(R.Shown);
-    Put(S.At, LabelShade(S.Label, R.MaxLabel[static_cast<int>(Phase)], Phase));
+    Put(S.At, LabelShade(S.Label, R.MinLabel[static_cast<int>(Phase)],
+                         R.MaxLabel[static_cast<int>(Phase)], Phase));
   }
   for (; R.Shown > Shown; --R.Shown) {
     const std::size_t i = R.Shown - 1;

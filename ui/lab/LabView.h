@@ -31,9 +31,11 @@ QRgb RouteShade(int Row);
 QRgb ViaShade(int Row);
 QRgb SharedPinShade();
 QRgb FaintShade(QRgb Mine, QRgb Beneath);
-// A settled state's tint: light for the lowest label of its search, dark for MaxLabel; the
-// carry-through search in another hue than the main one, so that its fresh start shows.
-QRgb LabelShade(std::int64_t Label, std::int64_t MaxLabel, maze::SearchPhase Phase);
+// A settled state's tint: light for its search's lowest label MinLabel, dark for its largest
+// MaxLabel; the carry-through search in another hue than the main one, so that its fresh start
+// shows.
+QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
+                maze::SearchPhase Phase);
 // The replayed net's route once the replay has ended.
 QRgb ShownRouteShade();
 
