@@ -1,6 +1,8 @@
 // The lab's board view: its per-layer images following the document, its repaints, zoom and
 // hits, the mouse tools, and a search's replay over the board.
+#include "ui/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
 
 #include <QPaintEvent>
@@ -281,6 +283,156 @@ TEST_F(LabViewTest, TheHoverSaysWhichCellThePointerIsOver) {
   const std::vector<std::pair<Cell, bool>> Want = {
       {{1, 2, 3}, true}, {{1, 3, 3}, true}, {{1, 3, 3}, false}};
   EXPECT_EQ(Seen, Want);
+}
+
+// A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
+// net from end to end, searched by Dijkstra, settles cell 0 twice (as it starts, then after
+// turning back) and the others once, with costs 1 3 | 2 6 | 5 | 6 | 7.
+class LabReplayTest : public LabViewTest {
+protected:
+  void SetUp() override {
+    Show(GridOf({"..3..", "#####"}, {"#####", "#####"}), {{1, {0, 0, 0}, {0, 4, 0}}});
+    View->SetZoom(30);
+    Unrouted = View->LayerImage(0).copy();
+    Doc.SetSearch(maze::Algorithm::Dijkstra);
+    Doc.RouteAll();
+    Record = Doc.Net(0).Record.get();
+    ASSERT_NE(Record, nullptr);
+    ASSERT_EQ(Record->Size(), 7u);
+  }
+  // The labels shown over the corridor's cells, '.' for none.
+  std::string Labels() const {
+    std::string Row;
+    for (int x = 0; x < 5; ++x) {
+      const std::optional<std::int64_t> L = View->ShownLabel({0, x, 0});
+      Row += L ? static_cast<char>('0' + *L) : '.';
+    }
+    return Row;
+  }
+  // What the viewport shows near cell (x, y)'s top-left corner, clear of its label.
+  QRgb Corner(int x, int y) {
+    const QImage Grab = View->viewport()->grab().toImage();
+    const QPointF c = View->CellRect(x, y).topLeft() + QPointF(3, 3);
+    return Grab.pixel(static_cast<int>(c.x()), static_cast<int>(c.y()));
+  }
+
+  QImage Unrouted;
+  const maze::SearchRecord *Record = nullptr;
+};
+
+TEST_F(LabReplayTest, EachCellShowsTheLatestLabelOfTheStatesShownForwardsAndBack) {
+  const struct {
+    std::size_t Shown;
+    const char *Labels;
+  } Frames[] = {{0, "....."}, {1, "1...."}, {3, "32..."}, {5, "365.."}, {6, "3656."}, {7, "36567"}};
+  for (const auto &f : Frames) {
+    View->ShowSearch(Record, f.Shown);
+    EXPECT_EQ(Labels(), f.Labels) << f.Shown;
+  }
+  for (auto f = std::rbegin(Frames); f != std::rend(Frames); ++f) {
+    View->ShowSearch(Record, f->Shown);
+    EXPECT_EQ(Labels(), f->Labels) << "back to " << f->Shown;
+  }
+  View->ShowSearch(Record, 3);
+  View->ShowSearch(Record, 99); // past the end: the whole search
+  EXPECT_EQ(Labels(), "36567");
+  EXPECT_EQ(View->ShownStates(), 7u);
+}
+
+TEST_F(LabReplayTest, TheLabelsTintTheirCellsAndTheRouteComesOnlyAtTheEnd) {
+  const QImage Routed = View->LayerImage(0).copy();
+  View->ShowSearch(Record, 3);
+  // Settled cells in their label's tint, light to dark over the search's labels 1..7.
+  EXPECT_EQ(Corner(0, 0), LabelShade(3, 1, 7, maze::SearchPhase::Main));
+  EXPECT_EQ(Corner(1, 0), LabelShade(2, 1, 7, maze::SearchPhase::Main));
+  EXPECT_GT(qGray(LabelShade(2, 1, 7, maze::SearchPhase::Main)),
+            qGray(LabelShade(3, 1, 7, maze::SearchPhase::Main)));
+  // The rest of the route is not there yet: the board beneath is as before the routing.
+  EXPECT_EQ(View->LayerImage(0), Unrouted);
+  EXPECT_EQ(Corner(3, 0), Unrouted.pixel(3, 0));
+  View->ShowSearch(Record, 7);
+  for (int x = 0; x < 5; ++x)
+    EXPECT_EQ(Corner(x, 0), ShownRouteShade()) << x;
+  // A label's number is written in its cell at this zoom, and not at a small one.
+  const auto Written = [&](int x) {
+    const QImage Grab = View->viewport()->grab().toImage();
+    const QRect R = View->CellRect(x, 0).toAlignedRect().adjusted(4, 4, -4, -4);
+    for (int py = R.top(); py <= R.bottom(); ++py)
+      for (int px = R.left(); px <= R.right(); ++px)
+        if (Grab.pixel(px, py) != ShownRouteShade())
+          return true;
+    return false;
+  };
+  EXPECT_TRUE(Written(1));
+  View->SetZoom(10);
+  EXPECT_FALSE(Written(1));
+  View->ShowSearch(nullptr, 0);
+  EXPECT_EQ(View->LayerImage(0), Routed);
+  EXPECT_EQ(View->ShownRecord(), nullptr);
+  EXPECT_EQ(Labels(), ".....");
+}
+
+TEST_F(LabReplayTest, TheCarryThroughSearchStartsItsLabelsAfreshInItsOwnHue) {
+  // A hand-made record: the main search over cells 0..2 and one state on layer 2, then the
+  // carry-through search over cells 1 and 2 from label 0 again.
+  maze::SearchRecord Made(5);
+  Made.Began(maze::SearchPhase::Main);
+  for (const auto &[C, Label] : std::vector<std::pair<Cell, int>>{
+           {{0, 0, 0}, 0}, {{0, 1, 0}, 1}, {{1, 3, 0}, 2}, {{0, 2, 0}, 2}})
+    Made.Settled({C, -1, false, Label});
+  Made.Began(maze::SearchPhase::CarryThrough);
+  Made.Settled({{0, 1, 0}, -1, false, 0});
+  Made.Settled({{0, 2, 0}, -1, false, 1});
+  std::vector<QString> Said;
+  QObject::connect(View.get(), &LabView::Message, [&](const QString &m) { Said.push_back(m); });
+  View->ShowSearch(&Made, 4);
+  EXPECT_EQ(Labels(), "012..");
+  EXPECT_EQ(View->ShownLabel({1, 3, 0}), 2);
+  EXPECT_EQ(Corner(3, 0), View->LayerImage(0).pixel(3, 0)); // layer 2's state is not shown here
+  EXPECT_TRUE(Said.empty());
+  View->ShowSearch(&Made, 6);
+  EXPECT_EQ(Labels(), "001..");
+  EXPECT_EQ(Corner(1, 0), LabelShade(0, 0, 1, maze::SearchPhase::CarryThrough));
+  EXPECT_EQ(Corner(0, 0), LabelShade(0, 0, 2, maze::SearchPhase::Main));
+  EXPECT_NE(LabelShade(0, 0, 1, maze::SearchPhase::CarryThrough),
+            LabelShade(0, 0, 1, maze::SearchPhase::Main));
+  ASSERT_EQ(Said.size(), 1u);
+  EXPECT_EQ(Said[0], QStringLiteral("Поиск с переносом направления через переходы: метки "
+                                    "начинаются заново"));
+  View->ShowSearch(&Made, 3);
+  EXPECT_EQ(Labels(), "01...");
+  ASSERT_EQ(Said.size(), 2u);
+  EXPECT_EQ(Said[1], QStringLiteral("Основной поиск"));
+  View->SetLayer(1);
+  EXPECT_EQ(Corner(3, 0), LabelShade(2, 0, 2, maze::SearchPhase::Main));
+}
+
+TEST_F(LabReplayTest, TheSharedControllerReplaysANetsSearchWithTheMainWindowsKeys) {
+  View->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(View.get()));
+  TWaveReplay Replay(View.get());
+  ShowReplaysOn(Replay, *View);
+  Replay.SetSpeed(1);
+  EXPECT_FALSE(HoldSearch(Replay, Doc, 5));
+  ASSERT_TRUE(HoldSearch(Replay, Doc, 0));
+  EXPECT_EQ(View->ShownRecord(), nullptr); // the view is off until switched on
+  Replay.Replay();
+  EXPECT_EQ(View->ShownRecord(), Record);
+  EXPECT_EQ(View->ShownStates(), 0u);
+  QTest::keyClick(View.get(), Qt::Key_Space);
+  ASSERT_TRUE(Replay.Paused());
+  for (int i = 0; i < 4; ++i)
+    QTest::keyClick(View.get(), Qt::Key_Right);
+  QTest::keyClick(View.get(), Qt::Key_Left);
+  EXPECT_EQ(Labels(), "32...");
+  QTest::keyClick(View.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Replay.Active());
+  EXPECT_EQ(Labels(), "36567"); // the finished search, with its route
+  EXPECT_EQ(Corner(2, 0), ShownRouteShade());
+  // An edit of the board forgets the search shown.
+  Doc.Paint(0, {QPoint(0, 1)}, 4, 1);
+  EXPECT_EQ(View->ShownRecord(), nullptr);
+  EXPECT_FALSE(Replay.Holding());
 }
 
 } // namespace
