@@ -125,6 +125,15 @@ std::string CellText(std::int64_t Layer, std::int64_t X, std::int64_t Y) {
 
 } // namespace
 
+Route PathOf(const RouteBlock &Block) {
+  Route Path;
+  Path.Cells.reserve(Block.Steps.size());
+  for (const RouteBlock::Step &S : Block.Steps)
+    if (S.Layer != ViaLine)
+      Path.Cells.push_back({LayerOfFile(S.Layer), S.X, S.Y});
+  return Path;
+}
+
 std::string ReadWholeFile(const std::string &Path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer and a terminal can become ours; only a
   // regular file is read, and it is told from the descriptor itself so nothing can swap the path

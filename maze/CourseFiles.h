@@ -45,6 +45,10 @@ struct RouteBlock {
   std::vector<Step> Steps;
 };
 
+// The cells of Block's lines in order, its via lines left out: the route it writes, once the
+// checker has found the block valid.
+Route PathOf(const RouteBlock &Block);
+
 // The whole of the file at Path, at most MaxFileBytes.
 std::string ReadWholeFile(const std::string &Path);
 

@@ -139,9 +139,12 @@ void TakeRoute(NetOutcome &O, SearchResult S) {
 
 RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const RoutingOptions &Options) {
   Board B(G, Nets);
+  return RouteOnBoard(B, NetOrderOf(Nets, Options), Options);
+}
+
+RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const RoutingOptions &Options) {
   SearchWorkspace Work;
   RoutingResult R;
-  const std::vector<int> Order = NetOrderOf(Nets, Options);
   R.Outcomes.reserve(Order.size());
   for (const int I : Order) {
     NetOutcome O;

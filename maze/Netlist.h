@@ -114,6 +114,13 @@ std::vector<int> NetOrderOf(const std::vector<Net> &Nets, const RoutingOptions &
 // routes and the other nets' pins leave open.
 RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const RoutingOptions &Options);
 
+// Routes the nets of Order (indices into B.Nets()) one after the other on B, each over the cells
+// that the routes already laid on B, the routes laid before it and the other nets' pins leave
+// open, and lays each route found: routing the rest of a board that is partly routed. Options'
+// Search, Progress, Cancel and ObserverFor are used, its order is not; the result holds only the
+// nets of Order.
+RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const RoutingOptions &Options);
+
 // Sums the routed nets and their costs.
 void Tally(RoutingResult &R);
 

@@ -69,6 +69,9 @@ TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
   EXPECT_EQ(Blocks[0].Steps[2].Line, 5);
   EXPECT_EQ(Blocks[1].Net, 0);
   EXPECT_TRUE(Blocks[1].Steps.empty());
+  // The via line is the move between the two cells, not a cell of its own.
+  EXPECT_EQ(PathOf(Blocks[0]).Cells, Routes[0].Path.Cells);
+  EXPECT_TRUE(PathOf(Blocks[1]).Empty());
 }
 
 TEST(CourseFiles, LargeRandomGridRoundTrips) {

@@ -114,6 +114,34 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
   }
 }
 
+// Routing the rest of a board that is partly routed: the nets after the first, routed on the
+// board the first left, come out as RouteAll routes them after it, and the routes already laid
+// stay shut to them.
+TEST(RouteOnBoard, RoutesTheRestAsRouteAllWouldAfterTheLaidRoutes) {
+  std::mt19937 Rng(23);
+  for (int t = 0; t < 10; ++t) {
+    const Grid G = RandomGrid(Rng, 16, 12, 2, 8, 9);
+    std::vector<Net> Nets;
+    for (int i = 0; i < 8; ++i)
+      Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const RoutingResult All = RouteAll(G, Nets, {});
+    Board B(G, Nets);
+    const RoutingResult First = RouteOnBoard(B, {0, 1, 2}, {});
+    const RoutingResult Rest = RouteOnBoard(B, {3, 4, 5, 6, 7}, {});
+    ASSERT_EQ(First.Outcomes.size() + Rest.Outcomes.size(), All.Outcomes.size());
+    EXPECT_EQ(First.Routed + Rest.Routed, All.Routed) << "case " << t;
+    EXPECT_EQ(First.TotalCost + Rest.TotalCost, All.TotalCost) << "case " << t;
+    for (std::size_t k = 0; k < All.Outcomes.size(); ++k) {
+      const NetOutcome &O = k < 3 ? First.Outcomes[k] : Rest.Outcomes[k - 3];
+      EXPECT_EQ(O.Net, All.Outcomes[k].Net);
+      EXPECT_EQ(O.Status, All.Outcomes[k].Status);
+      EXPECT_EQ(O.Path.Cells, All.Outcomes[k].Path.Cells) << "case " << t << " net " << k;
+      for (const Cell &C : O.Path.Cells)
+        EXPECT_EQ(B.RouteOwner(C), O.Net);
+    }
+  }
+}
+
 // Records every state a search settles, with where each phase began.
 struct Recorder : SearchObserver {
   std::vector<SearchStep> Steps;

@@ -14,6 +14,7 @@
 #include <QUndoStack>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,7 @@ struct RoutingRun {
   std::vector<int> RoutedOrder; // rows in the order their routes were laid
   bool Cancelled = false;
   QString Note; // a line for the status bar: figures, "replay cut at N states", ...
+  QString What; // the name of its undo step
 };
 
 // The grid, the nets and their routes. Every change goes through the methods below, each pushed
@@ -67,6 +69,9 @@ public:
 
   maze::Algorithm Search() const;
   void SetSearch(maze::Algorithm A); // a setting, not an undo step
+  // The most states a search record keeps (maze::SearchRecord's cap); a setting.
+  std::size_t RecordCap() const;
+  void SetRecordCap(std::size_t States);
 
   // An all-free grid X x Y (1..2000 each) with these penalties (0..1,000,000); no nets.
   void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);
@@ -104,7 +109,9 @@ public:
 
   // Course files. Each reads everything first; an error changes nothing and returns the
   // engine's "FILE:LINE: message". A routes file must match the current grid and nets; its
-  // routes are checked with maze::Check and only valid ones are laid.
+  // routes are checked with maze::Check and only valid ones are laid: then the routes not laid
+  // are returned, one "FILE:LINE: NetID n: why" a line, and the rest is still one undo step.
+  // An empty NetsFile opens or saves the grid alone.
   QString Open(const QString &GridFile, const QString &NetsFile);
   QString OpenRoutes(const QString &RoutesFile);
   // Atomic saves; an error returns the message and leaves the file as it was.
@@ -120,6 +127,8 @@ signals:
   void GridReset();
   // Rows were added, removed, moved, or their status or figures changed.
   void NetsChanged();
+  // The bend or via penalty changed.
+  void PenaltiesChanged();
 
 private:
   struct State;
