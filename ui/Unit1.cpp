@@ -25,6 +25,7 @@
 #include <QToolButton>
 #include <QUrl>
 
+#include <algorithm>
 #include <string>
 
 // The pictures of the tool buttons live in the library's resources, which a static library must
@@ -54,6 +55,10 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   PlaceWindow(this, QRect(1034, 101, 645, 431));
 
   Replay = new TWaveReplay(this);
+  Replay->SetView([this](int Frame) {
+    const TWaveModel *Wave = Replay->Held<TWaveModel>();
+    Image1->ShowWave(Frame >= 0 ? Wave : nullptr, std::max(Frame, 0));
+  });
   CreateActions();
   CreateMenus();
   CreateToolBar();
@@ -98,19 +103,11 @@ void TMainForm::CreateActions() {
   ShowWaveItem = new QAction(QStringLiteral("Показать волну"), this);
   ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ShowWaveItem->setCheckable(true);
-  connect(ShowWaveItem, &QAction::toggled, this, [this](bool On) {
-    if (!On)
-      Replay->End();
-    ShowWaveView();
-  });
+  connect(ShowWaveItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
+  connect(Replay, &TWaveReplay::ViewSwitched, ShowWaveItem, &QAction::setChecked);
   ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
-  connect(Replay, &TWaveReplay::FrameShown, this, [this](int Frame) {
-    if (Wave)
-      Image1->ShowWave(&*Wave, Frame);
-  });
-  connect(Replay, &TWaveReplay::Ended, this, &TMainForm::ShowWaveView);
 }
 
 void TMainForm::CreateMenus() {
@@ -151,14 +148,9 @@ void TMainForm::CreateToolBar() {
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
   ButtonObstacles = AddButton(":/wall.xpm", QStringLiteral("Рисовать препятствия"), ObstaclesItem);
   ButtonWave = AddButton(":/wave.xpm", QStringLiteral("Показать волну"), ShowWaveItem);
-  SpeedSlider = new QSlider(Qt::Horizontal, ToolBar1);
-  SpeedSlider->setRange(1, TWaveReplay::MaxSpeed);
-  SpeedSlider->setValue(TWaveReplay::DefaultSpeed);
-  SpeedSlider->setFixedWidth(120);
-  SpeedSlider->setFocusPolicy(Qt::NoFocus);
-  SpeedSlider->setStatusTip(QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
+  SpeedSlider = Replay->MakeSpeedSlider(
+      ToolBar1, QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
   ToolBar1->addWidget(SpeedSlider);
-  connect(SpeedSlider, &QSlider::valueChanged, Replay, &TWaveReplay::SetSpeed);
 }
 
 void TMainForm::CreateBoardView() {
@@ -216,7 +208,7 @@ void TMainForm::NewFileClick() {
 
 void TMainForm::StartBoard(int WidthCm, int LengthCm) {
   EndStroke();
-  ForgetWave();
+  Replay->Forget();
   StatsLabel->clear();
   if (Plata)
     History->BeginStep();
@@ -287,7 +279,7 @@ bool TMainForm::OpenBoard(const QString &FileName) {
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
-  ForgetWave();
+  Replay->Forget();
   TBoardSurface &Picture = Image1->Picture();
   const bool Obstacles = ObstaclesItem->isChecked();
   if (Button == Qt::LeftButton)
@@ -333,14 +325,14 @@ void TMainForm::EndStep() { History->EndStep(); }
 
 void TMainForm::UndoClick() {
   EndStroke();
-  ForgetWave();
+  Replay->Forget();
   History->Undo();
   FollowPictureSize();
 }
 
 void TMainForm::RedoClick() {
   EndStroke();
-  ForgetWave();
+  Replay->Forget();
   History->Redo();
   FollowPictureSize();
 }
@@ -351,7 +343,7 @@ void TMainForm::ButtonRunClick() {
     return;
   }
   // The Run, its track or its erased points, is one step of the history.
-  ForgetWave();
+  Replay->Forget();
   History->BeginStep();
   const TRunOutcome Outcome = RunRouting(*Plata);
   ShowRun(Outcome);
@@ -363,35 +355,15 @@ void TMainForm::ButtonRunClick() {
 }
 
 void TMainForm::ShowRun(const TRunOutcome &Outcome) {
-  Wave.emplace(Outcome.Read, Cells, Plata->Track);
+  TWaveModel Wave(Outcome.Read, Cells, Plata->Track);
   StatsLabel->setText(
-      RunReportText(ReportRun(Outcome.Read, *Wave, Outcome.WaveNo, Outcome.Found.Starts,
+      RunReportText(ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
                               Outcome.Found.Ends, Outcome.Milliseconds)));
-  ShowWaveView();
+  const int LastFrame = Wave.LastFrame();
+  Replay->Hold(std::move(Wave), LastFrame);
 }
 
-void TMainForm::ForgetWave() {
-  Replay->End();
-  Wave.reset();
-  Image1->ShowWave(nullptr, 0);
-}
-
-void TMainForm::ShowWaveView() {
-  if (Replaying())
-    return;
-  if (Wave && ShowWaveItem->isChecked())
-    Image1->ShowWave(&*Wave, Wave->LastFrame());
-  else
-    Image1->ShowWave(nullptr, 0);
-}
-
-void TMainForm::ReplayClick() {
-  if (!Wave)
-    return;
-  Replay->End();
-  ShowWaveItem->setChecked(true);
-  Replay->Start(Wave->LastFrame());
-}
+void TMainForm::ReplayClick() { Replay->Replay(); }
 
 bool TMainForm::event(QEvent *Event) {
   // The board loses the mouse when a dialog opens over the window or the window is left: a

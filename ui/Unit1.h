@@ -11,7 +11,6 @@
 #include <QMainWindow>
 
 #include <memory>
-#include <optional>
 
 class QAction;
 class QLabel;
@@ -62,7 +61,7 @@ public:
   void ReplayClick();
   bool Replaying() const { return Replay->Active(); }
   // The last Run's wave, while it is still the board's: a click, New, Open, Undo or Redo ends it.
-  const TWaveModel *LastWave() const { return Wave ? &*Wave : nullptr; }
+  const TWaveModel *LastWave() const { return Replay->Held<TWaveModel>(); }
 
   QMenu *File1;
   QAction *NewFile;
@@ -117,16 +116,11 @@ private:
   void EndStep();
   // Keeps the wave of the Run just made and its figures, and shows them.
   void ShowRun(const TRunOutcome &Outcome);
-  // The picture changed under the wave: the wave view ends.
-  void ForgetWave();
-  // Shows the finished wave view if it is switched on and no replay runs; hides it otherwise.
-  void ShowWaveView();
 
   QWidget *ScrollContents;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
-  std::optional<TWaveModel> Wave;
   TWaveReplay *Replay;
 };
 

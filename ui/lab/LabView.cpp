@@ -1,0 +1,644 @@
+// The lab's board view: the per-layer images kept up to date cell by cell, their scaled paint,
+// zoom and scrolling, the mouse handed to the tools, and a search's replay over the board.
+#include "ui/lab/LabView.h"
+
+#include "maze/CourseFiles.h"
+#include "maze/Netlist.h"
+#include "ui/lab/LabDocument.h"
+#include "ui/lab/LabTools.h"
+
+#include <QFont>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace lee::lab {
+
+namespace {
+
+// A cell's look, 16 bits: its shade (1..9 by cost, Blocked), what occupies it, a via mark, and
+// the palette entry of the occupying net.
+constexpr std::uint16_t ShadeBits = 0x000f;
+constexpr std::uint16_t BlockedShade = 10;
+constexpr std::uint16_t KindBits = 0x0030;
+constexpr std::uint16_t Free = 0x0000;
+constexpr std::uint16_t Pin = 0x0010;
+constexpr std::uint16_t Routed = 0x0020;
+constexpr std::uint16_t SharedPin = 0x0030;
+constexpr std::uint16_t ViaBit = 0x0040;
+constexpr int PaletteShift = 8;
+
+constexpr std::array<QRgb, 12> Palette = {
+    qRgb(230, 25, 75),  qRgb(60, 180, 75),  qRgb(67, 99, 216),  qRgb(245, 130, 49),
+    qRgb(145, 30, 180), qRgb(66, 212, 244), qRgb(240, 50, 230), qRgb(154, 205, 50),
+    qRgb(70, 153, 144), qRgb(154, 99, 36),  qRgb(128, 0, 0),    qRgb(0, 0, 117)};
+
+constexpr QRgb Outside = qRgb(96, 96, 104); // around the grid
+constexpr QRgb Lattice = qRgb(150, 150, 160);
+// Many cells changed at once repaint the rectangle around them rather than a region of that
+// many rectangles.
+constexpr std::size_t MaxCellUpdates = 64;
+constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
+
+int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
+QRgb MixRgb(QRgb a, QRgb b, double t) {
+  return qRgb(Mix(qRed(a), qRed(b), t), Mix(qGreen(a), qGreen(b), t), Mix(qBlue(a), qBlue(b), t));
+}
+int PaletteOf(int Row) { return Row % static_cast<int>(Palette.size()); }
+
+QRgb PixelOf(std::uint16_t Look) {
+  const int Entry = Look >> PaletteShift;
+  switch (Look & KindBits) {
+  case Pin:
+    return Palette[Entry];
+  case SharedPin:
+    return SharedPinShade();
+  case Routed:
+    return Look & ViaBit ? ViaShade(Entry) : RouteShade(Entry);
+  default:
+    return (Look & ShadeBits) == BlockedShade ? CostShade(LabView::BlockedCost)
+                                              : CostShade(Look & ShadeBits);
+  }
+}
+
+// Layer's pixel: its own look, with the other layer's blocked or routed cell faintly beneath a
+// free one.
+QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other) {
+  const QRgb Own = PixelOf(Mine);
+  if ((Mine & KindBits) != Free || (Mine & ShadeBits) == BlockedShade)
+    return Own;
+  if ((Other & KindBits) == Routed || (Other & ShadeBits) == BlockedShade)
+    return FaintShade(Own, PixelOf(Other));
+  return Own;
+}
+
+} // namespace
+
+QRgb CostShade(std::int32_t Cost) {
+  if (Cost < 0)
+    return qRgb(36, 36, 44);
+  const int c = std::clamp(Cost, 1, 9);
+  const int g = 250 - (c - 1) * 17;
+  return qRgb(g, g, g + 4 > 255 ? 255 : g + 4);
+}
+QRgb PinShade(int Row) { return Palette[PaletteOf(Row)]; }
+QRgb RouteShade(int Row) { return MixRgb(Palette[PaletteOf(Row)], qRgb(255, 255, 255), 0.4); }
+QRgb ViaShade(int Row) { return MixRgb(Palette[PaletteOf(Row)], qRgb(0, 0, 0), 0.35); }
+QRgb SharedPinShade() { return qRgb(255, 0, 0); }
+QRgb FaintShade(QRgb Mine, QRgb Beneath) { return MixRgb(Mine, Beneath, 0.3); }
+
+QRgb LabelShade(std::int64_t Label, std::int64_t MaxLabel, maze::SearchPhase Phase) {
+  const double t = MaxLabel > 0 ? std::clamp(static_cast<double>(Label) / MaxLabel, 0.0, 1.0) : 0;
+  if (Phase == maze::SearchPhase::CarryThrough)
+    return MixRgb(qRgb(255, 226, 240), qRgb(120, 16, 78), t);
+  return MixRgb(qRgb(224, 238, 255), qRgb(18, 52, 118), t);
+}
+
+QRgb ShownRouteShade() { return qRgb(255, 196, 64); }
+
+// The search shown: per grid cell the latest of the states shown that settled it, per state the
+// one before it on the same cell (to step back), and an image per layer of their tints.
+struct LabView::Replay {
+  const maze::SearchRecord *Record = nullptr;
+  std::size_t Shown = 0;
+  std::vector<std::uint32_t> Latest;   // per Grid::Index
+  std::vector<std::uint32_t> PrevSame; // per state applied so far
+  std::int64_t MaxLabel[2] = {0, 0};   // per phase
+  int Row = -1;                        // the net whose search it is, or -1
+  bool RouteShown = false;
+  QImage Overlay[2];
+};
+
+LabView::LabView(LabDocument &Document, QWidget *Parent)
+    : QAbstractScrollArea(Parent), Doc(Document) {
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAttribute(Qt::WA_NoSystemBackground);
+  viewport()->setMouseTracking(true);
+  setMouseTracking(true);
+  SetTool(LabToolKind::Brush);
+  connect(&Doc, &LabDocument::CellsChanged, this, [this](const QRect &Cells, int Layer) {
+    if (Cells.isEmpty())
+      return;
+    Refresh(Cells, Layer);
+    UpdateCellRect(Cells);
+  });
+  connect(&Doc, &LabDocument::GridReset, this, [this] {
+    ShowSearch(nullptr, 0);
+    Rebuild();
+    ZoomFit();
+    viewport()->update();
+  });
+  connect(&Doc, &LabDocument::NetsChanged, this, &LabView::RefreshNets);
+  Rebuild();
+}
+
+LabView::~LabView() = default;
+
+void LabView::SetLayer(int Layer) {
+  Layer = std::clamp(Layer, 0, 1);
+  if (Layer == Layer_)
+    return;
+  Layer_ = Layer;
+  viewport()->update();
+  emit LayerChanged(Layer_);
+  emit Message(QStringLiteral("Слой %1").arg(maze::FileLayer(Layer_)));
+}
+
+// ---- Geometry ----
+
+QPointF LabView::Origin() const {
+  const double W = X * Zoom_, H = Y * Zoom_;
+  const QSize V = viewport()->size();
+  const double Ox = W <= V.width() ? (V.width() - W) / 2 : -horizontalScrollBar()->value();
+  const double Oy = H <= V.height() ? (V.height() - H) / 2 : -verticalScrollBar()->value();
+  return {std::floor(Ox), std::floor(Oy)};
+}
+
+std::optional<QPoint> LabView::CellAt(const QPointF &P) const {
+  const QPointF O = Origin();
+  // The pixel's centre decides, as it does for the scaled image.
+  const int Cx = static_cast<int>(std::floor((std::floor(P.x()) + 0.5 - O.x()) / Zoom_));
+  const int Cy = static_cast<int>(std::floor((std::floor(P.y()) + 0.5 - O.y()) / Zoom_));
+  if (Cx < 0 || Cy < 0 || Cx >= X || Cy >= Y)
+    return std::nullopt;
+  return QPoint(Cx, Cy);
+}
+
+QRectF LabView::CellRect(int Cx, int Cy) const {
+  const QPointF O = Origin();
+  return {O.x() + Cx * Zoom_, O.y() + Cy * Zoom_, Zoom_, Zoom_};
+}
+
+QRect LabView::CellsIn(const QRect &R) const {
+  if (X == 0 || Y == 0)
+    return {};
+  const QPointF O = Origin();
+  const int X0 = std::max(0, static_cast<int>(std::floor((R.left() - O.x()) / Zoom_)));
+  const int Y0 = std::max(0, static_cast<int>(std::floor((R.top() - O.y()) / Zoom_)));
+  const int X1 = std::min(X - 1, static_cast<int>(std::floor((R.right() + 1 - O.x()) / Zoom_)));
+  const int Y1 = std::min(Y - 1, static_cast<int>(std::floor((R.bottom() + 1 - O.y()) / Zoom_)));
+  if (X0 > X1 || Y0 > Y1)
+    return {};
+  return QRect(QPoint(X0, Y0), QPoint(X1, Y1));
+}
+
+void LabView::EnsureVisible(int Cx, int Cy) {
+  const QRectF R = CellRect(Cx, Cy);
+  const QSize V = viewport()->size();
+  if (R.left() < 0)
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + std::floor(R.left()));
+  else if (R.right() > V.width())
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
+                                    std::ceil(R.right() - V.width()));
+  if (R.top() < 0)
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + std::floor(R.top()));
+  else if (R.bottom() > V.height())
+    verticalScrollBar()->setValue(verticalScrollBar()->value() +
+                                  std::ceil(R.bottom() - V.height()));
+}
+
+void LabView::FitScrollBars() {
+  const QSize V = viewport()->size();
+  const int W = static_cast<int>(std::ceil(X * Zoom_)), H = static_cast<int>(std::ceil(Y * Zoom_));
+  horizontalScrollBar()->setRange(0, std::max(0, W - V.width()));
+  horizontalScrollBar()->setPageStep(V.width());
+  horizontalScrollBar()->setSingleStep(std::max(1, static_cast<int>(Zoom_)));
+  verticalScrollBar()->setRange(0, std::max(0, H - V.height()));
+  verticalScrollBar()->setPageStep(V.height());
+  verticalScrollBar()->setSingleStep(std::max(1, static_cast<int>(Zoom_)));
+}
+
+void LabView::SetZoom(double CellPixels) {
+  ZoomAbout(CellPixels, QPointF(viewport()->width() / 2.0, viewport()->height() / 2.0));
+}
+
+void LabView::ZoomAbout(double CellPixels, const QPointF &At) {
+  CellPixels = std::clamp(CellPixels, MinZoom, MaxZoom);
+  if (CellPixels == Zoom_)
+    return;
+  // The spot of the grid under At, in cells, before and after.
+  const QPointF O = Origin();
+  const double Ux = (At.x() - O.x()) / Zoom_, Uy = (At.y() - O.y()) / Zoom_;
+  Zoom_ = CellPixels;
+  FitScrollBars();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(Ux * Zoom_ - At.x())));
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(Uy * Zoom_ - At.y())));
+  viewport()->update();
+  emit ZoomChanged(Zoom_);
+}
+
+void LabView::ZoomFit() {
+  if (X == 0 || Y == 0)
+    return;
+  const QSize V = viewport()->size();
+  SetZoom(std::min(static_cast<double>(V.width()) / X, static_cast<double>(V.height()) / Y));
+}
+
+void LabView::resizeEvent(QResizeEvent *Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  FitScrollBars();
+}
+
+void LabView::scrollContentsBy(int, int) { viewport()->update(); }
+
+// ---- Tools and the mouse ----
+
+void LabView::SetTool(LabToolKind Kind) {
+  ToolKind_ = Kind;
+  switch (Kind) {
+  case LabToolKind::Brush:
+    Tool_ = std::make_unique<BrushTool>();
+    break;
+  case LabToolKind::AddNet:
+    Tool_ = std::make_unique<AddNetTool>();
+    break;
+  case LabToolKind::Inspect:
+    Tool_ = std::make_unique<InspectTool>();
+    break;
+  }
+  viewport()->update();
+}
+
+void LabView::SetBrushCost(std::int32_t Cost) {
+  BrushCost_ = Cost < 0 ? BlockedCost : std::clamp(Cost, 1, 9);
+}
+
+std::optional<maze::Cell> LabView::PendingPin() const { return Tool_->Marked(); }
+
+void LabView::wheelEvent(QWheelEvent *Event) {
+  if (!(Event->modifiers() & Qt::ControlModifier)) {
+    QAbstractScrollArea::wheelEvent(Event);
+    return;
+  }
+  const double Notches = Event->angleDelta().y() / 120.0;
+  if (Notches != 0)
+    ZoomAbout(Zoom_ * std::pow(ZoomFactor, Notches), Event->position());
+  Event->accept();
+}
+
+void LabView::mousePressEvent(QMouseEvent *Event) {
+  const std::optional<maze::Cell> Mark = Tool_->Marked();
+  if (const std::optional<QPoint> P = CellAt(Event->position()))
+    Tool_->Press(*this, {Layer_, P->x(), P->y()}, Event->button());
+  if (Mark != Tool_->Marked())
+    viewport()->update();
+}
+
+void LabView::mouseMoveEvent(QMouseEvent *Event) {
+  const std::optional<QPoint> Before = HoverCell;
+  Hover(Event->position());
+  if (Event->buttons() != Qt::NoButton && HoverCell && HoverCell != Before)
+    Tool_->Drag(*this, {Layer_, HoverCell->x(), HoverCell->y()});
+}
+
+void LabView::mouseReleaseEvent(QMouseEvent *) { Tool_->Release(*this); }
+
+void LabView::leaveEvent(QEvent *Event) {
+  QAbstractScrollArea::leaveEvent(Event);
+  if (HoverCell) {
+    const QPoint Last = *HoverCell;
+    HoverCell.reset();
+    emit Hovered({Layer_, Last.x(), Last.y()}, false);
+  }
+}
+
+void LabView::Hover(const QPointF &P) {
+  const std::optional<QPoint> Now = CellAt(P);
+  if (Now == HoverCell)
+    return;
+  const std::optional<QPoint> Was = HoverCell;
+  HoverCell = Now;
+  if (Now)
+    emit Hovered({Layer_, Now->x(), Now->y()}, true);
+  else
+    emit Hovered({Layer_, Was->x(), Was->y()}, false);
+}
+
+// ---- The images ----
+
+std::uint16_t LabView::LookOf(const maze::Cell &C) const {
+  const std::int32_t Cost = Doc.Grid().Cost(C);
+  std::uint16_t Look = Cost < 0 ? BlockedShade : static_cast<std::uint16_t>(std::clamp(Cost, 1, 9));
+  const int PinRow = Doc.PinOwner(C);
+  if (PinRow == maze::Board::SharedPin)
+    return Look | SharedPin;
+  if (PinRow >= 0)
+    return static_cast<std::uint16_t>(Look | Pin | PaletteOf(PinRow) << PaletteShift);
+  const int RouteRow = Doc.RouteOwner(C);
+  if (RouteRow < 0 || RouteRow == HiddenRow)
+    return Look;
+  Look |= Routed | static_cast<std::uint16_t>(PaletteOf(RouteRow) << PaletteShift);
+  if (Vias[C.Y * X + C.X])
+    Look |= ViaBit;
+  return Look;
+}
+
+void LabView::Compose(int Cx, int Cy) {
+  const int i = (Cy * X + Cx) * 2;
+  reinterpret_cast<QRgb *>(Image[0].scanLine(Cy))[Cx] = ComposePixel(Looks[i], Looks[i + 1]);
+  reinterpret_cast<QRgb *>(Image[1].scanLine(Cy))[Cx] = ComposePixel(Looks[i + 1], Looks[i]);
+}
+
+void LabView::Rebuild() {
+  const maze::Grid &G = Doc.Grid();
+  X = G.X;
+  Y = G.Y;
+  Looks.assign(static_cast<std::size_t>(2) * X * Y, 0);
+  Vias.assign(static_cast<std::size_t>(X) * Y, 0);
+  Occupied.clear();
+  for (int L = 0; L < 2; ++L)
+    Image[L] = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_RGB32);
+  // The costs first, straight from the grid; the pins and routes then over them.
+  for (std::size_t i = 0; i < Looks.size(); ++i) {
+    const std::int32_t Cost = G.Costs[i];
+    Looks[i] = Cost < 0 ? BlockedShade : static_cast<std::uint16_t>(std::clamp(Cost, 1, 9));
+  }
+  for (int Cy = 0; Cy < Y; ++Cy)
+    for (int Cx = 0; Cx < X; ++Cx)
+      Compose(Cx, Cy);
+  RefreshNets();
+  FitScrollBars();
+}
+
+void LabView::Refresh(const QRect &Cells, int Layer) {
+  const QRect R = Cells & QRect(0, 0, X, Y);
+  for (int Cy = R.top(); Cy <= R.bottom(); ++Cy)
+    for (int Cx = R.left(); Cx <= R.right(); ++Cx) {
+      const maze::Cell C{Layer, Cx, Cy};
+      Looks[Doc.Grid().Index(C)] = LookOf(C);
+      Compose(Cx, Cy);
+    }
+}
+
+void LabView::RefreshNets() {
+  if (X == 0 || Y == 0)
+    return;
+  std::vector<int> Cells = std::move(Occupied);
+  for (const int Xy : Cells)
+    Vias[Xy] = 0;
+  Occupied.clear();
+  for (int Row = 0; Row < Doc.NetCount(); ++Row) {
+    const LabNet &N = Doc.Net(Row);
+    for (const maze::Cell &P : {N.Net.Pin1, N.Net.Pin2})
+      if (Doc.Grid().Contains(P))
+        Occupied.push_back(P.Y * X + P.X);
+    if (Row == HiddenRow || N.Outcome.Status != maze::NetStatus::Routed)
+      continue;
+    const std::vector<maze::Cell> &Path = N.Outcome.Path.Cells;
+    for (std::size_t i = 0; i < Path.size(); ++i) {
+      if (!Doc.Grid().Contains(Path[i]))
+        continue;
+      const int Xy = Path[i].Y * X + Path[i].X;
+      Occupied.push_back(Xy);
+      if (i > 0 && Path[i - 1].X == Path[i].X && Path[i - 1].Y == Path[i].Y)
+        Vias[Xy] = 1;
+    }
+  }
+  Cells.insert(Cells.end(), Occupied.begin(), Occupied.end());
+  std::sort(Cells.begin(), Cells.end());
+  Cells.erase(std::unique(Cells.begin(), Cells.end()), Cells.end());
+  std::vector<int> Changed;
+  for (const int Xy : Cells) {
+    const int Cx = Xy % X, Cy = Xy / X;
+    bool Differs = false;
+    for (int L = 0; L < 2; ++L) {
+      const maze::Cell C{L, Cx, Cy};
+      const std::uint16_t Look = LookOf(C);
+      std::uint16_t &Was = Looks[Doc.Grid().Index(C)];
+      Differs |= Look != Was;
+      Was = Look;
+    }
+    if (Differs) {
+      Compose(Cx, Cy);
+      Changed.push_back(Xy);
+    }
+  }
+  UpdateCells(Changed);
+}
+
+void LabView::UpdateCells(const std::vector<int> &Xy) {
+  if (Xy.empty())
+    return;
+  if (Xy.size() > MaxCellUpdates) {
+    QRect Around;
+    for (const int i : Xy)
+      Around |= QRect(i % X, i / X, 1, 1);
+    UpdateCellRect(Around);
+    return;
+  }
+  for (const int i : Xy)
+    UpdateCellRect(QRect(i % X, i / X, 1, 1));
+}
+
+void LabView::UpdateCellRect(const QRect &Cells) {
+  const QPointF O = Origin();
+  const QRectF R(O.x() + Cells.left() * Zoom_, O.y() + Cells.top() * Zoom_, Cells.width() * Zoom_,
+                 Cells.height() * Zoom_);
+  const QRect Shown = R.toAlignedRect() & viewport()->rect();
+  if (!Shown.isEmpty())
+    viewport()->update(Shown);
+}
+
+// ---- Painting ----
+
+void LabView::paintEvent(QPaintEvent *Event) {
+  QPainter Painter(viewport());
+  const QRect Dirty = Event->rect();
+  Painter.fillRect(Dirty, QColor(Outside));
+  const QRect Cells = CellsIn(Dirty);
+  if (Cells.isEmpty())
+    return;
+  Painter.setClipRect(Dirty);
+  const QPointF O = Origin();
+  const QRectF Target(O.x() + Cells.left() * Zoom_, O.y() + Cells.top() * Zoom_,
+                      Cells.width() * Zoom_, Cells.height() * Zoom_);
+  Painter.drawImage(Target, Image[Layer_], QRectF(Cells));
+  if (Shown_)
+    Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
+  PaintDetail(Painter, Cells);
+}
+
+void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
+  const QPointF O = Origin();
+  if (Zoom_ >= LineZoom) {
+    Painter.setPen(QPen(QColor(Lattice), 0));
+    const double Left = O.x() + Cells.left() * Zoom_, Right = O.x() + (Cells.right() + 1) * Zoom_;
+    const double Top = O.y() + Cells.top() * Zoom_, Bottom = O.y() + (Cells.bottom() + 1) * Zoom_;
+    for (int Cx = Cells.left(); Cx <= Cells.right() + 1; ++Cx) {
+      const double Px = std::floor(O.x() + Cx * Zoom_);
+      Painter.drawLine(QPointF(Px, Top), QPointF(Px, Bottom));
+    }
+    for (int Cy = Cells.top(); Cy <= Cells.bottom() + 1; ++Cy) {
+      const double Py = std::floor(O.y() + Cy * Zoom_);
+      Painter.drawLine(QPointF(Left, Py), QPointF(Right, Py));
+    }
+  }
+  if (Zoom_ < MarkZoom)
+    return;
+  Painter.setRenderHint(QPainter::Antialiasing, true);
+  QFont Font = Painter.font();
+  Font.setPixelSize(std::clamp(static_cast<int>(Zoom_ * 0.4), 7, 16));
+  Painter.setFont(Font);
+  const bool Labels = Zoom_ >= LabelZoom;
+  const maze::Grid &G = Doc.Grid();
+  for (int Cy = Cells.top(); Cy <= Cells.bottom(); ++Cy)
+    for (int Cx = Cells.left(); Cx <= Cells.right(); ++Cx) {
+      const maze::Cell C{Layer_, Cx, Cy};
+      const std::uint16_t Look = Looks[G.Index(C)];
+      const QRectF R = CellRect(Cx, Cy);
+      const std::uint16_t Kind = Look & KindBits;
+      const std::optional<std::int64_t> Label =
+          Labels && Shown_ ? ShownLabel(C) : std::optional<std::int64_t>();
+      if (Kind == Pin || Kind == SharedPin) {
+        // A disc with the net's NetID.
+        const QRectF Disc = R.adjusted(Zoom_ * 0.12, Zoom_ * 0.12, -Zoom_ * 0.12, -Zoom_ * 0.12);
+        Painter.setPen(QPen(Qt::black, 1));
+        Painter.setBrush(QColor(PixelOf(Look)));
+        Painter.drawEllipse(Disc);
+        const int Row = Doc.PinOwner(C);
+        if (Labels && Row >= 0 && !Label) {
+          Painter.setPen(qGray(PixelOf(Look)) < 128 ? Qt::white : Qt::black);
+          Painter.drawText(R, Qt::AlignCenter, QString::number(Doc.Net(Row).Net.Id));
+        }
+      } else if (Kind == Routed && (Look & ViaBit)) {
+        const QRectF Ring = R.adjusted(Zoom_ * 0.25, Zoom_ * 0.25, -Zoom_ * 0.25, -Zoom_ * 0.25);
+        Painter.setPen(QPen(Qt::black, std::max(1.0, Zoom_ / 12)));
+        Painter.setBrush(Qt::NoBrush);
+        Painter.drawEllipse(Ring);
+      }
+      if (Label) {
+        const QRgb Under = Shown_->Overlay[Layer_].pixel(Cx, Cy);
+        Painter.setPen(qGray(Under) < 128 ? Qt::white : Qt::black);
+        Painter.drawText(R, Qt::AlignCenter, QString::number(*Label));
+      } else if (Labels && Kind == Free && (Look & ShadeBits) != BlockedShade &&
+                 (Look & ShadeBits) > 1) {
+        Painter.setPen(QColor(0, 0, 0, 90));
+        Painter.drawText(R, Qt::AlignCenter, QString::number(Look & ShadeBits));
+      }
+    }
+  if (const std::optional<maze::Cell> Mark = Tool_->Marked();
+      Mark && Mark->Layer == Layer_ && Cells.contains(Mark->X, Mark->Y)) {
+    Painter.setPen(QPen(Qt::red, std::max(2.0, Zoom_ / 8)));
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawRect(CellRect(Mark->X, Mark->Y).adjusted(1, 1, -1, -1));
+  }
+}
+
+// ---- The search shown ----
+
+const maze::SearchRecord *LabView::ShownRecord() const { return Shown_ ? Shown_->Record : nullptr; }
+
+std::size_t LabView::ShownStates() const { return Shown_ ? Shown_->Shown : 0; }
+
+std::optional<std::int64_t> LabView::ShownLabel(const maze::Cell &C) const {
+  if (!Shown_ || !Doc.Grid().Contains(C))
+    return std::nullopt;
+  const std::uint32_t State = Shown_->Latest[Doc.Grid().Index(C)];
+  if (State == NoState)
+    return std::nullopt;
+  return Shown_->Record->Step(State).Label;
+}
+
+void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
+  const maze::Grid &G = Doc.Grid();
+  if (Shown_ && Shown_->Record != Record) {
+    // Another search, or none: the board beneath gets its route back.
+    Shown_.reset();
+    HiddenRow = -1;
+    RefreshNets();
+    viewport()->update();
+  }
+  if (!Record)
+    return;
+  if (!Shown_) {
+    Shown_ = std::make_unique<Replay>();
+    Replay &R = *Shown_;
+    R.Record = Record;
+    R.Latest.assign(Looks.size(), NoState);
+    for (int L = 0; L < 2; ++L) {
+      R.Overlay[L] = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
+      R.Overlay[L].fill(Qt::transparent);
+    }
+    // Labels never fall within a search, so each search's last state has its largest label.
+    for (std::size_t i = 0; i < Record->Size(); ++i)
+      if (i + 1 == Record->Size() || Record->StartsPhase(i + 1)) {
+        const int Phase = static_cast<int>(Record->PhaseOf(i));
+        R.MaxLabel[Phase] = std::max(R.MaxLabel[Phase], Record->Step(i).Label);
+      }
+    for (int Row = 0; Row < Doc.NetCount(); ++Row)
+      if (Doc.Net(Row).Record.get() == Record)
+        R.Row = Row;
+    HiddenRow = R.Row;
+    RefreshNets();
+    viewport()->update();
+  }
+  Replay &R = *Shown_;
+  Shown = std::min(Shown, Record->Size());
+  std::vector<int> Changed;
+  const auto Tint = [&](std::uint32_t State) -> QRgb {
+    if (State == NoState)
+      return qRgba(0, 0, 0, 0);
+    const maze::SearchPhase Phase = Record->PhaseOf(State);
+    return LabelShade(Record->Step(State).Label, R.MaxLabel[static_cast<int>(Phase)], Phase);
+  };
+  const auto Put = [&](const maze::Cell &C, QRgb Colour) {
+    reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = Colour;
+    if (C.Layer == Layer_)
+      Changed.push_back(C.Y * X + C.X);
+  };
+  const maze::SearchPhase PhaseWas =
+      R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : maze::SearchPhase::Main;
+  // The route's cells go back to their labels before any state changes under them.
+  const maze::Route *Path = R.Row >= 0 && Doc.Net(R.Row).Outcome.Status == maze::NetStatus::Routed
+                                ? &Doc.Net(R.Row).Outcome.Path
+                                : nullptr;
+  const bool RouteShown = Path && Shown == Record->Size();
+  if (R.RouteShown && !RouteShown)
+    for (const maze::Cell &C : Path->Cells)
+      if (G.Contains(C))
+        Put(C, Tint(R.Latest[G.Index(C)]));
+  for (; R.Shown < Shown; ++R.Shown) {
+    const maze::SearchStep S = Record->Step(R.Shown);
+    const bool On = G.Contains(S.At);
+    if (R.PrevSame.size() == R.Shown)
+      R.PrevSame.push_back(On ? R.Latest[G.Index(S.At)] : NoState);
+    if (!On)
+      continue;
+    std::uint32_t &Latest = R.Latest[G.Index(S.At)];
+    Latest = static_cast<std::uint32_t>(R.Shown);
+    const maze::SearchPhase Phase = Record->PhaseOf(R.Shown);
+    Put(S.At, LabelShade(S.Label, R.MaxLabel[static_cast<int>(Phase)], Phase));
+  }
+  for (; R.Shown > Shown; --R.Shown) {
+    const std::size_t i = R.Shown - 1;
+    const maze::SearchStep S = Record->Step(i);
+    if (!G.Contains(S.At))
+      continue;
+    std::uint32_t &Latest = R.Latest[G.Index(S.At)];
+    Latest = R.PrevSame[i];
+    Put(S.At, Tint(Latest));
+  }
+  if (RouteShown && !R.RouteShown)
+    for (const maze::Cell &C : Path->Cells)
+      if (G.Contains(C))
+        Put(C, ShownRouteShade());
+  R.RouteShown = RouteShown;
+  std::sort(Changed.begin(), Changed.end());
+  Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
+  UpdateCells(Changed);
+  const maze::SearchPhase PhaseNow = R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : PhaseWas;
+  if (PhaseNow != PhaseWas)
+    emit Message(PhaseNow == maze::SearchPhase::CarryThrough
+                     ? QStringLiteral("Поиск с переносом направления через переходы: метки "
+                                      "начинаются заново")
+                     : QStringLiteral("Основной поиск"));
+}
+
+} // namespace lee::lab

@@ -1,0 +1,173 @@
+// The routing lab's board view: one layer of the document's grid, zoomed and scrolled, with a
+// net's search replayed over it.
+#pragma once
+
+#include "maze/Grid.h"
+#include "maze/Search.h"
+#include "maze/SearchRecord.h"
+
+#include <QAbstractScrollArea>
+#include <QImage>
+#include <QRgb>
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace lee::lab {
+
+class LabDocument;
+class LabTool;
+
+// The board's colours. A cost's shade goes from light (1) to dark (9 and dearer), a blocked cell
+// darker still; a net's pins take its colour from a fixed palette by row, its route a lighter
+// tone of it and its vias a darker one; the other layer's blocked and routed cells show through
+// faintly under a free cell.
+QRgb CostShade(std::int32_t Cost);
+QRgb PinShade(int Row);
+QRgb RouteShade(int Row);
+QRgb ViaShade(int Row);
+QRgb SharedPinShade();
+QRgb FaintShade(QRgb Mine, QRgb Beneath);
+// A settled state's tint: light for the lowest label of its search, dark for MaxLabel; the
+// carry-through search in another hue than the main one, so that its fresh start shows.
+QRgb LabelShade(std::int64_t Label, std::int64_t MaxLabel, maze::SearchPhase Phase);
+// The replayed net's route once the replay has ended.
+QRgb ShownRouteShade();
+
+enum class LabToolKind { Brush, AddNet, Inspect };
+
+// Shows one layer at a time from a small image per layer (one pixel per cell), scaled to the
+// viewport without smoothing; the lattice, pins' discs and numbers are painted only for the
+// visible cells, and only at zooms where they can be read, so that a frame's cost follows the
+// viewport rather than the grid. The images follow the document's signals cell by cell. Mouse
+// input goes to the current tool, which edits the document; the view itself only paints.
+class LabView : public QAbstractScrollArea {
+  Q_OBJECT
+
+public:
+  static constexpr double MinZoom = 0.1; // cell pixels
+  static constexpr double MaxZoom = 64;
+  static constexpr double ZoomFactor = 1.25; // one ZoomIn, or one notch of Ctrl+wheel
+  static constexpr double LineZoom = 6;      // from here on the lattice is drawn
+  static constexpr double MarkZoom = 8;      // pins as discs, vias as rings
+  static constexpr double LabelZoom = 18;    // numbers in the cells
+  static constexpr std::int32_t BlockedCost = -1;
+
+  explicit LabView(LabDocument &Document, QWidget *Parent = nullptr);
+  ~LabView() override;
+
+  LabDocument &Document() const { return Doc; }
+
+  int Layer() const { return Layer_; }
+  void SetLayer(int Layer);
+  void ToggleLayer() { SetLayer(1 - Layer_); }
+
+  // The size of a cell in pixels.
+  double Zoom() const { return Zoom_; }
+  // Zooms about the viewport's centre, within MinZoom..MaxZoom.
+  void SetZoom(double CellPixels);
+  // Zooms keeping the point At of the viewport over the same spot of the grid, where the grid
+  // is larger than the viewport.
+  void ZoomAbout(double CellPixels, const QPointF &At);
+  void ZoomIn() { SetZoom(Zoom_ * ZoomFactor); }
+  void ZoomOut() { SetZoom(Zoom_ / ZoomFactor); }
+  // The whole grid in the viewport.
+  void ZoomFit();
+
+  // The cell (x, y) under viewport point P, if P is on the grid.
+  std::optional<QPoint> CellAt(const QPointF &P) const;
+  // Where cell (x, y) lies in the viewport.
+  QRectF CellRect(int X, int Y) const;
+  // Scrolls so that cell (x, y) is in view.
+  void EnsureVisible(int X, int Y);
+
+  LabToolKind Tool() const { return ToolKind_; }
+  void SetTool(LabToolKind Kind);
+  // What the brush paints with the left button: 1..9, or BlockedCost. The right button erases
+  // to free (cost 1).
+  std::int32_t BrushCost() const { return BrushCost_; }
+  void SetBrushCost(std::int32_t Cost);
+  // The cell the add-net tool took as pin 1, waiting for pin 2.
+  std::optional<maze::Cell> PendingPin() const;
+
+  // What the view shows of Layer, one pixel per cell: the colours painted before any zoom.
+  const QImage &LayerImage(int Layer) const { return Image[Layer]; }
+
+  // Shows the cells of the first Shown states of Record over the board, each with the label of
+  // the latest of them, and, once Shown reaches Record's size, the route of the net whose search
+  // it is. While a search is shown, that net's route is left out of the board beneath. Record
+  // must stay alive and unchanged while it is shown; null hides it. A new Shown of the same
+  // record repaints only the cells whose look it changes.
+  void ShowSearch(const maze::SearchRecord *Record, std::size_t Shown);
+  const maze::SearchRecord *ShownRecord() const;
+  std::size_t ShownStates() const;
+  // The label shown over cell C, if the search shown has settled it.
+  std::optional<std::int64_t> ShownLabel(const maze::Cell &C) const;
+
+signals:
+  // The pointer is over cell C (Inside), or has left the grid.
+  void Hovered(const maze::Cell &C, bool Inside);
+  // A line for the status bar.
+  void Message(const QString &Text);
+  void LayerChanged(int Layer);
+  void ZoomChanged(double CellPixels);
+
+protected:
+  void paintEvent(QPaintEvent *Event) override;
+  void resizeEvent(QResizeEvent *Event) override;
+  void scrollContentsBy(int Dx, int Dy) override;
+  void wheelEvent(QWheelEvent *Event) override;
+  void mousePressEvent(QMouseEvent *Event) override;
+  void mouseMoveEvent(QMouseEvent *Event) override;
+  void mouseReleaseEvent(QMouseEvent *Event) override;
+  void leaveEvent(QEvent *Event) override;
+
+private:
+  struct Replay;
+
+  // Where cell (0, 0)'s corner lies in the viewport: the grid is centred while it is smaller
+  // than the viewport, and scrolled otherwise.
+  QPointF Origin() const;
+  void FitScrollBars();
+  // The looks of every cell and both images anew.
+  void Rebuild();
+  // The looks of Layer's cells within Cells (cell coordinates) from the document, then both
+  // layers' pixels there.
+  void Refresh(const QRect &Cells, int Layer);
+  // The pins, routes and vias anew: the cells they covered before and cover now.
+  void RefreshNets();
+  // The look of cell C, as the document has it.
+  std::uint16_t LookOf(const maze::Cell &C) const;
+  void Compose(int X, int Y);
+  // Asks to repaint the cells Xy (indices y * X + x), or the rectangle around many of them.
+  void UpdateCells(const std::vector<int> &Xy);
+  void UpdateCellRect(const QRect &Cells);
+  // The cells in view within viewport rectangle R, or an empty rectangle.
+  QRect CellsIn(const QRect &R) const;
+  void PaintDetail(QPainter &Painter, const QRect &Cells);
+  void Hover(const QPointF &P);
+
+  LabDocument &Doc;
+  int Layer_ = 0;
+  double Zoom_ = 16;
+  LabToolKind ToolKind_ = LabToolKind::Brush;
+  std::int32_t BrushCost_ = BlockedCost;
+  std::unique_ptr<LabTool> Tool_;
+
+  int X = 0;
+  int Y = 0;
+  // Per grid cell (Grid::Index): its shade, occupant and palette entry; see LabView.cpp.
+  std::vector<std::uint16_t> Looks;
+  std::vector<std::uint8_t> Vias; // per (x, y): a route changes layer here
+  std::vector<int> Occupied;      // (x, y) of the pins and routes laid out last
+  int HiddenRow = -1;             // the net whose route a shown search leaves out
+  QImage Image[2];
+
+  std::unique_ptr<Replay> Shown_;
+  std::optional<QPoint> HoverCell;
+};
+
+} // namespace lee::lab
