@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
@@ -636,6 +637,22 @@ TEST_F(LabWindowTest, AGridWithoutANetlistBesideItAsksForOne) {
   ASSERT_TRUE(Lab->OpenGrid(Path("alone.grid")));
   EXPECT_EQ(Doc().Rank().Routed, 3);
   EXPECT_EQ(Doc().Rank().TotalCost, 24);
+}
+
+TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
+  Doc().SetRecordCap(2);
+  OpenExample();
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 3);
+  EXPECT_TRUE(Lab->statusBar()->currentMessage().contains(QStringLiteral("обрезан")))
+      << Lab->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(Lab->RunLabel->text().contains(QStringLiteral("обрезан")));
+  // Net 7's search settles more than two states: its replay says it is cut too.
+  SelectRow(0);
+  ASSERT_TRUE(Doc().Net(0).Record->Cut());
+  Press("Ctrl+R");
+  EXPECT_EQ(Lab->statusBar()->currentMessage(),
+            QStringLiteral("Повтор поиска цепи 7 обрезан; записано состояний: 2"));
 }
 
 TEST(LabReplayFrames, OneWaveFrontAFrameAndNoMoreFramesThanAsked) {
