@@ -522,6 +522,8 @@ TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
   EXPECT_EQ(Doc().Net(0).Net.Pin1, (maze::Cell{0, 2, 2}));
   EXPECT_EQ(Doc().Net(0).Net.Pin2, (maze::Cell{0, 8, 4}));
   EXPECT_EQ(Lab->NetsTable->model()->rowCount(), 1);
+  // The net just added is the row selected, ready to route or replay.
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
   QTest::mouseMove(V->viewport(), V->CellRect(5, 3).center().toPoint());
   const QString Seen = Lab->statusBar()->currentMessage();
   EXPECT_EQ(Seen, lab::InspectCell(Doc(), {0, 5, 3}, nullptr, 0));

@@ -38,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace lee::lab {
 
@@ -66,7 +67,7 @@ LabWindow::LabWindow(QWidget *Parent)
                QStringLiteral("lab")) {
   setWindowTitle(QStringLiteral("Лаборатория трассировки"));
   setAttribute(Qt::WA_DeleteOnClose, false);
-  resize(1100, 750);
+  resize(1280, 860);
 
   Job = new RoutingJob(this);
   Replay = new TWaveReplay(this);
@@ -93,6 +94,7 @@ LabWindow::LabWindow(QWidget *Parent)
   // An edit under a shown search changes what it would show: the search is forgotten.
   connect(Doc.get(), &LabDocument::NetsChanged, this, [this] {
     Replay->Forget();
+    SelectNewNet();
     UpdateActions();
   });
   connect(Doc.get(), &LabDocument::CellsChanged, Replay, &TWaveReplay::Forget);
@@ -242,15 +244,15 @@ void LabWindow::CreateMenus() {
 }
 
 void LabWindow::CreateToolBar() {
-  QToolBar *Bar = addToolBar(QStringLiteral("Инструменты"));
-  Bar->setObjectName(QStringLiteral("LabTools"));
-  Bar->setMovable(false);
-  Bar->toggleViewAction()->setVisible(false);
-  Bar->addAction(RouteAllItem);
-  if (QWidget *Run = Bar->widgetForAction(RouteAllItem))
-    Run->setObjectName(QStringLiteral("RunButton"));
-  RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
-  Bar->addSeparator();
+  // Two rows: what edits the board, then what routes it and shows its searches.
+  const auto MakeBar = [this](const QString &Name, const char *Id) {
+    QToolBar *B = addToolBar(Name);
+    B->setObjectName(QString::fromLatin1(Id));
+    B->setMovable(false);
+    B->toggleViewAction()->setVisible(false);
+    return B;
+  };
+  QToolBar *Bar = MakeBar(QStringLiteral("Правка"), "LabEdit");
   Bar->addAction(LayerItem);
   Bar->addSeparator();
   Bar->addActions({BrushTool, AddNetTool, InspectTool});
@@ -266,6 +268,10 @@ void LabWindow::CreateToolBar() {
   });
   Bar->addWidget(DearCost);
   Bar->addAction(BlockedBrush);
+  addToolBarBreak();
+  Bar = MakeBar(QStringLiteral("Трассировка"), "LabRoute");
+  RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
+  Bar->addAction(RouteAllItem);
   Bar->addSeparator();
 
   const auto Penalty = [this, Bar](const QString &Label) {
@@ -419,6 +425,23 @@ void LabWindow::UpdateActions() {
     Button->setEnabled(A->isEnabled());
   BendBox->setEnabled(Idle);
   ViaBox->setEnabled(Idle);
+}
+
+void LabWindow::SelectNewNet() {
+  std::vector<int> Ids;
+  for (int Row = 0; Row < Doc->NetCount(); ++Row)
+    Ids.push_back(Doc->Net(Row).Net.Id);
+  std::vector<int> Sorted = Ids;
+  std::sort(Sorted.begin(), Sorted.end());
+  std::vector<int> Added;
+  std::set_difference(Sorted.begin(), Sorted.end(), KnownIds.begin(), KnownIds.end(),
+                      std::back_inserter(Added));
+  const bool OneMore = Sorted.size() == KnownIds.size() + 1;
+  KnownIds = std::move(Sorted);
+  if (!OneMore || Added.size() != 1)
+    return;
+  const auto Row = std::find(Ids.begin(), Ids.end(), Added.front()) - Ids.begin();
+  NetsTable->selectRow(static_cast<int>(Row));
 }
 
 std::vector<int> LabWindow::SelectedRows() const {

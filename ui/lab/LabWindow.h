@@ -130,6 +130,9 @@ private:
   void CreateStatusBar();
   void ReadSettings();
   void UpdateActions();
+  // A net just added (one more NetID than before) becomes the row selected, ready to route or
+  // replay.
+  void SelectNewNet();
   void ShowPenalties();
 
   void NewGridClick();
@@ -153,6 +156,7 @@ private:
   void RememberFolder(const QString &File);
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
+  std::vector<int> KnownIds; // the NetIDs at the last change of the nets, sorted
 
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;
