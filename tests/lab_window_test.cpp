@@ -220,7 +220,10 @@ protected:
         D->reject();
         return;
       }
-      D->selectFile(File);
+      // The name typed into the dialog's own box, as a person would.
+      auto *Name = D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(Name, nullptr);
+      Name->setText(File);
       static_cast<QDialog *>(D)->accept();
     });
   }
@@ -522,8 +525,12 @@ TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
   EXPECT_EQ(Doc().Net(0).Net.Pin1, (maze::Cell{0, 2, 2}));
   EXPECT_EQ(Doc().Net(0).Net.Pin2, (maze::Cell{0, 8, 4}));
   EXPECT_EQ(Lab->NetsTable->model()->rowCount(), 1);
-  // The net just added is the row selected, ready to route or replay.
+  // The net just added is the row selected, ready to route or replay, and stays so routed.
   EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 1);
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  EXPECT_TRUE(Lab->ReplayItem->isEnabled());
   QTest::mouseMove(V->viewport(), V->CellRect(5, 3).center().toPoint());
   const QString Seen = Lab->statusBar()->currentMessage();
   EXPECT_EQ(Seen, lab::InspectCell(Doc(), {0, 5, 3}, nullptr, 0));
@@ -660,14 +667,24 @@ TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
 TEST(LabReplayFrames, OneWaveFrontAFrameAndNoMoreFramesThanAsked) {
   maze::SearchRecord R(4);
   R.Began(maze::SearchPhase::Main);
-  for (const std::int64_t Label : {0, 1, 1, 2, 2, 2, 3})
+  // Fronts of 1, 2, 3, 1 and 2 states, then the carry-through search's fronts of 2 and 1.
+  for (const std::int64_t Label : {0, 1, 1, 2, 2, 2, 3, 4, 4, 5})
     R.Settled({{0, 0, 0}, -1, false, Label});
   R.Began(maze::SearchPhase::CarryThrough);
-  for (const std::int64_t Label : {3, 3})
+  for (const std::int64_t Label : {5, 5, 6})
     R.Settled({{0, 1, 0}, -1, false, Label});
-  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 3, 6, 7, 9}));
-  EXPECT_EQ(lab::ReplayFrames(R, 2), (std::vector<std::size_t>{3, 9}));
+  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 3, 6, 7, 9, 10, 12, 13}));
+  EXPECT_EQ(lab::ReplayFrames(R, 2), (std::vector<std::size_t>{7, 13}));
   EXPECT_EQ(lab::ReplayFrames(maze::SearchRecord(4), 10), (std::vector<std::size_t>{0}));
+}
+
+TEST(LabReplayFrames, FewFrontsGoStateByState) {
+  maze::SearchRecord R(4);
+  R.Began(maze::SearchPhase::Main);
+  for (const std::int64_t Label : {7, 7, 7, 7, 7, 9})
+    R.Settled({{0, 0, 0}, -1, false, Label});
+  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(lab::ReplayFrames(R, 3), (std::vector<std::size_t>{2, 4, 6}));
 }
 
 // A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.

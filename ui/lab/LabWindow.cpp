@@ -334,8 +334,23 @@ void LabWindow::CreateNetsDock() {
   NetsTable->setDragDropOverwriteMode(false);
   NetsTable->verticalHeader()->setVisible(false);
   NetsTable->horizontalHeader()->setStretchLastSection(true);
-  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-          &LabWindow::UpdateActions);
+  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!Resetting)
+      KeepSelection();
+    UpdateActions();
+  });
+  // The model starts afresh at every change of the nets: the nets selected stay selected,
+  // found again by their NetIDs.
+  connect(Nets, &QAbstractItemModel::modelAboutToBeReset, this, [this] { Resetting = true; });
+  connect(Nets, &QAbstractItemModel::modelReset, this, [this] {
+    QItemSelection Again;
+    for (int Row = 0; Row < Doc->NetCount(); ++Row)
+      if (std::binary_search(SelectedIds.begin(), SelectedIds.end(), Doc->Net(Row).Net.Id))
+        Again.select(Nets->index(Row, 0), Nets->index(Row, Nets->columnCount() - 1));
+    NetsTable->selectionModel()->select(Again, QItemSelectionModel::ClearAndSelect);
+    Resetting = false;
+    KeepSelection();
+  });
   Column->addWidget(NetsTable, 1);
   Summary = new QLabel(Box);
   Summary->setWordWrap(true);
@@ -366,6 +381,7 @@ void LabWindow::CreateNetsDock() {
   Column->addLayout(Row3);
   NetsDock->setWidget(Box);
   addDockWidget(Qt::RightDockWidgetArea, NetsDock);
+  resizeDocks({NetsDock}, {460}, Qt::Horizontal);
   const auto ShowSummary = [this] { Summary->setText(RoutingSummary(*Doc)); };
   connect(Doc.get(), &LabDocument::NetsChanged, this, ShowSummary);
   connect(Doc.get(), &LabDocument::GridReset, this, ShowSummary);
@@ -425,6 +441,13 @@ void LabWindow::UpdateActions() {
     Button->setEnabled(A->isEnabled());
   BendBox->setEnabled(Idle);
   ViaBox->setEnabled(Idle);
+}
+
+void LabWindow::KeepSelection() {
+  SelectedIds.clear();
+  for (const int Row : SelectedRows())
+    SelectedIds.push_back(Doc->Net(Row).Net.Id);
+  std::sort(SelectedIds.begin(), SelectedIds.end());
 }
 
 void LabWindow::SelectNewNet() {
@@ -678,15 +701,10 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
     statusBar()->showMessage(
         QStringLiteral("Сетка изменилась во время трассировки: результат отброшен"));
   } else {
-    const maze::Ranking R = Doc->Rank();
-    const QString Figures = QStringLiteral("проложено %1 из %2, стоимость %3")
-                                .arg(R.Routed)
-                                .arg(Doc->NetCount())
-                                .arg(R.TotalCost);
-    RunLabel->setText(Note.isEmpty() ? Figures : Figures + QStringLiteral("; ") + Note);
+    // The run's note holds its figures and what stopped it or cut its replays.
+    RunLabel->setText(Note);
     statusBar()->showMessage(
-        (Cancelled ? QStringLiteral("Трассировка прервана: ") : QStringLiteral("Готово: ")) +
-        Figures + (Note.isEmpty() ? QString() : QStringLiteral("; ") + Note));
+        (Cancelled ? QStringLiteral("Трассировка прервана: ") : QStringLiteral("Готово: ")) + Note);
   }
   UpdateActions();
   emit RoutingEnded();

@@ -133,6 +133,8 @@ private:
   // A net just added (one more NetID than before) becomes the row selected, ready to route or
   // replay.
   void SelectNewNet();
+  // Notes the NetIDs of the rows selected, to select them again after the model's reset.
+  void KeepSelection();
   void ShowPenalties();
 
   void NewGridClick();
@@ -156,7 +158,9 @@ private:
   void RememberFolder(const QString &File);
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
-  std::vector<int> KnownIds; // the NetIDs at the last change of the nets, sorted
+  std::vector<int> KnownIds;    // the NetIDs at the last change of the nets, sorted
+  std::vector<int> SelectedIds; // the NetIDs selected, sorted
+  bool Resetting = false;       // the nets model is starting afresh
 
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;

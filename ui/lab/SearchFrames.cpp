@@ -12,6 +12,11 @@ std::vector<std::size_t> ReplayFrames(const maze::SearchRecord &Record, std::siz
       Fronts.push_back(I);
   Fronts.push_back(Record.Size());
   MaxFrames = std::max<std::size_t>(MaxFrames, 1);
+  if (Fronts.size() < MinFronts && Record.Size() > Fronts.size()) {
+    Fronts.clear();
+    for (std::size_t I = 1; I <= Record.Size(); ++I)
+      Fronts.push_back(I);
+  }
   if (Fronts.size() <= MaxFrames)
     return Fronts;
   std::vector<std::size_t> Frames;
