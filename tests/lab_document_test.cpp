@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                .Edit =
                                    [](LabDocument &D) {
                                      D.Paint(0, {{1, 1}}, 9, 1);
+                                     EXPECT_EQ(D.Rank().Routed, 2); // the route under it went
                                    }},
                       EditCase{.Name = "AddNet",
                                .Edit =
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
+                                     ASSERT_NE(D.RouteOwner({0, 1, 1}), -1);
                                      ASSERT_TRUE(D.AddNet({0, 1, 1}, {1, 5, 3}));
+                                     EXPECT_EQ(D.RouteOwner({0, 1, 1}), -1); // the route went
                                    }},
                       EditCase{.Name = "DeleteNets",
                                .Routed = true,
@@ -105,6 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
                                .Edit =
                                    [](LabDocument &D) {
                                      D.RipUp({0, 1});
+                                   }},
+                      EditCase{.Name = "Open",
+                               .Routed = true,
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     const QTemporaryDir Dir;
+                                     LabDocument Other;
+                                     Other.NewGrid(4, 2, 0, 1);
+                                     ASSERT_TRUE(Other.AddNet({0, 0, 0}, {1, 3, 1}));
+                                     const QString G = Dir.filePath(QStringLiteral("g.txt"));
+                                     const QString N = Dir.filePath(QStringLiteral("n.txt"));
+                                     ASSERT_EQ(Other.SaveGrid(G, N), QString());
+                                     ASSERT_EQ(D.Open(G, N), QString());
+                                   }},
+                      EditCase{.Name = "OpenRoutes",
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     const QTemporaryDir Dir;
+                                     LabDocument Routed;
+                                     Load(Routed);
+                                     Routed.RouteAll();
+                                     const QString R = Dir.filePath(QStringLiteral("r.txt"));
+                                     ASSERT_EQ(Routed.SaveRoutes(R), QString());
+                                     ASSERT_EQ(D.OpenRoutes(R), QString());
                                    }},
                       EditCase{.Name = "Replace",
                                .Routed = true,
@@ -206,6 +233,12 @@ TEST(LabDocument, PinsFollowTheEnginesRules) {
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::PinTaken);
   D.RouteAll();
   EXPECT_EQ(D.Rank().Routed, 0);
+  // With the other net gone the pin is net 1's own again.
+  D.DeleteNets({1});
+  EXPECT_EQ(D.PinOwner({0, 1, 0}), 0);
+  EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::NotTried);
+  D.RouteAll();
+  EXPECT_EQ(D.Rank().Routed, 1);
 }
 
 // The calls of one stroke are one step; a route under a painted cell goes in that step, and the
@@ -393,7 +426,8 @@ TEST_F(LabFiles, RoutesFileIsCheckedBeforeItsRoutesAreLaid) {
   const QString Message = D.OpenRoutes(Write("r.txt", "2\n"
                                                       "1\n1 0 0\n1 1 0\n1 2 0\n0\n"
                                                       "2\n1 0 1\n1 1 1\n1 2 1\n0\n"));
-  EXPECT_EQ(Message, Path("r.txt") + ":9: NetID 2: cell (1, 1) on layer 1 is blocked");
+  EXPECT_EQ(Message,
+            Path("r.txt") + ":9: трасса сети 2 не проложена: cell (1, 1) on layer 1 is blocked");
   EXPECT_EQ(D.History().count(), Steps + 1);
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::Routed);
   EXPECT_EQ(D.Net(0).Outcome.Figures.Cost, 3);

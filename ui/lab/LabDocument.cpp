@@ -49,6 +49,20 @@ std::vector<maze::Net> NetsOf(const NetsPart &P) {
   return Nets;
 }
 
+// For each net, whether a pin of it is a pin of another net too (maze::Board::PinTaken) without
+// building a board.
+std::vector<bool> PinsTaken(const std::vector<maze::Net> &Nets, const maze::Grid &G) {
+  std::unordered_map<int, int> Owner; // grid cell -> net, or -2 when shared
+  for (int I = 0; I < static_cast<int>(Nets.size()); ++I)
+    for (const maze::Cell &Pin : {Nets[I].Pin1, Nets[I].Pin2})
+      if (const auto [It, New] = Owner.emplace(G.Index(Pin), I); !New && It->second != I)
+        It->second = -2;
+  std::vector<bool> Taken(Nets.size());
+  for (int I = 0; I < static_cast<int>(Nets.size()); ++I)
+    Taken[I] = Owner[G.Index(Nets[I].Pin1)] != I || Owner[G.Index(Nets[I].Pin2)] != I;
+  return Taken;
+}
+
 maze::NetOutcome NotTried(int Row) {
   maze::NetOutcome O;
   O.Net = Row;
@@ -389,9 +403,8 @@ private:
       St.Owners.reset();
     } else {
       const bool Lay = To && St.Owners && SameNetlist(*From, *To);
-      if (To && !Lay) {
-        St.Owners.reset();
-      }
+      if (To && !Lay)
+        St.Owners.reset(); // rows moved or nets came and went: built again when asked
       if (Lay)
         for (std::size_t Row = 0; Row < To->Nets.size(); ++Row)
           if (From->Nets[Row].Outcome.Path.Cells != To->Nets[Row].Outcome.Path.Cells)
@@ -489,9 +502,9 @@ void LabDocument::Replace(maze::Grid G, std::vector<maze::Net> Nets, const QStri
   for (int Row = 0; Row < static_cast<int>(Nets.size()); ++Row)
     New->Nets.push_back({Nets[Row], NotTried(Row), nullptr});
   // Pins another net shares can never be routed: the table says so from the start.
-  const maze::Board B(*Cmd->NewGrid, Nets);
+  const std::vector<bool> Taken = PinsTaken(Nets, *Cmd->NewGrid);
   for (int Row = 0; Row < static_cast<int>(Nets.size()); ++Row)
-    if (B.PinTaken(Row))
+    if (Taken[Row])
       New->Nets[Row].Outcome.Status = maze::NetStatus::PinTaken;
   Cmd->OldNets = S->N;
   Cmd->NewNets = std::move(New);
@@ -599,9 +612,15 @@ void LabDocument::DeleteNets(std::vector<int> Rows) {
   for (int Row = 0; Row < NetCount(); ++Row)
     if (!Gone[Row])
       Order.push_back(Row);
+  auto New = Reordered(*S->N, Order);
+  // A pin shared with a net deleted is the other net's own now: it may be routed again.
+  const std::vector<bool> Taken = PinsTaken(NetsOf(*New), S->G);
+  for (int Row = 0; Row < static_cast<int>(New->Nets.size()); ++Row)
+    if (New->Nets[Row].Outcome.Status == maze::NetStatus::PinTaken && !Taken[Row])
+      New->Nets[Row].Outcome = NotTried(Row);
   auto Cmd = std::make_unique<Step>(this, QStringLiteral("Удалить сети"));
   Cmd->OldNets = S->N;
-  Cmd->NewNets = Reordered(*S->N, Order);
+  Cmd->NewNets = std::move(New);
   Undo.push(Cmd.release());
 }
 
@@ -720,17 +739,17 @@ QString LabDocument::OpenRoutes(const QString &RoutesFile) {
   }
   // The file is the whole routing: every net as it says, no search behind any route.
   auto New = std::make_shared<NetsPart>();
-  const maze::Board B(S->G, Nets);
+  const std::vector<bool> Taken = PinsTaken(Nets, S->G);
   for (int Row = 0; Row < static_cast<int>(Nets.size()); ++Row) {
     New->Nets.push_back({Nets[Row], NotTried(Row), nullptr});
-    if (B.PinTaken(Row))
+    if (Taken[Row])
       New->Nets[Row].Outcome.Status = maze::NetStatus::PinTaken;
   }
   QStringList NotLaid;
   for (std::size_t i = 0; i < Blocks.size(); ++i) {
     const maze::NetCheck &Nc = Report.Nets[i];
     if (!Nc.Valid) {
-      NotLaid << QStringLiteral("%1:%2: NetID %3: %4")
+      NotLaid << QStringLiteral("%1:%2: трасса сети %3 не проложена: %4")
                      .arg(RoutesFile)
                      .arg(Nc.ReasonLine)
                      .arg(Nets[Nc.Net].Id)

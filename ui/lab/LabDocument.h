@@ -77,8 +77,8 @@ public:
   void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);
   void SetPenalties(std::int32_t Bend, std::int32_t Via);
   // Sets the cells of one layer to Cost (1..9, or -1 for blocked). Calls with the same Stroke
-  // id in a row are one undo step (one drag); a route through a painted cell is ripped up in
-  // the same step.
+  // id in a row are one undo step (one drag), a negative Stroke a step of its own; a route
+  // through a painted cell is ripped up in the same step.
   void Paint(int Layer, const std::vector<QPoint> &Cells, std::int32_t Cost, int Stroke);
   // Adds a net between two cells with the next free NetID; false (nothing changes) when a pin
   // is already a pin of another net.
@@ -110,7 +110,8 @@ public:
   // Course files. Each reads everything first; an error changes nothing and returns the
   // engine's "FILE:LINE: message". A routes file must match the current grid and nets; its
   // routes are checked with maze::Check and only valid ones are laid: then the routes not laid
-  // are returned, one "FILE:LINE: NetID n: why" a line, and the rest is still one undo step.
+  // are returned, one "FILE:LINE: трасса сети N не проложена: why" a line, and the rest is
+  // still one undo step.
   // An empty NetsFile opens or saves the grid alone.
   QString Open(const QString &GridFile, const QString &NetsFile);
   QString OpenRoutes(const QString &RoutesFile);

@@ -203,7 +203,7 @@ bool NetsModel::MoveRowsBefore(std::vector<int> Rows, int Before) {
   // Where the first moved row lands once the moved rows are out of the way.
   const int First = Before - static_cast<int>(std::count_if(
                                  Rows.begin(), Rows.end(), [Before](int R) { return R < Before; }));
-  // Order[k] is the net now at row k, by its row before the move.
+  // Order[k] is the net now at row k and Final[k] the one wanted there, by their rows before.
   std::vector<int> Order(N), Final;
   for (int i = 0; i < N; ++i)
     Order[i] = i;
@@ -215,15 +215,15 @@ bool NetsModel::MoveRowsBefore(std::vector<int> Rows, int Before) {
     return false;
   Doc.History().beginMacro(Rows.size() == 1 ? QStringLiteral("Переместить сеть")
                                             : QStringLiteral("Переместить сети"));
-  for (int k = 0; k < static_cast<int>(Rows.size()); ++k) {
-    const int From =
-        static_cast<int>(std::find(Order.begin(), Order.end(), Rows[k]) - Order.begin());
-    const int To = First + k;
-    if (From == To)
+  // Row by row from the top, the net that belongs there is brought up; the rows above it stay.
+  for (int k = 0; k < N; ++k) {
+    if (Order[k] == Final[k])
       continue;
-    Doc.MoveNet(From, To);
+    const int From =
+        static_cast<int>(std::find(Order.begin() + k, Order.end(), Final[k]) - Order.begin());
+    Doc.MoveNet(From, k);
     Order.erase(Order.begin() + From);
-    Order.insert(Order.begin() + To, Rows[k]);
+    Order.insert(Order.begin() + k, Final[k]);
   }
   Doc.History().endMacro();
   return true;
