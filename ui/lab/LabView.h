@@ -31,9 +31,11 @@ QRgb RouteShade(int Row);
 QRgb ViaShade(int Row);
 QRgb SharedPinShade();
 QRgb FaintShade(QRgb Mine, QRgb Beneath);
-// A settled state's tint: light for the lowest label of its search, dark for MaxLabel; the
-// carry-through search in another hue than the main one, so that its fresh start shows.
-QRgb LabelShade(std::int64_t Label, std::int64_t MaxLabel, maze::SearchPhase Phase);
+// A settled state's tint: light for its search's lowest label MinLabel, dark for its largest
+// MaxLabel; the carry-through search in another hue than the main one, so that its fresh start
+// shows.
+QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
+                maze::SearchPhase Phase);
 // The replayed net's route once the replay has ended.
 QRgb ShownRouteShade();
 
@@ -139,6 +141,8 @@ private:
   void Refresh(const QRect &Cells, int Layer);
   // The pins, routes and vias anew: the cells they covered before and cover now.
   void RefreshNets();
+  // Rows may have moved: the row of the net whose search is shown, its route left out.
+  void FollowShownRow();
   // The look of cell C, as the document has it.
   std::uint16_t LookOf(const maze::Cell &C) const;
   void Compose(int X, int Y);
@@ -147,6 +151,8 @@ private:
   void UpdateCellRect(const QRect &Cells);
   // The cells in view within viewport rectangle R, or an empty rectangle.
   QRect CellsIn(const QRect &R) const;
+  // Paints viewport rectangle Dirty: the images scaled, then the detail of its cells.
+  void PaintRect(QPainter &Painter, const QRect &Dirty);
   void PaintDetail(QPainter &Painter, const QRect &Cells);
   void Hover(const QPointF &P);
 
