@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # End to end in the routing lab: starts the real lee-wave on a virtual display, opens the lab with
-# Ctrl+L and drives it with the keyboard and the mouse as a person would: a new 12 x 8 grid, a
-# wall painted across layer 1, two nets added with the net tool, F5, a replay of the search of
-# the net across the wall (paused, then ended), the grid and the routes saved and opened again.
-# The saved routes must pass `lee-route check --optimal`, and the routes saved after reopening
-# must be the same file.
+# Ctrl+L (Lee's wave chosen in its settings) and drives it with the keyboard and the mouse as a
+# person would: a new 12 x 8 grid, a wall painted across layer 1, two nets added with the net
+# tool, F5, a replay of the search of the net across the wall (paused, then ended), the grid and
+# the routes saved and opened again. The saved routes must pass `lee-route check --optimal`, and
+# the routes saved after reopening must be the same file.
 #   lab_e2e.sh LEE_WAVE E2E_PROBE LEE_ROUTE [SCREENSHOT_TO_SAVE]
 set -euo pipefail
 
@@ -63,7 +63,10 @@ answer_file() {
   gone "$1" || fail "the dialog '$1' did not close"
 }
 
-# The lab's settings go to a folder of this run's own.
+# The lab's settings go to a folder of this run's own, where they choose Lee's wave: its replay
+# shows the wave numbers spreading from pin 1.
+mkdir -p "$work/config/lee-wave"
+printf '[General]\nsearch=lee\n' >"$work/config/lee-wave/lab.ini"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
 pid=$!
 
