@@ -749,6 +749,26 @@ TEST_F(LabWindowTest, CancelStopsTheRunAndLeavesOnlyValidRoutes) {
   EXPECT_EQ(Doc().Rank().Routed, 0);
 }
 
+TEST_F(LabWindowTest, ClosingTheWindowMidRunCancelsItAndKeepsWhatItFinished) {
+  lab::ImportedBoard B = PrimaryBoard();
+  Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
+  Press("F5");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->Progress->value() >= 10; }, 60000));
+  Lab->close();
+  EXPECT_FALSE(Lab->isVisible());
+  EXPECT_FALSE(Lab->Routing());
+  const int Routed = Doc().Rank().Routed;
+  EXPECT_GE(Routed, 10);
+  EXPECT_LT(Routed, 830);
+  EXPECT_EQ(Graded().Invalid, 0);
+  // A window destroyed mid-run waits for its worker and drops the result.
+  Lab->show();
+  Activate();
+  Press("F5");
+  ASSERT_TRUE(Lab->Routing());
+  Lab.reset();
+}
+
 TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   DrawBoard();
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath());

@@ -113,8 +113,10 @@ LabWindow::LabWindow(QWidget *Parent)
 }
 
 LabWindow::~LabWindow() {
-  // The worker reads the document's copy only, but its result would come to a window gone.
+  // A run still going is cancelled and waited for before the document goes; its result, which
+  // would come to a window gone, is dropped.
   Job->disconnect(this);
+  delete Job;
 }
 
 void LabWindow::CreateActions() {
