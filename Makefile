@@ -25,6 +25,7 @@ bench: build
 	$(BUILD)/bench/maze_bench
 	$(BUILD)/bench/routing_bench
 	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/overlay_bench
+	QT_QPA_PLATFORM=offscreen $(BUILD)/bench/lab_view_bench
 
 # Each fuzz target runs FUZZ_SECONDS from its seeds; what it finds that crashes lands in
 # fuzz/crashes/<target>/, which make test replays.

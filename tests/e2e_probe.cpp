@@ -2,6 +2,9 @@
 // the board's cells hold.
 //   e2e_probe board SHOT COLS ROWS      prints "X Y", the board picture's top-left on the screen
 //   e2e_probe find SHOT RRGGBB          prints "X Y", the middle of the pixels of that colour
+//   e2e_probe box SHOT RRGGBB           prints "LEFT TOP RIGHT BOTTOM", the smallest rectangle
+//                                       holding that colour (right and bottom included)
+//   e2e_probe count SHOT RRGGBB         prints how many pixels have that colour
 //   e2e_probe read SHOT X Y COLS ROWS   prints the cells, a row a line: . white, # black, R red,
 //                                       G green, ? other
 #include "routing/DinamArray1.h"
@@ -47,8 +50,9 @@ int Board(const QImage &Shot, int Cols, int Rows) {
   return 1;
 }
 
-int Find(const QImage &Shot, QRgb Colour) {
-  int Left = Shot.width(), Top = Shot.height(), Right = -1, Bottom = -1;
+// The smallest rectangle holding every pixel of Colour; false when there is none.
+bool Box(const QImage &Shot, QRgb Colour, int &Left, int &Top, int &Right, int &Bottom) {
+  Left = Shot.width(), Top = Shot.height(), Right = -1, Bottom = -1;
   for (int y = 0; y < Shot.height(); ++y)
     for (int x = 0; x < Shot.width(); ++x)
       if (Is(Shot, x, y, Colour)) {
@@ -57,9 +61,31 @@ int Find(const QImage &Shot, QRgb Colour) {
         Right = std::max(Right, x);
         Bottom = std::max(Bottom, y);
       }
-  if (Right < 0)
+  return Right >= 0;
+}
+
+int Find(const QImage &Shot, QRgb Colour) {
+  int Left, Top, Right, Bottom;
+  if (!Box(Shot, Colour, Left, Top, Right, Bottom))
     return 1;
   std::printf("%d %d\n", (Left + Right) / 2, (Top + Bottom) / 2);
+  return 0;
+}
+
+int PrintBox(const QImage &Shot, QRgb Colour) {
+  int Left, Top, Right, Bottom;
+  if (!Box(Shot, Colour, Left, Top, Right, Bottom))
+    return 1;
+  std::printf("%d %d %d %d\n", Left, Top, Right, Bottom);
+  return 0;
+}
+
+int Count(const QImage &Shot, QRgb Colour) {
+  long n = 0;
+  for (int y = 0; y < Shot.height(); ++y)
+    for (int x = 0; x < Shot.width(); ++x)
+      n += Is(Shot, x, y, Colour);
+  std::printf("%ld\n", n);
   return 0;
 }
 
@@ -89,6 +115,10 @@ int main(int argc, char **argv) {
     return Board(Shot, std::stoi(argv[3]), std::stoi(argv[4]));
   if (Verb == "find" && argc == 4)
     return Find(Shot, static_cast<QRgb>(std::stoul(argv[3], nullptr, 16)));
+  if (Verb == "box" && argc == 4)
+    return PrintBox(Shot, static_cast<QRgb>(std::stoul(argv[3], nullptr, 16)));
+  if (Verb == "count" && argc == 4)
+    return Count(Shot, static_cast<QRgb>(std::stoul(argv[3], nullptr, 16)));
   if (Verb == "read" && argc == 7)
     return Read(Shot, std::stoi(argv[3]), std::stoi(argv[4]), std::stoi(argv[5]),
                 std::stoi(argv[6]));

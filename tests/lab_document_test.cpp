@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                                .Edit =
                                    [](LabDocument &D) {
                                      D.Paint(0, {{1, 1}}, 9, 1);
+                                     EXPECT_EQ(D.Rank().Routed, 2); // the route under it went
                                    }},
                       EditCase{.Name = "AddNet",
                                .Edit =
@@ -80,7 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
+                                     ASSERT_NE(D.RouteOwner({0, 1, 1}), -1);
                                      ASSERT_TRUE(D.AddNet({0, 1, 1}, {1, 5, 3}));
+                                     EXPECT_EQ(D.RouteOwner({0, 1, 1}), -1); // the route went
                                    }},
                       EditCase{.Name = "DeleteNets",
                                .Routed = true,
@@ -105,6 +108,30 @@ INSTANTIATE_TEST_SUITE_P(
                                .Edit =
                                    [](LabDocument &D) {
                                      D.RipUp({0, 1});
+                                   }},
+                      EditCase{.Name = "Open",
+                               .Routed = true,
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     const QTemporaryDir Dir;
+                                     LabDocument Other;
+                                     Other.NewGrid(4, 2, 0, 1);
+                                     ASSERT_TRUE(Other.AddNet({0, 0, 0}, {1, 3, 1}));
+                                     const QString G = Dir.filePath(QStringLiteral("g.txt"));
+                                     const QString N = Dir.filePath(QStringLiteral("n.txt"));
+                                     ASSERT_EQ(Other.SaveGrid(G, N), QString());
+                                     ASSERT_EQ(D.Open(G, N), QString());
+                                   }},
+                      EditCase{.Name = "OpenRoutes",
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     const QTemporaryDir Dir;
+                                     LabDocument Routed;
+                                     Load(Routed);
+                                     Routed.RouteAll();
+                                     const QString R = Dir.filePath(QStringLiteral("r.txt"));
+                                     ASSERT_EQ(Routed.SaveRoutes(R), QString());
+                                     ASSERT_EQ(D.OpenRoutes(R), QString());
                                    }},
                       EditCase{.Name = "Replace",
                                .Routed = true,

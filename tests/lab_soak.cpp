@@ -172,8 +172,8 @@ private:
                                                        "2 1 4 0 2 1 3\n"
                                                        "3 2 1 3 1 5 0\n"
                                                        "4 2 0 1 1 3 2\n");
-      if (!Doc.Open(SharedGrid, SharedNets).isEmpty())
-        Broken = "a good board was refused";
+      if (const QString Message = Doc.Open(SharedGrid, SharedNets); !Message.isEmpty())
+        Broken = "a good board was refused: " + Message.toStdString();
       return "open shared pins";
     }
     case 0:

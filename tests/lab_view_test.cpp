@@ -435,5 +435,31 @@ TEST_F(LabReplayTest, TheSharedControllerReplaysANetsSearchWithTheMainWindowsKey
   EXPECT_FALSE(Replay.Holding());
 }
 
+TEST_F(LabReplayTest, AMovedRowOrANewGridLeavesNoStaleSearchBehind) {
+  ASSERT_TRUE(Doc.AddNet({1, 1, 1}, {1, 3, 1})); // in layer 2's blocked row, off the route
+  Doc.MoveNet(1, 0);
+  ASSERT_EQ(Doc.Net(1).Record.get(), Record);
+  // The searched net's route is still the one left out (its pins take its new row's colour).
+  const auto RouteLeftOut = [&] {
+    for (int x = 1; x <= 3; ++x)
+      if (View->LayerImage(0).pixel(x, 0) != Unrouted.pixel(x, 0))
+        return false;
+    return true;
+  };
+  View->ShowSearch(Record, 3);
+  EXPECT_TRUE(RouteLeftOut());
+  EXPECT_EQ(View->LayerImage(0).pixel(0, 0), PinShade(1));
+  Doc.MoveNet(0, 1);
+  EXPECT_TRUE(RouteLeftOut());
+  View->ShowSearch(Record, 7);
+  EXPECT_EQ(Corner(3, 0), ShownRouteShade());
+  Doc.NewGrid(40, 30, 0, 0);
+  EXPECT_EQ(View->ShownRecord(), nullptr);
+  ASSERT_EQ(View->LayerImage(1).size(), QSize(40, 30));
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x)
+      ASSERT_EQ(View->LayerImage(1).pixel(x, y), CostShade(1)) << x << ", " << y;
+}
+
 } // namespace
 } // namespace lee::lab

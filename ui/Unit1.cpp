@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
+#include "ui/lab/LabWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -88,6 +89,9 @@ void TMainForm::CreateActions() {
   SaveFile = new QAction(QStringLiteral("Сохранить как..."), this);
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
+  LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
+  LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+  connect(LabItem, &QAction::triggered, this, [this] { lab::ShowLabWindow(this); });
 
   UndoItem = new QAction(QStringLiteral("Отменить"), this);
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -113,6 +117,8 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
   File1->addActions({NewFile, OpenFile, SaveFile});
+  File1->addSeparator();
+  File1->addAction(LabItem);
   EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
   EditMenu1->addActions({UndoItem, RedoItem});
   EditMenu1->addSeparator();

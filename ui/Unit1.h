@@ -67,6 +67,7 @@ public:
   QAction *NewFile;
   QAction *OpenFile;
   QAction *SaveFile;
+  QAction *LabItem;
   QMenu *EditMenu1;
   QAction *UndoItem;
   QAction *RedoItem;

@@ -403,9 +403,8 @@ private:
       St.Owners.reset();
     } else {
       const bool Lay = To && St.Owners && SameNetlist(*From, *To);
-      if (To && !Lay) {
-        St.Owners.reset();
-      }
+      if (To && !Lay)
+        St.Owners.reset(); // rows moved or nets came and went: built again when asked
       if (Lay)
         for (std::size_t Row = 0; Row < To->Nets.size(); ++Row)
           if (From->Nets[Row].Outcome.Path.Cells != To->Nets[Row].Outcome.Path.Cells)

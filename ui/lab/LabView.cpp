@@ -116,8 +116,8 @@ struct LabView::Replay {
   std::vector<std::uint32_t> PrevSame; // per state applied so far
   std::int64_t MinLabel[2] = {0, 0};   // per phase
   std::int64_t MaxLabel[2] = {0, 0};
-  int Row = -1; // the net whose search it is, or -1
-  bool RouteShown = false;
+  int Row = -1;                  // the net whose search it is, or -1
+  std::vector<maze::Cell> Route; // the route painted over the search, when it is
   QImage Overlay[2];
 };
 
@@ -131,11 +131,14 @@ LabView::LabView(LabDocument &Document, QWidget *Parent)
   connect(&Doc, &LabDocument::CellsChanged, this, [this](const QRect &Cells, int Layer) {
     if (Cells.isEmpty())
       return;
+    FollowShownRow();
     Refresh(Cells, Layer);
     UpdateCellRect(Cells);
   });
   connect(&Doc, &LabDocument::GridReset, this, [this] {
-    ShowSearch(nullptr, 0);
+    // A search of the grid before is no longer the board's; its arrays have the old size.
+    Shown_.reset();
+    HiddenRow = -1;
     Rebuild();
     ZoomFit();
     viewport()->update();
@@ -382,9 +385,20 @@ void LabView::Refresh(const QRect &Cells, int Layer) {
     }
 }
 
+void LabView::FollowShownRow() {
+  if (!Shown_)
+    return;
+  Shown_->Row = -1;
+  for (int Row = 0; Row < Doc.NetCount(); ++Row)
+    if (Doc.Net(Row).Record.get() == Shown_->Record)
+      Shown_->Row = Row;
+  HiddenRow = Shown_->Row;
+}
+
 void LabView::RefreshNets() {
   if (X == 0 || Y == 0)
     return;
+  FollowShownRow();
   std::vector<int> Cells = std::move(Occupied);
   for (const int Xy : Cells)
     Vias[Xy] = 0;
@@ -455,19 +469,31 @@ void LabView::UpdateCellRect(const QRect &Cells) {
 
 void LabView::paintEvent(QPaintEvent *Event) {
   QPainter Painter(viewport());
-  const QRect Dirty = Event->rect();
+  // A few cells repainted paint their own rectangles, not the one around them all.
+  const QRegion &Region = Event->region();
+  if (Region.rectCount() > static_cast<int>(MaxCellUpdates)) {
+    PaintRect(Painter, Region.boundingRect());
+    return;
+  }
+  for (const QRect &R : Region)
+    PaintRect(Painter, R);
+}
+
+void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
+  Painter.setClipRect(Dirty);
   Painter.fillRect(Dirty, QColor(Outside));
   const QRect Cells = CellsIn(Dirty);
   if (Cells.isEmpty())
     return;
-  Painter.setClipRect(Dirty);
   const QPointF O = Origin();
   const QRectF Target(O.x() + Cells.left() * Zoom_, O.y() + Cells.top() * Zoom_,
                       Cells.width() * Zoom_, Cells.height() * Zoom_);
   Painter.drawImage(Target, Image[Layer_], QRectF(Cells));
   if (Shown_)
     Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
+  Painter.save();
   PaintDetail(Painter, Cells);
+  Painter.restore();
 }
 
 void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
@@ -584,10 +610,6 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
       if (i + 1 == Record->Size() || Record->StartsPhase(i + 1))
         R.MaxLabel[Phase] = std::max(R.MaxLabel[Phase], Record->Step(i).Label);
     }
-    for (int Row = 0; Row < Doc.NetCount(); ++Row)
-      if (Doc.Net(Row).Record.get() == Record)
-        R.Row = Row;
-    HiddenRow = R.Row;
     RefreshNets();
     viewport()->update();
   }
@@ -609,14 +631,9 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   const maze::SearchPhase PhaseWas =
       R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : maze::SearchPhase::Main;
   // The route's cells go back to their labels before any state changes under them.
-  const maze::Route *Path = R.Row >= 0 && Doc.Net(R.Row).Outcome.Status == maze::NetStatus::Routed
-                                ? &Doc.Net(R.Row).Outcome.Path
-                                : nullptr;
-  const bool RouteShown = Path && Shown == Record->Size();
-  if (R.RouteShown && !RouteShown)
-    for (const maze::Cell &C : Path->Cells)
-      if (G.Contains(C))
-        Put(C, Tint(R.Latest[G.Index(C)]));
+  for (const maze::Cell &C : R.Route)
+    Put(C, Tint(R.Latest[G.Index(C)]));
+  R.Route.clear();
   for (; R.Shown < Shown; ++R.Shown) {
     const maze::SearchStep S = Record->Step(R.Shown);
     const bool On = G.Contains(S.At);
@@ -639,11 +656,13 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
     Latest = R.PrevSame[i];
     Put(S.At, Tint(Latest));
   }
-  if (RouteShown && !R.RouteShown)
-    for (const maze::Cell &C : Path->Cells)
-      if (G.Contains(C))
+  if (Shown == Record->Size() && R.Row >= 0 &&
+      Doc.Net(R.Row).Outcome.Status == maze::NetStatus::Routed)
+    for (const maze::Cell &C : Doc.Net(R.Row).Outcome.Path.Cells)
+      if (G.Contains(C)) {
         Put(C, ShownRouteShade());
-  R.RouteShown = RouteShown;
+        R.Route.push_back(C);
+      }
   std::sort(Changed.begin(), Changed.end());
   Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
   UpdateCells(Changed);

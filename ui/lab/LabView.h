@@ -141,6 +141,8 @@ private:
   void Refresh(const QRect &Cells, int Layer);
   // The pins, routes and vias anew: the cells they covered before and cover now.
   void RefreshNets();
+  // Rows may have moved: the row of the net whose search is shown, its route left out.
+  void FollowShownRow();
   // The look of cell C, as the document has it.
   std::uint16_t LookOf(const maze::Cell &C) const;
   void Compose(int X, int Y);
@@ -149,6 +151,8 @@ private:
   void UpdateCellRect(const QRect &Cells);
   // The cells in view within viewport rectangle R, or an empty rectangle.
   QRect CellsIn(const QRect &R) const;
+  // Paints viewport rectangle Dirty: the images scaled, then the detail of its cells.
+  void PaintRect(QPainter &Painter, const QRect &Dirty);
   void PaintDetail(QPainter &Painter, const QRect &Cells);
   void Hover(const QPointF &P);
 

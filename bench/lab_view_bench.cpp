@@ -1,0 +1,205 @@
+// The lab view's frames on an 800 x 600 viewport: a 2000 x 2000 grid beside a 50 x 50 one, a
+// brush stroke's repaint beside a full repaint, and a top-speed replay frame of a search over a
+// 1000 x 1000 grid beside a full repaint, each pair timed in turn in the same run.
+#include "ui/WaveReplay.h"
+#include "ui/lab/LabDocument.h"
+#include "ui/lab/LabReplay.h"
+#include "ui/lab/LabView.h"
+
+#include <QApplication>
+#include <QPaintEvent>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <random>
+
+namespace lee::bench {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using lab::LabDocument;
+using lab::LabView;
+
+const QSize Viewport(800, 600);
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// Counts the paint events its widget gets, to check that a timed repaint happened.
+class PaintCount : public QObject {
+public:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    Events += Event->type() == QEvent::Paint;
+    return QObject::eventFilter(Watched, Event);
+  }
+  int Events = 0;
+};
+
+// A Side x Side grid of random costs 1..9 with one cell in twenty blocked, a net every few
+// hundred cells, and a view of it on screen at Zoom (0: the whole grid fitted).
+struct Board {
+  Board(int Side, double Zoom) : View(nullptr) {
+    maze::Grid G(Side, Side, 2, 5);
+    std::mt19937 Random(Side);
+    std::uniform_int_distribution<int> Cost(1, 9), Block(0, 19);
+    for (std::int32_t &c : G.Costs)
+      c = Block(Random) == 0 ? -1 : Cost(Random);
+    std::vector<maze::Net> Nets;
+    std::uniform_int_distribution<int> At(0, Side - 1);
+    for (int i = 0; i < std::max(2, Side * Side / 400) && i < 2000; ++i)
+      Nets.push_back({i + 1, {0, At(Random), At(Random)}, {1, At(Random), At(Random)}});
+    Doc.Replace(std::move(G), std::move(Nets), QStringLiteral("доска"));
+    Show(Zoom);
+  }
+  // An empty Side x Side grid with one net from corner to corner routed by Search.
+  Board(int Side, maze::Algorithm Search, double Zoom) : View(nullptr) {
+    Doc.Replace(maze::Grid(Side, Side, 2, 5), {{1, {0, 0, 0}, {0, Side - 1, Side - 1}}},
+                QStringLiteral("доска"));
+    Doc.SetSearch(Search);
+    Doc.RouteAll();
+    Show(Zoom);
+  }
+  void Show(double Zoom) {
+    View = std::make_unique<LabView>(Doc);
+    View->resize(Viewport);
+    View->show();
+    QCoreApplication::processEvents();
+    if (Zoom > 0)
+      View->SetZoom(Zoom);
+    else
+      View->ZoomFit();
+    View->EnsureVisible(Doc.Grid().X / 2, Doc.Grid().Y / 2);
+    QCoreApplication::processEvents();
+    View->viewport()->installEventFilter(&Paints);
+  }
+  // Carries out the repaint that update() asked of the view, now.
+  void Flush() { QCoreApplication::sendPostedEvents(View.get(), QEvent::UpdateRequest); }
+
+  LabDocument Doc;
+  std::unique_ptr<LabView> View;
+  PaintCount Paints;
+};
+
+void Report(benchmark::State &State, const char *A, double ASeconds, const char *B,
+            double BSeconds) {
+  const double n = static_cast<double>(State.iterations());
+  State.counters[std::string(A) + "_us"] = ASeconds / n * 1e6;
+  State.counters[std::string(B) + "_us"] = BSeconds / n * 1e6;
+  State.counters["ratio"] = ASeconds / BSeconds;
+}
+
+// A full frame of the viewport showing a 2000 x 2000 grid beside one showing a 50 x 50 grid, at
+// the same zoom (state.range(0) cell pixels) or each fitted (0).
+void BM_BigGridFrame(benchmark::State &State) {
+  const double Zoom = static_cast<double>(State.range(0));
+  Board Big(2000, Zoom), Small(50, Zoom);
+  double BigSeconds = 0, SmallSeconds = 0;
+  for (auto _ : State) {
+    const Clock::time_point t0 = Clock::now();
+    Small.View->viewport()->repaint();
+    const Clock::time_point t1 = Clock::now();
+    Big.View->viewport()->repaint();
+    const Clock::time_point t2 = Clock::now();
+    SmallSeconds += Seconds(t1 - t0);
+    BigSeconds += Seconds(t2 - t1);
+    State.SetIterationTime(Seconds(t2 - t1));
+  }
+  if (Big.Paints.Events != State.iterations() || Small.Paints.Events != State.iterations())
+    State.SkipWithError("a repaint did not paint");
+  Report(State, "big", BigSeconds, "small", SmallSeconds);
+}
+
+// One move of a brush drag over five cells of the 2000 x 2000 grid, painted through the
+// document and repainted, beside a full repaint of the viewport.
+void BM_BrushStroke(benchmark::State &State) {
+  Board b(2000, 16);
+  // Five cells from the one at the viewport's centre.
+  const QPoint Middle = *b.View->CellAt(QPointF(b.View->viewport()->rect().center()));
+  std::vector<QPoint> Cells;
+  for (int i = 0; i < 5; ++i)
+    Cells.push_back(Middle + QPoint(i, 0));
+  double Stroke = 0, Full = 0;
+  int Iteration = 0, Wanted = 0;
+  b.Paints.Events = 0;
+  for (auto _ : State) {
+    ++Iteration;
+    const Clock::time_point t0 = Clock::now();
+    b.Doc.Paint(0, Cells, Iteration % 2 ? 3 : 7, Iteration);
+    b.Flush();
+    const Clock::time_point t1 = Clock::now();
+    b.View->viewport()->repaint();
+    const Clock::time_point t2 = Clock::now();
+    Stroke += Seconds(t1 - t0);
+    Full += Seconds(t2 - t1);
+    Wanted += 2;
+    State.SetIterationTime(Seconds(t1 - t0));
+  }
+  if (b.Paints.Events != Wanted)
+    State.SkipWithError("a stroke's repaint did not paint");
+  Report(State, "stroke", Stroke, "full", Full);
+}
+
+// One frame of a replay at the top speed (as many states as the shared controller's tick covers
+// there) of Lee's search corner to corner over an empty 1000 x 1000 grid, the grid fitted to the
+// viewport (0) or at state.range(0) cell pixels with the labels written, beside a full repaint of
+// it; fps is the frames a second the frame's time allows.
+void BM_ReplayFrameTopSpeed(benchmark::State &State) {
+  Board b(1000, maze::Algorithm::Lee, static_cast<double>(State.range(0)));
+  const maze::SearchRecord *Record = b.Doc.Net(0).Record.get();
+  if (!Record) {
+    State.SkipWithError("no search record");
+    return;
+  }
+  QWidget KeyOwner;
+  TWaveReplay Replay(&KeyOwner);
+  Replay.SetTopSpeedSpan(lab::ReplaySeconds);
+  Replay.SetSpeed(TWaveReplay::MaxSpeed);
+  Replay.Start(static_cast<int>(Record->Size()));
+  const std::size_t Stride = static_cast<std::size_t>(Replay.FramesPerTick());
+  Replay.End();
+  std::size_t Shown = 0;
+  b.View->ShowSearch(Record, 0);
+  b.Flush();
+  double Frame = 0, Full = 0;
+  for (auto _ : State) {
+    if (Shown >= Record->Size()) {
+      Shown = 0;
+      b.View->ShowSearch(Record, 0);
+      b.Flush();
+    }
+    Shown += Stride;
+    const Clock::time_point t0 = Clock::now();
+    b.View->ShowSearch(Record, Shown);
+    b.Flush();
+    const Clock::time_point t1 = Clock::now();
+    b.View->viewport()->repaint();
+    const Clock::time_point t2 = Clock::now();
+    Frame += Seconds(t1 - t0);
+    Full += Seconds(t2 - t1);
+    State.SetIterationTime(Seconds(t1 - t0));
+  }
+  Report(State, "frame", Frame, "full", Full);
+  State.counters["states"] = static_cast<double>(Record->Size());
+  State.counters["states_per_frame"] = static_cast<double>(Stride);
+  State.counters["fps"] = static_cast<double>(State.iterations()) / Frame;
+}
+
+BENCHMARK(BM_BigGridFrame)->Arg(0)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BrushStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayFrameTopSpeed)->Arg(0)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace lee::bench
+
+int main(int argc, char **argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication Application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,797 @@
+// The routing lab window: the main board's import, the files beside a grid, and the window's
+// commands, routing off the GUI thread and its cancel.
+#include "bench/course_boards.h"
+#include "mainform.h"
+#include "maze/Check.h"
+#include "maze/CourseFiles.h"
+#include "ui/WaveReplay.h"
+#include "ui/lab/BoardImport.h"
+#include "ui/lab/Inspect.h"
+#include "ui/lab/LabFiles.h"
+#include "ui/lab/LabView.h"
+#include "ui/lab/LabWindow.h"
+#include "ui/lab/NewGridDialog.h"
+#include "ui/lab/SearchFrames.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lee::test {
+namespace {
+
+// Layer 1 of G as rows: '#' blocked, '.' free, a digit a dearer cost.
+std::vector<std::string> LayerRows(const maze::Grid &G, int Layer) {
+  std::vector<std::string> Rows;
+  for (int y = 0; y < G.Y; ++y) {
+    Rows.emplace_back();
+    for (int x = 0; x < G.X; ++x) {
+      const std::int32_t C = G.Cost({Layer, x, y});
+      Rows.back() += C < 0 ? '#' : C == 1 ? '.' : static_cast<char>('0' + C);
+    }
+  }
+  return Rows;
+}
+
+// The main window with a board to take into the lab.
+class LabImport : public MainFormTest {
+protected:
+  // A 4 x 4 board with a routed track along row 0, a wall over row 2, a red disc and a green
+  // one on row 3 and a red one at (1, 1) with no green to pair with.
+  void DrawBoard() {
+    New("1", "1");
+    ClickCell(Qt::RightButton, 0, 0);
+    ClickCell(Qt::LeftButton, 3, 0);
+    Run();
+    Form->ObstaclesItem->trigger();
+    QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(10, 52));
+    QTest::mouseMove(Form->Image1, QPoint(52, 52));
+    QTest::mouseRelease(Form->Image1, Qt::LeftButton, {}, QPoint(52, 52));
+    Form->ObstaclesItem->trigger();
+    ClickCell(Qt::LeftButton, 1, 1);
+    ClickCell(Qt::LeftButton, 0, 3);
+    ClickCell(Qt::RightButton, 3, 3);
+    ASSERT_EQ(Board(), (std::vector<std::string>{"####", ".R..", "###.", "R..G"}));
+  }
+};
+
+const std::vector<std::string> ImportedLayer1{"####", "....", "###.", "...."};
+
+TEST_F(LabImport, TracksAndWallsBlockLayerOneAndDiscsPairIntoNets) {
+  DrawBoard();
+
+  const lab::ImportedBoard B =
+      lab::ImportBoard(lab::ReadBoardCodes(Picture(), Plata->CellsX, Plata->CellsY), 2, 7);
+  EXPECT_EQ(B.G.X, 4);
+  EXPECT_EQ(B.G.Y, 4);
+  EXPECT_EQ(B.G.BendPenalty, 2);
+  EXPECT_EQ(B.G.ViaPenalty, 7);
+  EXPECT_EQ(LayerRows(B.G, 0), ImportedLayer1);
+  EXPECT_EQ(LayerRows(B.G, 1), (std::vector<std::string>(4, "....")));
+  // The first red in scan order (columns outer) is (0, 3); the red at (1, 1) has no partner.
+  ASSERT_EQ(B.Nets.size(), 1u);
+  EXPECT_EQ(B.Nets[0].Id, 1);
+  EXPECT_EQ(B.Nets[0].Pin1, (maze::Cell{0, 0, 3}));
+  EXPECT_EQ(B.Nets[0].Pin2, (maze::Cell{0, 3, 3}));
+}
+
+TEST(LabImportCodes, PairsTheKthRedWithTheKthGreen) {
+  // Columns outer: reds at (0, 1) and (2, 0), greens at (1, 1) and (2, 2).
+  TArray Codes(3, std::vector<std::uint8_t>(3, ccFree));
+  Codes[0][1] = ccStart;
+  Codes[2][0] = ccStart;
+  Codes[1][1] = ccEnd;
+  Codes[2][2] = ccEnd;
+  Codes[1][0] = 17; // a wave number left from a Run is a free cell
+  const lab::ImportedBoard B = lab::ImportBoard(Codes, 0, 0);
+  ASSERT_EQ(B.Nets.size(), 2u);
+  EXPECT_EQ(B.Nets[0].Pin1, (maze::Cell{0, 0, 1}));
+  EXPECT_EQ(B.Nets[0].Pin2, (maze::Cell{0, 1, 1}));
+  EXPECT_EQ(B.Nets[1].Id, 2);
+  EXPECT_EQ(B.Nets[1].Pin1, (maze::Cell{0, 2, 0}));
+  EXPECT_EQ(B.Nets[1].Pin2, (maze::Cell{0, 2, 2}));
+  EXPECT_EQ(LayerRows(B.G, 0), (std::vector<std::string>(3, "...")));
+}
+
+struct BesideCase {
+  const char *Name;
+  std::vector<const char *> Present; // files made in the folder
+  const char *Grid;
+  const char *Netlist; // expected, "" for none
+  const char *Routes;
+};
+
+class LabFilesBesideGrid : public ::testing::TestWithParam<BesideCase> {};
+
+TEST_P(LabFilesBesideGrid, FindsTheNetlistAndRoutesOfAGrid) {
+  QTemporaryDir Dir;
+  ASSERT_TRUE(Dir.isValid());
+  for (const char *Name : GetParam().Present) {
+    const QString Path = Dir.filePath(QString::fromUtf8(Name));
+    if (Path.endsWith(QLatin1Char('/'))) {
+      ASSERT_TRUE(QDir().mkpath(Path));
+      continue;
+    }
+    QFile F(Path);
+    ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  }
+  const auto Expected = [&](const char *Name) {
+    return *Name ? Dir.filePath(QString::fromUtf8(Name)) : QString();
+  };
+  const QString Grid = Dir.filePath(QString::fromUtf8(GetParam().Grid));
+  EXPECT_EQ(lab::NetlistBeside(Grid), Expected(GetParam().Netlist));
+  EXPECT_EQ(lab::RoutesBeside(Grid), Expected(GetParam().Routes));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabFilesBesideGrid,
+    ::testing::Values(
+        BesideCase{
+            "NlFirst", {"b.grid", "b.nl", "b.nets", "b.routes"}, "b.grid", "b.nl", "b.routes"},
+        BesideCase{"NetsWhenNoNl", {"b.grid", "b.nets"}, "b.grid", "b.nets", ""},
+        BesideCase{"NoneBeside", {"b.grid", "c.nl", "b.grid.nl"}, "b.grid", "", ""},
+        BesideCase{"InnerDotsKept", {"a.b.grid", "a.b.nets", "a.nets"}, "a.b.grid", "a.b.nets", ""},
+        BesideCase{
+            "NoSuffix", {"board", "board.nl", "board.routes"}, "board", "board.nl", "board.routes"},
+        BesideCase{"AFolderIsNoFile", {"b.grid", "b.routes/"}, "b.grid", "", ""}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The README's example: three nets on a 5 x 3 grid, all routed by A* at a total cost of 24.
+const std::string ExampleGrid = "5 3 1 3\n"
+                                "1 1 1 1 1\n"
+                                "1 -1 -1 -1 1\n"
+                                "1 1 4 1 1\n"
+                                "2 2 2 2 2\n"
+                                "2 2 2 2 2\n"
+                                "2 2 2 2 2\n";
+const std::string ExampleNets = "3\n"
+                                "7 1 0 1 1 4 1\n"
+                                "8 1 0 0 2 4 0\n"
+                                "9 2 2 2 2 2 2\n";
+
+void WriteText(const QString &Path, const std::string &Text) {
+  QFile F(Path);
+  ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+  F.write(Text.data(), static_cast<qint64>(Text.size()));
+}
+
+// The lab window alone, its settings in a folder of the test's own.
+class LabWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(Dir.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Path("settings"));
+    Make();
+  }
+  void Make() {
+    Lab = std::make_unique<lab::LabWindow>();
+    Lab->show();
+    Activate();
+  }
+  void Activate() {
+    Lab->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Lab.get()));
+  }
+  QString Path(const char *Name) const { return Dir.filePath(QString::fromUtf8(Name)); }
+  lab::LabDocument &Doc() { return Lab->Document(); }
+  // The example's grid and netlist beside it, opened.
+  void OpenExample() {
+    WriteText(Path("example.grid"), ExampleGrid);
+    WriteText(Path("example.nets"), ExampleNets);
+    ASSERT_TRUE(Lab->OpenGrid(Path("example.grid")));
+    ASSERT_EQ(Doc().NetCount(), 3);
+  }
+  // Presses Key on the window, or triggers A when Key is empty, and waits for the routing it
+  // starts to end.
+  void RouteAndWait(const std::function<void()> &Start) {
+    QSignalSpy Ended(Lab.get(), &lab::LabWindow::RoutingEnded);
+    Start();
+    ASSERT_TRUE(Ended.count() > 0 || Ended.wait(120000));
+  }
+  void Press(const char *Key) {
+    QTest::keySequence(Lab.get(), QKeySequence(QString::fromUtf8(Key)));
+  }
+  // Answers the next file dialog with File (accepted), or cancels it when File is empty.
+  static void AnswerFile(const QString &File) {
+    OnModal<QFileDialog>([File](QFileDialog *D) {
+      if (File.isEmpty()) {
+        D->reject();
+        return;
+      }
+      // The name typed into the dialog's own box, as a person would.
+      auto *Name = D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+      ASSERT_NE(Name, nullptr);
+      Name->setText(File);
+      static_cast<QDialog *>(D)->accept();
+    });
+  }
+  // The routes the window would save, graded by the engine's checker.
+  maze::CheckReport Graded(maze::OptimalityScope Scope = maze::OptimalityScope::None) {
+    EXPECT_TRUE(Lab->SaveRoutes(Path("graded.routes")));
+    const maze::Grid &G = Doc().Grid();
+    std::vector<maze::Net> Nets;
+    for (int R = 0; R < Doc().NetCount(); ++R)
+      Nets.push_back(Doc().Net(R).Net);
+    return maze::Check(G, Nets, maze::ReadRoutes(Path("graded.routes").toStdString(), G, Nets),
+                       Scope);
+  }
+  // A left click on cell (x, y) of the view, where it lies once pending layouts are done.
+  void ClickCell(int X, int Y) {
+    QCoreApplication::processEvents();
+    QTest::mouseClick(Lab->View->viewport(), Qt::LeftButton, {},
+                      Lab->View->CellRect(X, Y).center().toPoint());
+  }
+  void SelectRow(int Row) {
+    Lab->NetsTable->clearSelection();
+    Lab->NetsTable->selectRow(Row);
+  }
+
+  QTemporaryDir Dir;
+  std::unique_ptr<lab::LabWindow> Lab;
+};
+
+class LabActions;
+
+struct ActionCase {
+  const char *Name;
+  QAction *lab::LabWindow::*Item;
+  const char *Text;
+  const char *Key; // "" for none: the case triggers the item
+  std::function<void(LabActions &)> Before;
+  std::function<void(LabActions &)> After;
+};
+
+void PrintTo(const ActionCase &C, std::ostream *Os) { *Os << C.Name; }
+
+class LabActions : public LabWindowTest, public ::testing::WithParamInterface<ActionCase> {
+public:
+  using LabWindowTest::AnswerFile;
+  using LabWindowTest::Doc;
+  using LabWindowTest::Graded;
+  using LabWindowTest::Lab;
+  using LabWindowTest::OpenExample;
+  using LabWindowTest::Path;
+  using LabWindowTest::Press;
+  using LabWindowTest::RouteAndWait;
+  using LabWindowTest::SelectRow;
+};
+
+TEST_P(LabActions, HaveTheirTextAndKeyAndDoWhatTheySay) {
+  const ActionCase &C = GetParam();
+  QAction *A = Lab.get()->*C.Item;
+  ASSERT_NE(A, nullptr);
+  EXPECT_EQ(A->text(), QString::fromUtf8(C.Text));
+  EXPECT_EQ(A->shortcut(), QKeySequence(QString::fromUtf8(C.Key)));
+  if (C.Before)
+    C.Before(*this);
+  if (HasFatalFailure())
+    return;
+  if (*C.Key)
+    Press(C.Key);
+  else
+    A->trigger();
+  C.After(*this);
+}
+
+int Routed(LabActions &T) { return T.Doc().Rank().Routed; }
+void Example(LabActions &T) { T.OpenExample(); }
+void ExampleRouted(LabActions &T) {
+  T.OpenExample();
+  T.RouteAndWait([&] { T.Lab->RouteAllItem->trigger(); });
+  ASSERT_EQ(Routed(T), 3);
+}
+void WaitForRouting(LabActions &T) {
+  if (T.Lab->Routing()) {
+    QSignalSpy Ended(T.Lab.get(), &lab::LabWindow::RoutingEnded);
+    ASSERT_TRUE(Ended.wait(60000));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabActions,
+    ::testing::Values(
+        ActionCase{"NewGrid", &lab::LabWindow::NewGridItem, "Новая сетка...", "Ctrl+N",
+                   [](LabActions &) {
+                     OnModal<lab::NewGridDialog>([](lab::NewGridDialog *D) {
+                       D->SetValues(7, 5, 2, 9);
+                       D->accept();
+                     });
+                   },
+                   [](LabActions &T) {
+                     const maze::Grid &G = T.Doc().Grid();
+                     EXPECT_EQ(std::make_tuple(G.X, G.Y, G.BendPenalty, G.ViaPenalty),
+                               std::make_tuple(7, 5, 2, 9));
+                     EXPECT_EQ(T.Doc().NetCount(), 0);
+                     EXPECT_EQ(T.Lab->BendBox->value(), 2);
+                     EXPECT_EQ(T.Lab->ViaBox->value(), 9);
+                   }},
+        ActionCase{"Open", &lab::LabWindow::OpenItem, "Открыть...", "Ctrl+O",
+                   [](LabActions &T) {
+                     WriteText(T.Path("b.grid"), ExampleGrid);
+                     WriteText(T.Path("b.nl"), ExampleNets);
+                     T.AnswerFile(T.Path("b.grid"));
+                   },
+                   [](LabActions &T) {
+                     EXPECT_EQ(T.Doc().Grid().X, 5);
+                     EXPECT_EQ(T.Doc().NetCount(), 3);
+                     EXPECT_EQ(T.Lab->ViaBox->value(), 3);
+                   }},
+        ActionCase{"OpenRoutes", &lab::LabWindow::OpenRoutesItem, "Открыть трассы...", "",
+                   [](LabActions &T) {
+                     ExampleRouted(T);
+                     ASSERT_TRUE(T.Lab->SaveRoutes(T.Path("kept.routes")));
+                     T.Doc().RipUp({0, 1, 2});
+                     ASSERT_EQ(Routed(T), 0);
+                     T.AnswerFile(T.Path("kept.routes"));
+                   },
+                   [](LabActions &T) {
+                     EXPECT_EQ(Routed(T), 3);
+                     EXPECT_EQ(T.Doc().Rank().TotalCost, 24);
+                   }},
+        ActionCase{"SaveRoutes", &lab::LabWindow::SaveRoutesItem, "Сохранить трассы...",
+                   "Ctrl+Shift+S",
+                   [](LabActions &T) {
+                     ExampleRouted(T);
+                     T.AnswerFile(T.Path("saved.routes"));
+                   },
+                   [](LabActions &T) {
+                     ASSERT_TRUE(QFile::exists(T.Path("saved.routes")));
+                     const maze::CheckReport R = T.Graded(maze::OptimalityScope::Before);
+                     EXPECT_TRUE(R.Passed());
+                     EXPECT_EQ(R.Routed, 3);
+                     EXPECT_EQ(R.TotalCost, 24);
+                   }},
+        ActionCase{"SaveGrid", &lab::LabWindow::SaveGridItem, "Сохранить сетку...", "Ctrl+S",
+                   [](LabActions &T) {
+                     Example(T);
+                     T.AnswerFile(T.Path("copy.grid"));
+                   },
+                   [](LabActions &T) {
+                     const maze::Grid G = maze::ReadGrid(T.Path("copy.grid").toStdString());
+                     EXPECT_EQ(G.Costs, T.Doc().Grid().Costs);
+                     EXPECT_EQ(maze::ReadNetlist(T.Path("copy.nets").toStdString(), G).size(), 3u);
+                   }},
+        ActionCase{"Undo", &lab::LabWindow::UndoItem, "Отменить", "Ctrl+Z", ExampleRouted,
+                   [](LabActions &T) { EXPECT_EQ(Routed(T), 0); }},
+        ActionCase{"Redo", &lab::LabWindow::RedoItem, "Повторить", "Ctrl+Y",
+                   [](LabActions &T) {
+                     ExampleRouted(T);
+                     T.Lab->UndoItem->trigger();
+                   },
+                   [](LabActions &T) { EXPECT_EQ(Routed(T), 3); }},
+        ActionCase{"Layer", &lab::LabWindow::LayerItem, "Слой 1", "Tab", nullptr,
+                   [](LabActions &T) {
+                     EXPECT_EQ(T.Lab->View->Layer(), 1);
+                     EXPECT_EQ(T.Lab->LayerItem->text(), QStringLiteral("Слой 2"));
+                     T.Press("Tab");
+                     EXPECT_EQ(T.Lab->View->Layer(), 0);
+                   }},
+        ActionCase{"ZoomIn", &lab::LabWindow::ZoomInItem, "Крупнее",
+                   "Ctrl+=", [](LabActions &T) { T.Lab->FitItem->trigger(); },
+                   [](LabActions &T) {
+                     T.Lab->FitItem->trigger();
+                     const auto Fit = T.Lab->View->Zoom();
+                     T.Press("Ctrl+=");
+                     EXPECT_GT(T.Lab->View->Zoom(), Fit);
+                   }},
+        ActionCase{"ZoomOut", &lab::LabWindow::ZoomOutItem, "Мельче", "Ctrl+-",
+                   [](LabActions &T) { T.Lab->ZoomInItem->trigger(); },
+                   [](LabActions &T) {
+                     const auto Before = T.Lab->View->Zoom();
+                     T.Press("Ctrl+-");
+                     EXPECT_LT(T.Lab->View->Zoom(), Before);
+                   }},
+        ActionCase{"Fit", &lab::LabWindow::FitItem, "Вся сетка", "Ctrl+0",
+                   [](LabActions &T) {
+                     T.Press("Ctrl+0");
+                     T.Press("Ctrl+=");
+                     T.Press("Ctrl+=");
+                   },
+                   [](LabActions &T) {
+                     const auto Fit = T.Lab->View->Zoom();
+                     T.Press("Ctrl+=");
+                     T.Press("Ctrl+0");
+                     EXPECT_EQ(T.Lab->View->Zoom(), Fit);
+                   }},
+        ActionCase{"RouteAll", &lab::LabWindow::RouteAllItem, "Трассировать все", "F5", Example,
+                   [](LabActions &T) {
+                     WaitForRouting(T);
+                     EXPECT_EQ(Routed(T), 3);
+                     EXPECT_EQ(T.Doc().Rank().TotalCost, 24);
+                   }},
+        ActionCase{"RouteSelected", &lab::LabWindow::RouteSelectedItem, "Трассировать выбранные",
+                   "F6",
+                   [](LabActions &T) {
+                     Example(T);
+                     T.SelectRow(1);
+                   },
+                   [](LabActions &T) {
+                     WaitForRouting(T);
+                     EXPECT_EQ(Routed(T), 1);
+                     EXPECT_EQ(T.Doc().Net(1).Outcome.Status, maze::NetStatus::Routed);
+                   }},
+        ActionCase{"RipUp", &lab::LabWindow::RipUpItem, "Снять выбранные трассы", "",
+                   [](LabActions &T) {
+                     ExampleRouted(T);
+                     T.SelectRow(0);
+                   },
+                   [](LabActions &T) {
+                     EXPECT_EQ(Routed(T), 2);
+                     EXPECT_EQ(T.Doc().Net(0).Outcome.Status, maze::NetStatus::NotTried);
+                   }},
+        ActionCase{
+            "Reroute", &lab::LabWindow::RerouteItem, "Снять и проложить заново", "F7", Example,
+            [](LabActions &T) {
+              WaitForRouting(T);
+              EXPECT_EQ(Routed(T), 3);
+              EXPECT_TRUE(T.Graded(maze::OptimalityScope::All).Passed());
+            }},
+        ActionCase{"DeleteNets", &lab::LabWindow::DeleteNetsItem, "Удалить цепи", "Del",
+                   [](LabActions &T) {
+                     Example(T);
+                     T.SelectRow(0);
+                   },
+                   [](LabActions &T) {
+                     ASSERT_EQ(T.Doc().NetCount(), 2);
+                     EXPECT_EQ(T.Doc().Net(0).Net.Id, 8);
+                   }},
+        ActionCase{"ShortFirst", &lab::LabWindow::ShortFirstItem, "Короткие сначала", "", Example,
+                   [](LabActions &T) {
+                     // Pin distances 4, 6 and 0.
+                     EXPECT_EQ(T.Doc().Net(0).Net.Id, 9);
+                     EXPECT_EQ(T.Doc().Net(1).Net.Id, 7);
+                     EXPECT_EQ(T.Doc().Net(2).Net.Id, 8);
+                   }},
+        ActionCase{"Replay", &lab::LabWindow::ReplayItem, "Воспроизвести поиск", "Ctrl+R",
+                   [](LabActions &T) {
+                     ExampleRouted(T);
+                     T.SelectRow(0);
+                   },
+                   [](LabActions &T) {
+                     EXPECT_TRUE(T.Lab->Replay->Active());
+                     // The main window's replay keys: Space pauses, an arrow steps, Esc ends.
+                     T.Press("Space");
+                     EXPECT_TRUE(T.Lab->Replay->Paused());
+                     const int Frame = T.Lab->Replay->Frame();
+                     T.Press("Right");
+                     EXPECT_EQ(T.Lab->Replay->Frame(), Frame + 1);
+                     T.Press("Esc");
+                     EXPECT_FALSE(T.Lab->Replay->Active());
+                   }},
+        ActionCase{"Close", &lab::LabWindow::CloseItem, "Закрыть", "Ctrl+W", nullptr,
+                   [](LabActions &T) { EXPECT_FALSE(T.Lab->isVisible()); }}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+struct BrushKeyCase {
+  const char *Key;
+  std::int32_t Cost;
+};
+
+TEST_F(LabWindowTest, DigitKeysChooseTheBrushAndDragsPaintTheShownLayer) {
+  for (const BrushKeyCase &C :
+       std::vector<BrushKeyCase>{{"5", 5}, {"1", 1}, {"9", 9}, {"0", -1}, {"2", 2}, {"Tab", 2}}) {
+    Press(C.Key);
+    EXPECT_EQ(Lab->BrushCost(), C.Cost) << C.Key;
+  }
+  // Layer 2 is shown now: a left drag paints it at 2, a right drag erases back to free.
+  lab::LabView *V = Lab->View;
+  const auto At = [V](int X, int Y) { return V->CellRect(X, Y).center().toPoint(); };
+  QTest::mousePress(V->viewport(), Qt::LeftButton, {}, At(1, 1));
+  QTest::mouseMove(V->viewport(), At(2, 1));
+  QTest::mouseMove(V->viewport(), At(3, 1));
+  QTest::mouseRelease(V->viewport(), Qt::LeftButton, {}, At(3, 1));
+  for (int X = 1; X <= 3; ++X) {
+    EXPECT_EQ(Doc().Grid().Cost({1, X, 1}), 2) << X;
+    EXPECT_EQ(Doc().Grid().Cost({0, X, 1}), 1) << X;
+  }
+  QTest::mousePress(V->viewport(), Qt::RightButton, {}, At(2, 1));
+  QTest::mouseRelease(V->viewport(), Qt::RightButton, {}, At(2, 1));
+  EXPECT_EQ(Doc().Grid().Cost({1, 2, 1}), 1);
+  // The drag was one step, the erase another.
+  Press("Ctrl+Z");
+  EXPECT_EQ(Doc().Grid().Cost({1, 2, 1}), 2);
+  Press("Ctrl+Z");
+  EXPECT_EQ(Doc().Grid().Cost({1, 1, 1}), 1);
+}
+
+TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
+  Press("N");
+  lab::LabView *V = Lab->View;
+  ClickCell(2, 2);
+  ClickCell(8, 4);
+  ASSERT_EQ(Doc().NetCount(), 1);
+  EXPECT_EQ(Doc().Net(0).Net.Pin1, (maze::Cell{0, 2, 2}));
+  EXPECT_EQ(Doc().Net(0).Net.Pin2, (maze::Cell{0, 8, 4}));
+  EXPECT_EQ(Lab->NetsTable->model()->rowCount(), 1);
+  // The net just added is the row selected, ready to route or replay, and stays so routed.
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 1);
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  EXPECT_TRUE(Lab->ReplayItem->isEnabled());
+  QTest::mouseMove(V->viewport(), V->CellRect(5, 3).center().toPoint());
+  const QString Seen = Lab->statusBar()->currentMessage();
+  EXPECT_EQ(Seen, lab::InspectCell(Doc(), {0, 5, 3}, nullptr, 0));
+  EXPECT_FALSE(Seen.isEmpty());
+}
+
+TEST_F(LabWindowTest, PenaltiesSearchAndSpeedAreKeptForTheNextWindow) {
+  Lab->BendBox->setValue(4);
+  Lab->ViaBox->setValue(11);
+  EXPECT_EQ(Doc().Grid().BendPenalty, 4);
+  EXPECT_EQ(Doc().Grid().ViaPenalty, 11);
+  Lab->SearchBox->setCurrentIndex(static_cast<int>(maze::Algorithm::Hadlock));
+  EXPECT_EQ(Doc().Search(), maze::Algorithm::Hadlock);
+  Lab->SpeedSlider->setValue(23);
+  OpenExample();
+  Lab.reset();
+  Make();
+  EXPECT_EQ(Lab->BendBox->value(), 4);
+  EXPECT_EQ(Lab->ViaBox->value(), 11);
+  EXPECT_EQ(Lab->SearchBox->currentIndex(), static_cast<int>(maze::Algorithm::Hadlock));
+  EXPECT_EQ(Lab->Document().Search(), maze::Algorithm::Hadlock);
+  EXPECT_EQ(Lab->SpeedSlider->value(), 23);
+  // The open dialog starts in the folder of the last file opened.
+  QString Started;
+  OnModal<QFileDialog>([&](QFileDialog *D) {
+    Started = D->directory().absolutePath();
+    D->reject();
+  });
+  Lab->OpenItem->trigger();
+  EXPECT_EQ(Started, QDir(Dir.path()).absolutePath());
+}
+
+struct WindowBadFileCase {
+  const char *Name;
+  std::string Grid;
+  std::string Nets;
+  std::string Routes; // "" opens no routes
+  const char *Where;  // the start of the message: "FILE:LINE:"
+};
+
+void PrintTo(const WindowBadFileCase &C, std::ostream *Os) { *Os << C.Name; }
+
+class LabWindowBadFile : public LabWindowTest,
+                         public ::testing::WithParamInterface<WindowBadFileCase> {};
+
+TEST_P(LabWindowBadFile, ShowsTheEngineMessageAndChangesNothing) {
+  OpenExample();
+  RouteAndWait([&] { Lab->RouteAllItem->trigger(); });
+  const std::uint64_t Generation = Doc().Generation();
+  const int Steps = Doc().History().count();
+  const std::vector<std::int32_t> Costs = Doc().Grid().Costs;
+  const WindowBadFileCase &C = GetParam();
+  WriteText(Path("bad.grid"), C.Grid);
+  WriteText(Path("bad.nets"), C.Nets);
+  WriteText(Path("bad.routes"), C.Routes);
+  SeenBox Seen;
+  AnswerBox(Seen);
+  const bool Opened = C.Routes.empty() ? Lab->OpenGrid(Path("bad.grid"), Path("bad.nets"))
+                                       : Lab->OpenRoutes(Path("bad.routes"));
+  EXPECT_FALSE(Opened);
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_TRUE(Seen.Text.startsWith(Path(C.Where))) << Seen.Text.toStdString();
+  EXPECT_EQ(Doc().Generation(), Generation);
+  EXPECT_EQ(Doc().History().count(), Steps);
+  EXPECT_EQ(Doc().Grid().Costs, Costs);
+  EXPECT_EQ(Doc().Rank().Routed, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabWindowBadFile,
+    ::testing::Values(
+        WindowBadFileCase{"GridCostZero", "2 1 0 0\n1 0\n1 1\n", ExampleNets, "", "bad.grid:2:"},
+        WindowBadFileCase{"GridTooShort", "3 2 0 0\n1 1 1\n", "0\n", "", "bad.grid:"},
+        WindowBadFileCase{"NetOffTheGrid", ExampleGrid, "1\n1 1 9 0 1 0 0\n", "", "bad.nets:2:"},
+        WindowBadFileCase{"RoutesOfAnotherNet", ExampleGrid, ExampleNets, "5\n1 0 0\n0\n",
+                          "bad.routes:"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(LabWindowTest, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
+  OpenExample();
+  SeenBox Seen;
+  AnswerBox(Seen);
+  EXPECT_FALSE(Lab->SaveRoutes(Path("no-such-folder/x.routes")));
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_FALSE(Seen.Text.isEmpty());
+  EXPECT_FALSE(Lab->statusBar()->currentMessage().contains(QStringLiteral("сохранен")));
+  // A grid saved over a folder of that name: the folder cannot be replaced and stays as it was.
+  ASSERT_TRUE(QDir().mkpath(Path("taken.grid/inside")));
+  SeenBox Again;
+  AnswerBox(Again);
+  EXPECT_FALSE(Lab->SaveGrid(Path("taken.grid")));
+  EXPECT_EQ(Again.Icon, QMessageBox::Critical);
+  EXPECT_TRUE(Again.Text.startsWith(Path("taken.grid"))) << Again.Text.toStdString();
+  EXPECT_TRUE(QFileInfo(Path("taken.grid/inside")).isDir());
+}
+
+TEST_F(LabWindowTest, AGridWithoutANetlistBesideItAsksForOne) {
+  WriteText(Path("alone.grid"), ExampleGrid);
+  WriteText(Path("elsewhere.txt"), ExampleNets);
+  QString Title;
+  OnModal<QFileDialog>([&](QFileDialog *D) {
+    Title = D->windowTitle();
+    D->selectFile(Path("elsewhere.txt"));
+    static_cast<QDialog *>(D)->accept();
+  });
+  EXPECT_TRUE(Lab->OpenGrid(Path("alone.grid")));
+  EXPECT_EQ(Title, QStringLiteral("Открыть список цепей"));
+  EXPECT_EQ(Doc().NetCount(), 3);
+  // The routes beside a grid come in with it.
+  RouteAndWait([&] { Lab->RouteAllItem->trigger(); });
+  ASSERT_TRUE(Lab->SaveRoutes(Path("alone.routes")));
+  WriteText(Path("alone.nl"), ExampleNets);
+  ASSERT_TRUE(Lab->OpenGrid(Path("alone.grid")));
+  EXPECT_EQ(Doc().Rank().Routed, 3);
+  EXPECT_EQ(Doc().Rank().TotalCost, 24);
+}
+
+TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
+  Doc().SetRecordCap(2);
+  OpenExample();
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 3);
+  EXPECT_TRUE(Lab->statusBar()->currentMessage().contains(QStringLiteral("обрезан")))
+      << Lab->statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(Lab->RunLabel->text().contains(QStringLiteral("обрезан")));
+  // Net 7's search settles more than two states: its replay says it is cut too.
+  SelectRow(0);
+  ASSERT_TRUE(Doc().Net(0).Record->Cut());
+  Press("Ctrl+R");
+  EXPECT_EQ(Lab->statusBar()->currentMessage(),
+            QStringLiteral("Повтор поиска цепи 7 обрезан; записано состояний: 2"));
+}
+
+TEST(LabReplayFrames, OneWaveFrontAFrameAndNoMoreFramesThanAsked) {
+  maze::SearchRecord R(4);
+  R.Began(maze::SearchPhase::Main);
+  // Fronts of 1, 2, 3, 1 and 2 states, then the carry-through search's fronts of 2 and 1.
+  for (const std::int64_t Label : {0, 1, 1, 2, 2, 2, 3, 4, 4, 5})
+    R.Settled({{0, 0, 0}, -1, false, Label});
+  R.Began(maze::SearchPhase::CarryThrough);
+  for (const std::int64_t Label : {5, 5, 6})
+    R.Settled({{0, 1, 0}, -1, false, Label});
+  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 3, 6, 7, 9, 10, 12, 13}));
+  EXPECT_EQ(lab::ReplayFrames(R, 2), (std::vector<std::size_t>{7, 13}));
+  EXPECT_EQ(lab::ReplayFrames(maze::SearchRecord(4), 10), (std::vector<std::size_t>{0}));
+}
+
+TEST(LabReplayFrames, FewFrontsGoStateByState) {
+  maze::SearchRecord R(4);
+  R.Began(maze::SearchPhase::Main);
+  for (const std::int64_t Label : {7, 7, 7, 7, 7, 9})
+    R.Settled({{0, 0, 0}, -1, false, Label});
+  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(lab::ReplayFrames(R, 3), (std::vector<std::size_t>{2, 4, 6}));
+}
+
+// A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.
+lab::ImportedBoard PrimaryBoard() {
+  const maze::bench::CourseShape &S = maze::bench::CourseShapes[3];
+  maze::bench::Generated B = maze::bench::GenerateShape(S);
+  return {std::move(B.G), std::move(B.Nets)};
+}
+
+TEST_F(LabWindowTest, TheWindowAnswersWithinFiftyMillisecondsWhileAPrimarySizedBoardRoutes) {
+  lab::ImportedBoard B = PrimaryBoard();
+  ASSERT_EQ(B.G.X, 500);
+  ASSERT_EQ(B.Nets.size(), 830u);
+  Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
+  QSignalSpy Ended(Lab.get(), &lab::LabWindow::RoutingEnded);
+  QElapsedTimer Clock;
+  qint64 Last = 0, LongestGap = 0;
+  int Ticks = 0;
+  QTimer Tick;
+  Tick.setInterval(5);
+  QObject::connect(&Tick, &QTimer::timeout, [&] {
+    const qint64 Now = Clock.elapsed();
+    LongestGap = std::max(LongestGap, Now - Last);
+    Last = Now;
+    ++Ticks;
+  });
+  Press("F5");
+  ASSERT_TRUE(Lab->Routing());
+  Clock.start();
+  Tick.start();
+  ASSERT_TRUE(Ended.wait(240000));
+  Tick.stop();
+  // Enough ticks that the run was long enough to say something, each gap short.
+  EXPECT_GT(Ticks, 20);
+  EXPECT_LT(LongestGap, 50) << Ticks << " ticks";
+  EXPECT_GT(Doc().Rank().Routed, 700);
+  EXPECT_FALSE(Lab->Progress->isVisible());
+}
+
+TEST_F(LabWindowTest, CancelStopsTheRunAndLeavesOnlyValidRoutes) {
+  lab::ImportedBoard B = PrimaryBoard();
+  Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
+  QSignalSpy Ended(Lab.get(), &lab::LabWindow::RoutingEnded);
+  Press("F5");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->CancelButton->isVisible(); }, 10000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->Progress->value() >= 20; }, 60000));
+  QTest::mouseClick(Lab->CancelButton, Qt::LeftButton);
+  ASSERT_TRUE(Ended.wait(60000));
+  EXPECT_FALSE(Lab->Routing());
+  EXPECT_FALSE(Lab->Progress->isVisible());
+  EXPECT_FALSE(Lab->CancelButton->isVisible());
+  const int Routed = Doc().Rank().Routed;
+  EXPECT_GE(Routed, 20);
+  EXPECT_LT(Routed, 830);
+  EXPECT_TRUE(Lab->statusBar()->currentMessage().startsWith(QStringLiteral("Трассировка прервана")))
+      << Lab->statusBar()->currentMessage().toStdString();
+  const maze::CheckReport R = Graded();
+  EXPECT_EQ(R.Invalid, 0);
+  EXPECT_EQ(R.Routed, Routed);
+  // The cancelled run is one step of the history.
+  Press("Ctrl+Z");
+  EXPECT_EQ(Doc().Rank().Routed, 0);
+}
+
+TEST_F(LabWindowTest, ClosingTheWindowMidRunCancelsItAndKeepsWhatItFinished) {
+  lab::ImportedBoard B = PrimaryBoard();
+  Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
+  Press("F5");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->Progress->value() >= 10; }, 60000));
+  Lab->close();
+  EXPECT_FALSE(Lab->isVisible());
+  EXPECT_FALSE(Lab->Routing());
+  const int Routed = Doc().Rank().Routed;
+  EXPECT_GE(Routed, 10);
+  EXPECT_LT(Routed, 830);
+  EXPECT_EQ(Graded().Invalid, 0);
+  // A window destroyed mid-run waits for its worker and drops the result.
+  Lab->show();
+  Activate();
+  Press("F5");
+  ASSERT_TRUE(Lab->Routing());
+  Lab.reset();
+}
+
+TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
+  DrawBoard();
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath());
+  QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+L")));
+  auto *Lab = Form->findChild<lab::LabWindow *>();
+  ASSERT_NE(Lab, nullptr);
+  EXPECT_TRUE(Lab->isVisible());
+  EXPECT_EQ(Form->LabItem->text(), QStringLiteral("Лаборатория трассировки..."));
+  EXPECT_EQ(Form->File1->actions().back(), Form->LabItem);
+  Form->LabItem->trigger();
+  EXPECT_EQ(Form->findChildren<lab::LabWindow *>().size(), 1);
+
+  ASSERT_TRUE(Lab->TakeMainBoard());
+  const lab::LabDocument &Doc = Lab->Document();
+  EXPECT_EQ(LayerRows(Doc.Grid(), 0), ImportedLayer1);
+  EXPECT_EQ(LayerRows(Doc.Grid(), 1), (std::vector<std::string>(4, "....")));
+  ASSERT_EQ(Doc.NetCount(), 1);
+  EXPECT_EQ(Doc.Net(0).Net.Pin1, (maze::Cell{0, 0, 3}));
+  EXPECT_EQ(Doc.Net(0).Net.Pin2, (maze::Cell{0, 3, 3}));
+  // One step: undo brings the lab's earlier grid back.
+  Lab->UndoItem->trigger();
+  EXPECT_EQ(Lab->Document().NetCount(), 0);
+}
+
+} // namespace
+} // namespace lee::test

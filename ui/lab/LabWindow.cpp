@@ -1,0 +1,784 @@
+// The routing lab window: its actions, menus, tool bar, nets dock and status bar, the course
+// files, the main board's import, routing on the worker thread and the search replay.
+#include "ui/lab/LabWindow.h"
+
+#include "ui/Dialogs.h"
+#include "ui/Image.h"
+#include "ui/Unit1.h"
+#include "ui/WaveReplay.h"
+#include "ui/lab/BoardImport.h"
+#include "ui/lab/Inspect.h"
+#include "ui/lab/LabFiles.h"
+#include "ui/lab/LabView.h"
+#include "ui/lab/NetsModel.h"
+#include "ui/lab/NewGridDialog.h"
+#include "ui/lab/RoutingJob.h"
+#include "ui/lab/SearchFrames.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <iterator>
+
+namespace lee::lab {
+
+namespace {
+
+const QString GridFilter = QStringLiteral("Сетки (*.grid *.txt);;Все файлы (*)");
+const QString NetsFilter = QStringLiteral("Списки цепей (*.nl *.nets *.txt);;Все файлы (*)");
+const QString RoutesFilter = QStringLiteral("Трассы (*.routes *.txt);;Все файлы (*)");
+
+// A run shorter than this shows no progress bar: it would only flash.
+constexpr int BlinkMs = 200;
+// Most frames a replay of one search takes, one wave front each, and the longest it lasts at
+// the top speed.
+constexpr std::size_t MaxReplayFrames = 100'000;
+constexpr double TopSpeedSeconds = 20;
+
+const char *const SearchNames[] = {"Ли", "Хэдлок", "Дейкстра", "A*"};
+
+QPointer<LabWindow> OpenLab;
+
+} // namespace
+
+LabWindow::LabWindow(QWidget *Parent)
+    : QMainWindow(Parent), Doc(std::make_unique<LabDocument>()),
+      Settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
+               QStringLiteral("lab")) {
+  setWindowTitle(QStringLiteral("Лаборатория трассировки"));
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  resize(1280, 860);
+
+  Job = new RoutingJob(this);
+  Replay = new TWaveReplay(this);
+  View = new LabView(*Doc, this);
+  setCentralWidget(View);
+  Nets = new NetsModel(*Doc, this);
+
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  CreateNetsDock();
+  CreateStatusBar();
+  ReadSettings();
+  Replay->SetTopSpeedSpan(TopSpeedSeconds);
+  Replay->SetView([this](int Frame) { ShowReplayFrame(Frame); });
+  connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
+  connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
+
+  connect(Job, &RoutingJob::Advanced, this, &LabWindow::ShowProgress);
+  connect(Job, &RoutingJob::Finished, this, &LabWindow::RunFinished);
+  connect(View, &LabView::Hovered, this, &LabWindow::ShowHover);
+  connect(View, &LabView::Message, this,
+          [this](const QString &Text) { statusBar()->showMessage(Text); });
+  // An edit under a shown search changes what it would show: the search is forgotten.
+  connect(Doc.get(), &LabDocument::NetsChanged, this, [this] {
+    Replay->Forget();
+    SelectNewNet();
+    UpdateActions();
+  });
+  connect(Doc.get(), &LabDocument::CellsChanged, Replay, &TWaveReplay::Forget);
+  connect(Doc.get(), &LabDocument::GridReset, this, [this] {
+    Replay->Forget();
+    ShowPenalties();
+    UpdateActions();
+  });
+  connect(Doc.get(), &LabDocument::PenaltiesChanged, this, &LabWindow::ShowPenalties);
+  connect(&Doc->History(), &QUndoStack::canUndoChanged, this, &LabWindow::UpdateActions);
+  connect(&Doc->History(), &QUndoStack::canRedoChanged, this, &LabWindow::UpdateActions);
+
+  Doc->NewGrid(40, 30, BendBox->value(), ViaBox->value());
+  Doc->History().clear();
+  UpdateActions();
+}
+
+LabWindow::~LabWindow() {
+  // A run still going is cancelled and waited for before the document goes; its result, which
+  // would come to a window gone, is dropped.
+  Job->disconnect(this);
+  delete Job;
+}
+
+void LabWindow::CreateActions() {
+  const auto Make = [this](const QString &Text, QKeySequence Key, auto Handler) {
+    auto *A = new QAction(Text, this);
+    if (!Key.isEmpty())
+      A->setShortcut(Key);
+    connect(A, &QAction::triggered, this, Handler);
+    addAction(A);
+    return A;
+  };
+  NewGridItem = Make(QStringLiteral("Новая сетка..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+                     &LabWindow::NewGridClick);
+  OpenItem =
+      Make(QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), &LabWindow::OpenClick);
+  OpenRoutesItem =
+      Make(QStringLiteral("Открыть трассы..."), QKeySequence(), &LabWindow::OpenRoutesClick);
+  SaveRoutesItem =
+      Make(QStringLiteral("Сохранить трассы..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+           &LabWindow::SaveRoutesClick);
+  SaveGridItem = Make(QStringLiteral("Сохранить сетку..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+                      &LabWindow::SaveGridClick);
+  TakeBoardItem = Make(QStringLiteral("Взять плату из главного окна"), QKeySequence(),
+                       [this] { TakeMainBoard(); });
+  CloseItem = Make(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
+
+  UndoItem = Make(QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+                  [this] { Doc->History().undo(); });
+  RedoItem = Make(QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+                  [this] { Doc->History().redo(); });
+  RedoItem->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  DeleteNetsItem = Make(QStringLiteral("Удалить цепи"), QKeySequence(Qt::Key_Delete),
+                        [this] { Doc->DeleteNets(SelectedRows()); });
+  ShortFirstItem =
+      Make(QStringLiteral("Короткие сначала"), QKeySequence(), [this] { Doc->SortShortFirst(); });
+
+  LayerItem = Make(QStringLiteral("Слой 2"), QKeySequence(Qt::Key_Tab), [] {});
+  LayerItem->setCheckable(true);
+  connect(LayerItem, &QAction::toggled, this, [this](bool Second) {
+    View->SetLayer(Second ? 1 : 0);
+    LayerItem->setText(Second ? QStringLiteral("Слой 2") : QStringLiteral("Слой 1"));
+  });
+  LayerItem->setText(QStringLiteral("Слой 1"));
+  ZoomInItem = Make(QStringLiteral("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                    [this] { View->ZoomIn(); });
+  ZoomInItem->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
+  ZoomOutItem = Make(QStringLiteral("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+                     [this] { View->ZoomOut(); });
+  FitItem = Make(QStringLiteral("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                 [this] { View->ZoomFit(); });
+  ShowSearchItem =
+      Make(QStringLiteral("Показать поиск"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
+  ShowSearchItem->setCheckable(true);
+  ReplayItem = Make(QStringLiteral("Воспроизвести поиск"), QKeySequence(Qt::CTRL | Qt::Key_R),
+                    &LabWindow::ReplayClick);
+
+  RouteAllItem = Make(QStringLiteral("Трассировать все"), QKeySequence(Qt::Key_F5),
+                      [this] { StartRun({}, false); });
+  RouteSelectedItem = Make(QStringLiteral("Трассировать выбранные"), QKeySequence(Qt::Key_F6),
+                           [this] { StartRun(SelectedRows(), false); });
+  RipUpItem = Make(QStringLiteral("Снять выбранные трассы"), QKeySequence(),
+                   [this] { Doc->RipUp(SelectedRows()); });
+  RerouteItem = Make(QStringLiteral("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
+                     [this] { StartRun({}, true); });
+
+  auto *Tools = new QActionGroup(this);
+  BrushTool = Make(QStringLiteral("Кисть"), QKeySequence(Qt::Key_B),
+                   [this] { View->SetTool(LabToolKind::Brush); });
+  AddNetTool = Make(QStringLiteral("Новая цепь"), QKeySequence(Qt::Key_N),
+                    [this] { View->SetTool(LabToolKind::AddNet); });
+  InspectTool = Make(QStringLiteral("Осмотр"), QKeySequence(Qt::Key_I),
+                     [this] { View->SetTool(LabToolKind::Inspect); });
+  for (QAction *A : {BrushTool, AddNetTool, InspectTool}) {
+    A->setCheckable(true);
+    Tools->addAction(A);
+  }
+  BrushTool->setChecked(true);
+
+  auto *Brushes = new QActionGroup(this);
+  FreeBrush = Make(QStringLiteral("Свободная клетка"), QKeySequence(Qt::Key_1),
+                   [this] { ChooseBrush(maze::MinCellCost); });
+  DearBrush = Make(QStringLiteral("Дорогая клетка"), QKeySequence(),
+                   [this] { ChooseBrush(DearCost->value()); });
+  BlockedBrush =
+      Make(QStringLiteral("Препятствие"), QKeySequence(Qt::Key_0), [this] { ChooseBrush(-1); });
+  for (QAction *A : {FreeBrush, DearBrush, BlockedBrush}) {
+    A->setCheckable(true);
+    Brushes->addAction(A);
+  }
+  BlockedBrush->setChecked(true);
+  // Keys 2 to 9 pick the dear brush at that cost.
+  for (int Cost = 2; Cost <= 9; ++Cost) {
+    auto *Key = new QAction(this);
+    Key->setShortcut(QKeySequence(Qt::Key_0 + Cost));
+    connect(Key, &QAction::triggered, this, [this, Cost] { ChooseBrush(Cost); });
+    addAction(Key);
+  }
+}
+
+void LabWindow::CreateMenus() {
+  FileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+  FileMenu->addActions({NewGridItem, OpenItem, OpenRoutesItem});
+  FileMenu->addSeparator();
+  FileMenu->addActions({SaveGridItem, SaveRoutesItem});
+  FileMenu->addSeparator();
+  FileMenu->addAction(TakeBoardItem);
+  FileMenu->addSeparator();
+  FileMenu->addAction(CloseItem);
+  EditMenu = menuBar()->addMenu(QStringLiteral("Правка"));
+  EditMenu->addActions({UndoItem, RedoItem});
+  EditMenu->addSeparator();
+  EditMenu->addActions({DeleteNetsItem, ShortFirstItem});
+  ViewMenu = menuBar()->addMenu(QStringLiteral("Вид"));
+  ViewMenu->addAction(LayerItem);
+  ViewMenu->addSeparator();
+  ViewMenu->addActions({ZoomInItem, ZoomOutItem, FitItem});
+  ViewMenu->addSeparator();
+  ViewMenu->addActions({ShowSearchItem, ReplayItem});
+  RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));
+  RouteMenu->addActions({RouteAllItem, RouteSelectedItem, RipUpItem, RerouteItem});
+  ToolsMenu = menuBar()->addMenu(QStringLiteral("Инструменты"));
+  ToolsMenu->addActions({BrushTool, AddNetTool, InspectTool});
+  ToolsMenu->addSeparator();
+  ToolsMenu->addActions({FreeBrush, DearBrush, BlockedBrush});
+}
+
+void LabWindow::CreateToolBar() {
+  // Two rows: what edits the board, then what routes it and shows its searches.
+  const auto MakeBar = [this](const QString &Name, const char *Id) {
+    QToolBar *B = addToolBar(Name);
+    B->setObjectName(QString::fromLatin1(Id));
+    B->setMovable(false);
+    B->toggleViewAction()->setVisible(false);
+    return B;
+  };
+  QToolBar *Bar = MakeBar(QStringLiteral("Правка"), "LabEdit");
+  Bar->addAction(LayerItem);
+  Bar->addSeparator();
+  Bar->addActions({BrushTool, AddNetTool, InspectTool});
+  Bar->addSeparator();
+  Bar->addActions({FreeBrush, DearBrush});
+  DearCost = new QSpinBox(Bar);
+  DearCost->setRange(2, 9);
+  DearCost->setValue(5);
+  DearCost->setToolTip(QStringLiteral("Цена дорогой клетки"));
+  connect(DearCost, &QSpinBox::valueChanged, this, [this](int Cost) {
+    if (DearBrush->isChecked())
+      ChooseBrush(Cost);
+  });
+  Bar->addWidget(DearCost);
+  Bar->addAction(BlockedBrush);
+  addToolBarBreak();
+  Bar = MakeBar(QStringLiteral("Трассировка"), "LabRoute");
+  RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
+  Bar->addAction(RouteAllItem);
+  Bar->addSeparator();
+
+  const auto Penalty = [this, Bar](const QString &Label) {
+    Bar->addWidget(new QLabel(Label, Bar));
+    auto *Box = new QSpinBox(Bar);
+    Box->setRange(0, maze::MaxPenalty);
+    Box->setGroupSeparatorShown(true);
+    Box->setKeyboardTracking(false);
+    Bar->addWidget(Box);
+    return Box;
+  };
+  BendBox = Penalty(QStringLiteral(" Изгиб: "));
+  ViaBox = Penalty(QStringLiteral(" Переход: "));
+  const auto SetPenalties = [this] {
+    const maze::Grid &G = Doc->Grid();
+    if (G.BendPenalty != BendBox->value() || G.ViaPenalty != ViaBox->value())
+      Doc->SetPenalties(BendBox->value(), ViaBox->value());
+    Settings.setValue(QStringLiteral("bend"), BendBox->value());
+    Settings.setValue(QStringLiteral("via"), ViaBox->value());
+  };
+  connect(BendBox, &QSpinBox::valueChanged, this, SetPenalties);
+  connect(ViaBox, &QSpinBox::valueChanged, this, SetPenalties);
+  Bar->addSeparator();
+
+  Bar->addWidget(new QLabel(QStringLiteral(" Поиск: "), Bar));
+  SearchBox = new QComboBox(Bar);
+  for (const char *Name : SearchNames)
+    SearchBox->addItem(QString::fromUtf8(Name));
+  connect(SearchBox, &QComboBox::currentIndexChanged, this, [this](int I) {
+    Doc->SetSearch(static_cast<maze::Algorithm>(I));
+    Settings.setValue(QStringLiteral("search"),
+                      QString::fromLatin1(maze::AlgorithmName(Doc->Search()).data()));
+  });
+  Bar->addWidget(SearchBox);
+  Bar->addSeparator();
+
+  Bar->addAction(ReplayItem);
+  SpeedSlider = Replay->MakeSpeedSlider(Bar, QStringLiteral("Скорость воспроизведения поиска"));
+  SpeedSlider->setToolTip(SpeedSlider->statusTip());
+  connect(SpeedSlider, &QSlider::valueChanged, this,
+          [this](int Speed) { Settings.setValue(QStringLiteral("speed"), Speed); });
+  Bar->addWidget(SpeedSlider);
+}
+
+void LabWindow::CreateNetsDock() {
+  NetsDock = new QDockWidget(QStringLiteral("Цепи"), this);
+  NetsDock->setObjectName(QStringLiteral("NetsDock"));
+  NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+  auto *Box = new QWidget(NetsDock);
+  auto *Column = new QVBoxLayout(Box);
+  NetsTable = new QTableView(Box);
+  NetsTable->setModel(Nets);
+  NetsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+  NetsTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  NetsTable->setDragEnabled(true);
+  NetsTable->setAcceptDrops(true);
+  NetsTable->setDropIndicatorShown(true);
+  NetsTable->setDragDropMode(QAbstractItemView::InternalMove);
+  NetsTable->setDefaultDropAction(Qt::MoveAction);
+  NetsTable->setDragDropOverwriteMode(false);
+  NetsTable->verticalHeader()->setVisible(false);
+  NetsTable->horizontalHeader()->setStretchLastSection(true);
+  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!Resetting)
+      KeepSelection();
+    UpdateActions();
+  });
+  // The model starts afresh at every change of the nets: the nets selected stay selected,
+  // found again by their NetIDs.
+  connect(Nets, &QAbstractItemModel::modelAboutToBeReset, this, [this] { Resetting = true; });
+  connect(Nets, &QAbstractItemModel::modelReset, this, [this] {
+    QItemSelection Again;
+    for (int Row = 0; Row < Doc->NetCount(); ++Row)
+      if (std::binary_search(SelectedIds.begin(), SelectedIds.end(), Doc->Net(Row).Net.Id))
+        Again.select(Nets->index(Row, 0), Nets->index(Row, Nets->columnCount() - 1));
+    NetsTable->selectionModel()->select(Again, QItemSelectionModel::ClearAndSelect);
+    Resetting = false;
+    KeepSelection();
+  });
+  Column->addWidget(NetsTable, 1);
+  Summary = new QLabel(Box);
+  Summary->setWordWrap(true);
+  Column->addWidget(Summary);
+
+  const auto Button = [Box](QAction *A) {
+    auto *B = new QPushButton(A->text(), Box);
+    connect(B, &QPushButton::clicked, A, &QAction::trigger);
+    return B;
+  };
+  RouteAllButton = Button(RouteAllItem);
+  RouteSelectedButton = Button(RouteSelectedItem);
+  RipUpButton = Button(RipUpItem);
+  RerouteButton = Button(RerouteItem);
+  ShortFirstButton = Button(ShortFirstItem);
+  DeleteButton = Button(DeleteNetsItem);
+  auto *Row1 = new QHBoxLayout;
+  Row1->addWidget(RouteAllButton);
+  Row1->addWidget(RouteSelectedButton);
+  auto *Row2 = new QHBoxLayout;
+  Row2->addWidget(RipUpButton);
+  Row2->addWidget(RerouteButton);
+  auto *Row3 = new QHBoxLayout;
+  Row3->addWidget(ShortFirstButton);
+  Row3->addWidget(DeleteButton);
+  Column->addLayout(Row1);
+  Column->addLayout(Row2);
+  Column->addLayout(Row3);
+  NetsDock->setWidget(Box);
+  addDockWidget(Qt::RightDockWidgetArea, NetsDock);
+  resizeDocks({NetsDock}, {460}, Qt::Horizontal);
+  const auto ShowSummary = [this] { Summary->setText(RoutingSummary(*Doc)); };
+  connect(Doc.get(), &LabDocument::NetsChanged, this, ShowSummary);
+  connect(Doc.get(), &LabDocument::GridReset, this, ShowSummary);
+}
+
+void LabWindow::CreateStatusBar() {
+  QStatusBar *Bar = statusBar();
+  RunLabel = new QLabel(Bar);
+  Progress = new QProgressBar(Bar);
+  Progress->setFixedWidth(220);
+  Progress->setTextVisible(true);
+  Progress->hide();
+  CancelButton = new QPushButton(QStringLiteral("Отмена"), Bar);
+  CancelButton->hide();
+  connect(CancelButton, &QPushButton::clicked, Job, &RoutingJob::Cancel);
+  Bar->addPermanentWidget(RunLabel);
+  Bar->addPermanentWidget(Progress);
+  Bar->addPermanentWidget(CancelButton);
+}
+
+void LabWindow::ReadSettings() {
+  const QSignalBlocker B1(BendBox), B2(ViaBox), B3(SearchBox), B4(SpeedSlider);
+  BendBox->setValue(Settings.value(QStringLiteral("bend"), 0).toInt());
+  ViaBox->setValue(Settings.value(QStringLiteral("via"), 0).toInt());
+  maze::Algorithm A = maze::Algorithm::AStar;
+  maze::ParseAlgorithm(Settings.value(QStringLiteral("search")).toString().toStdString(), A);
+  SearchBox->setCurrentIndex(static_cast<int>(A));
+  Doc->SetSearch(A);
+  SpeedSlider->setValue(Settings.value(QStringLiteral("speed"), TWaveReplay::DefaultSpeed).toInt());
+  Replay->SetSpeed(SpeedSlider->value());
+}
+
+void LabWindow::ShowPenalties() {
+  const QSignalBlocker B1(BendBox), B2(ViaBox);
+  BendBox->setValue(Doc->Grid().BendPenalty);
+  ViaBox->setValue(Doc->Grid().ViaPenalty);
+}
+
+void LabWindow::UpdateActions() {
+  const bool Idle = !Job->Running();
+  const bool Selected = !SelectedRows().empty();
+  const bool HasNets = Doc->NetCount() > 0;
+  for (QAction *A : {NewGridItem, OpenItem, OpenRoutesItem, TakeBoardItem, ShortFirstItem})
+    A->setEnabled(Idle);
+  UndoItem->setEnabled(Idle && Doc->History().canUndo());
+  RedoItem->setEnabled(Idle && Doc->History().canRedo());
+  RouteAllItem->setEnabled(Idle && HasNets);
+  RerouteItem->setEnabled(Idle && HasNets);
+  for (QAction *A : {RouteSelectedItem, RipUpItem, DeleteNetsItem})
+    A->setEnabled(Idle && Selected);
+  const std::vector<int> Rows = SelectedRows();
+  ReplayItem->setEnabled(Rows.size() == 1 && Doc->Net(Rows.front()).Record != nullptr);
+  for (auto [Button, A] :
+       {std::pair{RouteAllButton, RouteAllItem}, std::pair{RouteSelectedButton, RouteSelectedItem},
+        std::pair{RipUpButton, RipUpItem}, std::pair{RerouteButton, RerouteItem},
+        std::pair{ShortFirstButton, ShortFirstItem}, std::pair{DeleteButton, DeleteNetsItem}})
+    Button->setEnabled(A->isEnabled());
+  BendBox->setEnabled(Idle);
+  ViaBox->setEnabled(Idle);
+}
+
+void LabWindow::KeepSelection() {
+  SelectedIds.clear();
+  for (const int Row : SelectedRows())
+    SelectedIds.push_back(Doc->Net(Row).Net.Id);
+  std::sort(SelectedIds.begin(), SelectedIds.end());
+}
+
+void LabWindow::SelectNewNet() {
+  std::vector<int> Ids;
+  for (int Row = 0; Row < Doc->NetCount(); ++Row)
+    Ids.push_back(Doc->Net(Row).Net.Id);
+  std::vector<int> Sorted = Ids;
+  std::sort(Sorted.begin(), Sorted.end());
+  std::vector<int> Added;
+  std::set_difference(Sorted.begin(), Sorted.end(), KnownIds.begin(), KnownIds.end(),
+                      std::back_inserter(Added));
+  const bool OneMore = Sorted.size() == KnownIds.size() + 1;
+  KnownIds = std::move(Sorted);
+  if (!OneMore || Added.size() != 1)
+    return;
+  const auto Row = std::find(Ids.begin(), Ids.end(), Added.front()) - Ids.begin();
+  NetsTable->selectRow(static_cast<int>(Row));
+}
+
+std::vector<int> LabWindow::SelectedRows() const {
+  std::vector<int> Rows;
+  if (!NetsTable->selectionModel())
+    return Rows;
+  for (const QModelIndex &I : NetsTable->selectionModel()->selectedRows())
+    if (I.row() < Doc->NetCount())
+      Rows.push_back(I.row());
+  std::sort(Rows.begin(), Rows.end());
+  return Rows;
+}
+
+std::int32_t LabWindow::BrushCost() const {
+  if (BlockedBrush->isChecked())
+    return -1;
+  return DearBrush->isChecked() ? DearCost->value() : maze::MinCellCost;
+}
+
+void LabWindow::ChooseBrush(std::int32_t Cost) {
+  if (Cost < 0) {
+    BlockedBrush->setChecked(true);
+  } else if (Cost == maze::MinCellCost) {
+    FreeBrush->setChecked(true);
+  } else {
+    DearBrush->setChecked(true);
+    const QSignalBlocker Block(DearCost);
+    DearCost->setValue(Cost);
+  }
+  BrushTool->setChecked(true);
+  View->SetTool(LabToolKind::Brush);
+  View->SetBrushCost(Cost);
+}
+
+QString LabWindow::Folder() const { return Settings.value(QStringLiteral("folder")).toString(); }
+
+void LabWindow::RememberFolder(const QString &File) {
+  Settings.setValue(QStringLiteral("folder"), QFileInfo(File).absolutePath());
+}
+
+void LabWindow::NewGridClick() {
+  NewGridDialog Dialog(this);
+  const maze::Grid &G = Doc->Grid();
+  Dialog.SetValues(G.X, G.Y, BendBox->value(), ViaBox->value());
+  if (Dialog.exec() != QDialog::Accepted)
+    return;
+  Doc->NewGrid(Dialog.SizeX->value(), Dialog.SizeY->value(), Dialog.Bend->value(),
+               Dialog.Via->value());
+  GridFile.clear();
+  View->ZoomFit();
+  statusBar()->showMessage(QStringLiteral("Новая сетка %1 x %2").arg(G.X).arg(G.Y));
+}
+
+void LabWindow::OpenClick() {
+  const QString Name =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сетку"), Folder(), GridFilter);
+  if (!Name.isEmpty())
+    OpenGrid(Name);
+}
+
+bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
+  if (NetsFile.isEmpty())
+    NetsFile = NetlistBeside(Grid);
+  if (NetsFile.isEmpty()) {
+    NetsFile = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть список цепей"),
+                                            QFileInfo(Grid).absolutePath(), NetsFilter);
+    if (NetsFile.isEmpty())
+      return false;
+  }
+  const QString Error = Doc->Open(Grid, NetsFile);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  GridFile = Grid;
+  RememberFolder(Grid);
+  View->ZoomFit();
+  const QString Shown = QStringLiteral("Открыты %1 и %2")
+                            .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
+  statusBar()->showMessage(Shown);
+  if (const QString Routes = RoutesBeside(Grid); !Routes.isEmpty())
+    OpenRoutes(Routes);
+  return true;
+}
+
+void LabWindow::OpenRoutesClick() {
+  const QString Start = GridFile.isEmpty() ? Folder() : QFileInfo(GridFile).absolutePath();
+  const QString Name =
+      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть трассы"), Start, RoutesFilter);
+  if (!Name.isEmpty())
+    OpenRoutes(Name);
+}
+
+bool LabWindow::OpenRoutes(const QString &RoutesFile) {
+  // An error changes nothing; routes that are not valid come back as lines, the rest laid.
+  const std::uint64_t Before = Doc->Generation();
+  const QString Error = Doc->OpenRoutes(RoutesFile);
+  if (Doc->Generation() == Before) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(RoutesFile);
+  statusBar()->showMessage(QStringLiteral("Открыты трассы %1: %2")
+                               .arg(QFileInfo(RoutesFile).fileName(), RoutingSummary(*Doc)));
+  if (!Error.isEmpty())
+    ShowWarning(QStringLiteral("Не проложены трассы:\n") + Error);
+  return true;
+}
+
+void LabWindow::SaveRoutesClick() {
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.routes"))
+                                           : Beside(GridFile, QStringLiteral("routes"));
+  const QString Name =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить трассы"), Start, RoutesFilter);
+  if (!Name.isEmpty())
+    SaveRoutes(Name);
+}
+
+bool LabWindow::SaveRoutes(const QString &RoutesFile) {
+  const QString Error = Doc->SaveRoutes(RoutesFile);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(RoutesFile);
+  statusBar()->showMessage(
+      QStringLiteral("Трассы сохранены в %1").arg(QFileInfo(RoutesFile).fileName()));
+  return true;
+}
+
+void LabWindow::SaveGridClick() {
+  const QString Start =
+      GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.grid")) : GridFile;
+  const QString Name =
+      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сетку"), Start, GridFilter);
+  if (!Name.isEmpty())
+    SaveGrid(Name);
+}
+
+bool LabWindow::SaveGrid(const QString &Grid) {
+  const QString NetsFile = Beside(Grid, QStringLiteral("nets"));
+  const QString Error = Doc->SaveGrid(Grid, NetsFile);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  GridFile = Grid;
+  RememberFolder(Grid);
+  statusBar()->showMessage(QStringLiteral("Сетка сохранена в %1, цепи в %2")
+                               .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
+  return true;
+}
+
+bool LabWindow::TakeMainBoard() {
+  if (!Plata || !MainForm) {
+    ShowError(QStringLiteral("Не задан размер печатной платы!"));
+    return false;
+  }
+  ImportedBoard B =
+      ImportBoard(ReadBoardCodes(MainForm->Image1->Picture(), Plata->CellsX, Plata->CellsY),
+                  BendBox->value(), ViaBox->value());
+  const int Count = static_cast<int>(B.Nets.size());
+  Doc->Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("Плата из главного окна"));
+  GridFile.clear();
+  View->ZoomFit();
+  statusBar()->showMessage(QStringLiteral("Плата из главного окна: %1 x %2, цепей: %3")
+                               .arg(Doc->Grid().X)
+                               .arg(Doc->Grid().Y)
+                               .arg(Count));
+  return true;
+}
+
+bool LabWindow::Routing() const { return Job->Running(); }
+
+void LabWindow::StartRun(std::vector<int> Rows, bool Reroute) {
+  if (Job->Running() || Doc->NetCount() == 0)
+    return;
+  Replay->Forget();
+  LabDocument::RunRequest Request;
+  Request.Rows = std::move(Rows);
+  Request.Reroute = Reroute;
+  Request.Cancel = Job->CancelFlag();
+  Request.Progress = Job->ProgressSink();
+  if (!Job->Start(Doc->MakeRun(std::move(Request))))
+    return;
+  Progress->setRange(0, 0);
+  Progress->setFormat(QString());
+  CancelButton->setEnabled(true);
+  RunLabel->clear();
+  statusBar()->showMessage(QStringLiteral("Трассировка..."));
+  UpdateActions();
+  // The bar and its Cancel appear only when the run outlasts a blink.
+  QTimer::singleShot(BlinkMs, this, [this] {
+    if (!Job->Running())
+      return;
+    Progress->show();
+    CancelButton->show();
+  });
+}
+
+void LabWindow::ShowProgress(const maze::RoutingProgress &P) {
+  switch (P.Phase) {
+  case maze::RoutingPhase::NetByNet:
+  case maze::RoutingPhase::Refinement:
+    Progress->setRange(0, std::max(P.Nets, 1));
+    Progress->setValue(std::min(P.Net, std::max(P.Nets, 1)));
+    Progress->setFormat(P.Phase == maze::RoutingPhase::NetByNet
+                            ? QStringLiteral("цепь %v из %m")
+                            : QStringLiteral("уточнение %1: цепь %v из %m").arg(P.Iteration));
+    break;
+  case maze::RoutingPhase::Negotiation:
+    Progress->setRange(0, 0);
+    Progress->setFormat(
+        QStringLiteral("согласование %1, общих клеток %2").arg(P.Iteration).arg(P.SharedCells));
+    break;
+  }
+}
+
+void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
+  // reset() and hide(), not close(): the bar ends without a signal of its own.
+  Progress->reset();
+  Progress->hide();
+  CancelButton->hide();
+  if (!Error.isEmpty()) {
+    statusBar()->clearMessage();
+    UpdateActions();
+    ShowError(Error);
+    emit RoutingEnded();
+    return;
+  }
+  const bool Cancelled = Run.Cancelled;
+  const QString Note = Run.Note;
+  if (!Doc->TakeRun(std::move(Run))) {
+    statusBar()->showMessage(
+        QStringLiteral("Сетка изменилась во время трассировки: результат отброшен"));
+  } else {
+    // The run's note holds its figures and what stopped it or cut its replays.
+    RunLabel->setText(Note);
+    statusBar()->showMessage(
+        (Cancelled ? QStringLiteral("Трассировка прервана: ") : QStringLiteral("Готово: ")) + Note);
+  }
+  UpdateActions();
+  emit RoutingEnded();
+}
+
+void LabWindow::ReplayClick() {
+  const std::vector<int> Rows = SelectedRows();
+  if (Rows.size() != 1 || !Doc->Net(Rows.front()).Record)
+    return;
+  std::shared_ptr<const maze::SearchRecord> Record = Doc->Net(Rows.front()).Record;
+  Frames = ReplayFrames(*Record, MaxReplayFrames);
+  Replay->Hold(std::move(Record), static_cast<int>(Frames.size()) - 1);
+  Replay->Replay();
+  const maze::SearchRecord &Held = *Replayed();
+  if (Held.Cut())
+    statusBar()->showMessage(QStringLiteral("Повтор поиска цепи %1 обрезан; записано состояний: %2")
+                                 .arg(Doc->Net(Rows.front()).Net.Id)
+                                 .arg(Held.Size()));
+}
+
+const maze::SearchRecord *LabWindow::Replayed() const {
+  const auto *Held = Replay->Held<std::shared_ptr<const maze::SearchRecord>>();
+  return Held ? Held->get() : nullptr;
+}
+
+void LabWindow::ShowReplayFrame(int Frame) {
+  const maze::SearchRecord *Record = Replayed();
+  if (Frame < 0 || !Record || Frames.empty()) {
+    Shown = 0;
+    View->ShowSearch(nullptr, 0);
+    return;
+  }
+  Shown = Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)];
+  View->ShowSearch(Record, Shown);
+}
+
+void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
+  if (!Inside) {
+    statusBar()->clearMessage();
+    return;
+  }
+  statusBar()->showMessage(InspectCell(*Doc, C, View->ShownRecord(), View->ShownStates()));
+}
+
+void LabWindow::showEvent(QShowEvent *Event) {
+  QMainWindow::showEvent(Event);
+  if (Shown_)
+    return;
+  Shown_ = true;
+  // The first fit waits for the window's layout, which gives the view its size.
+  QTimer::singleShot(0, View, &LabView::ZoomFit);
+}
+
+void LabWindow::closeEvent(QCloseEvent *Event) {
+  // A run in progress is cancelled with the window; what it finished is still taken in.
+  Replay->End();
+  if (Job->Running()) {
+    Job->Cancel();
+    QEventLoop Wait;
+    connect(Job, &RoutingJob::Finished, &Wait, &QEventLoop::quit);
+    Wait.exec();
+  }
+  QMainWindow::closeEvent(Event);
+}
+
+LabWindow *ShowLabWindow(QWidget *Parent) {
+  if (!OpenLab)
+    OpenLab = new LabWindow(Parent);
+  OpenLab->show();
+  OpenLab->raise();
+  OpenLab->activateWindow();
+  return OpenLab;
+}
+
+} // namespace lee::lab

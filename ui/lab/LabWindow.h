@@ -1,0 +1,176 @@
+// The routing lab window: a two-layer grid, its nets and routes, the searches that made them,
+// and the course files; opened from the main window's "Файл" menu.
+#pragma once
+
+#include "ui/lab/LabDocument.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QSettings>
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QActionGroup;
+class QComboBox;
+class QDockWidget;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableView;
+
+namespace lee {
+class TWaveReplay;
+}
+
+namespace lee::lab {
+
+class LabView;
+class NetsModel;
+class RoutingJob;
+
+class LabWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  explicit LabWindow(QWidget *Parent = nullptr);
+  ~LabWindow() override;
+
+  LabDocument &Document() { return *Doc; }
+
+  // The files, without their dialogs. Each shows the error box and returns false when a file
+  // cannot be read or written; a failed open changes nothing. OpenGrid takes NetsFile, or the
+  // netlist beside GridFile, or asks for one; then the routes beside it, if there are any.
+  bool OpenGrid(const QString &GridFile, QString NetsFile = {});
+  bool OpenRoutes(const QString &RoutesFile);
+  bool SaveRoutes(const QString &RoutesFile);
+  // The grid to GridFile, its netlist beside it as GridFile's name with ".nets".
+  bool SaveGrid(const QString &GridFile);
+  // "Взять плату из главного окна": the main window's board as the lab's grid and nets.
+  bool TakeMainBoard();
+
+  // A routing runs on its worker thread.
+  bool Routing() const;
+  // The rows selected in the nets table, in table order.
+  std::vector<int> SelectedRows() const;
+
+  QMenu *FileMenu;
+  QAction *NewGridItem;
+  QAction *OpenItem;
+  QAction *OpenRoutesItem;
+  QAction *SaveRoutesItem;
+  QAction *SaveGridItem;
+  QAction *TakeBoardItem;
+  QAction *CloseItem;
+  QMenu *EditMenu;
+  QAction *UndoItem;
+  QAction *RedoItem;
+  QAction *DeleteNetsItem;
+  QAction *ShortFirstItem;
+  QMenu *ViewMenu;
+  QAction *LayerItem; // checked: layer 2
+  QAction *ZoomInItem;
+  QAction *ZoomOutItem;
+  QAction *FitItem;
+  QAction *ShowSearchItem;
+  QAction *ReplayItem;
+  QMenu *RouteMenu;
+  QAction *RouteAllItem;
+  QAction *RouteSelectedItem;
+  QAction *RipUpItem;
+  QAction *RerouteItem;
+  QMenu *ToolsMenu;
+  QAction *BrushTool;
+  QAction *AddNetTool;
+  QAction *InspectTool;
+  QAction *FreeBrush;
+  QAction *DearBrush;
+  QAction *BlockedBrush;
+  QSpinBox *DearCost; // 2..9, the dear brush's cost
+  QSpinBox *BendBox;
+  QSpinBox *ViaBox;
+  QComboBox *SearchBox; // Lee, Hadlock, Dijkstra, A*, in maze::Algorithm's order
+  QSlider *SpeedSlider;
+  LabView *View;
+  QDockWidget *NetsDock;
+  QTableView *NetsTable;
+  NetsModel *Nets;
+  QLabel *Summary;
+  QPushButton *RouteAllButton;
+  QPushButton *RouteSelectedButton;
+  QPushButton *RipUpButton;
+  QPushButton *RerouteButton;
+  QPushButton *ShortFirstButton;
+  QPushButton *DeleteButton;
+  QProgressBar *Progress;
+  QPushButton *CancelButton;
+  QLabel *RunLabel; // the last run's figures and notes
+  TWaveReplay *Replay;
+
+  // The brush cost that painting with the left button sets: 1..9, or -1 blocked.
+  std::int32_t BrushCost() const;
+
+signals:
+  // A routing run ended and its result was taken in or dropped.
+  void RoutingEnded();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+
+private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateNetsDock();
+  void CreateStatusBar();
+  void ReadSettings();
+  void UpdateActions();
+  // A net just added (one more NetID than before) becomes the row selected, ready to route or
+  // replay.
+  void SelectNewNet();
+  // Notes the NetIDs of the rows selected, to select them again after the model's reset.
+  void KeepSelection();
+  void ShowPenalties();
+
+  void NewGridClick();
+  void OpenClick();
+  void OpenRoutesClick();
+  void SaveRoutesClick();
+  void SaveGridClick();
+  void ChooseBrush(std::int32_t Cost);
+  // Replays the search recorded for the one net selected, wave front by wave front.
+  void ReplayClick();
+  // The search kept for the replay, or null.
+  const maze::SearchRecord *Replayed() const;
+  void ShowReplayFrame(int Frame);
+  // Starts a routing of the document on the worker thread.
+  void StartRun(std::vector<int> Rows, bool Reroute);
+  void ShowProgress(const maze::RoutingProgress &P);
+  void RunFinished(RoutingRun Run, const QString &Error);
+  void ShowHover(const maze::Cell &C, bool Inside);
+  // The folder the file dialogs start in, and the one to remember after a choice.
+  QString Folder() const;
+  void RememberFolder(const QString &File);
+  QString GridFile; // the grid last opened or saved, "" for none
+  bool Shown_ = false;
+  std::vector<int> KnownIds;    // the NetIDs at the last change of the nets, sorted
+  std::vector<int> SelectedIds; // the NetIDs selected, sorted
+  bool Resetting = false;       // the nets model is starting afresh
+
+  std::unique_ptr<LabDocument> Doc;
+  RoutingJob *Job;
+  QSettings Settings;
+  // The states each frame of the kept search shows, and those shown now.
+  std::vector<std::size_t> Frames;
+  std::size_t Shown = 0;
+};
+
+// Opens the lab window over Parent, or raises the one already open.
+LabWindow *ShowLabWindow(QWidget *Parent);
+
+} // namespace lee::lab
