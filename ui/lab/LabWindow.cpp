@@ -117,6 +117,13 @@ LabWindow::~LabWindow() {
   // would come to a window gone, is dropped.
   Job->disconnect(this);
   delete Job;
+  // The widgets and the model that read the document go before it, which is a member and would
+  // otherwise go first.
+  Doc->disconnect(this);
+  Doc->History().disconnect(this); // its end says it can no longer undo
+  delete NetsDock;
+  delete View;
+  delete Nets;
 }
 
 void LabWindow::CreateActions() {
