@@ -326,6 +326,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(T.Doc().NetCount(), 0);
                      EXPECT_EQ(T.Lab->BendBox->value(), 2);
                      EXPECT_EQ(T.Lab->ViaBox->value(), 9);
+                     EXPECT_EQ(T.Lab->statusBar()->currentMessage(),
+                               QStringLiteral("Новая сетка 7 x 5"));
                    }},
         ActionCase{"Open", &lab::LabWindow::OpenItem, "Открыть...", "Ctrl+O",
                    [](LabActions &T) {

@@ -516,15 +516,15 @@ void LabWindow::RememberFolder(const QString &File) {
 
 void LabWindow::NewGridClick() {
   NewGridDialog Dialog(this);
-  const maze::Grid &G = Doc->Grid();
-  Dialog.SetValues(G.X, G.Y, BendBox->value(), ViaBox->value());
+  Dialog.SetValues(Doc->Grid().X, Doc->Grid().Y, BendBox->value(), ViaBox->value());
   if (Dialog.exec() != QDialog::Accepted)
     return;
   Doc->NewGrid(Dialog.SizeX->value(), Dialog.SizeY->value(), Dialog.Bend->value(),
                Dialog.Via->value());
   GridFile.clear();
   View->ZoomFit();
-  statusBar()->showMessage(QStringLiteral("Новая сетка %1 x %2").arg(G.X).arg(G.Y));
+  statusBar()->showMessage(
+      QStringLiteral("Новая сетка %1 x %2").arg(Doc->Grid().X).arg(Doc->Grid().Y));
 }
 
 void LabWindow::OpenClick() {
