@@ -66,7 +66,6 @@ LabWindow::LabWindow(QWidget *Parent)
       Settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
                QStringLiteral("lab")) {
   setWindowTitle(QStringLiteral("Лаборатория трассировки"));
-  setAttribute(Qt::WA_DeleteOnClose, false);
   resize(1280, 860);
 
   Job = new RoutingJob(this);
@@ -742,12 +741,10 @@ const maze::SearchRecord *LabWindow::Replayed() const {
 void LabWindow::ShowReplayFrame(int Frame) {
   const maze::SearchRecord *Record = Replayed();
   if (Frame < 0 || !Record || Frames.empty()) {
-    Shown = 0;
     View->ShowSearch(nullptr, 0);
     return;
   }
-  Shown = Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)];
-  View->ShowSearch(Record, Shown);
+  View->ShowSearch(Record, Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)]);
 }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
