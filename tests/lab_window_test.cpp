@@ -213,9 +213,12 @@ protected:
   void Press(const char *Key) {
     QTest::keySequence(Lab.get(), QKeySequence(QString::fromUtf8(Key)));
   }
-  // Answers the next file dialog with File (accepted), or cancels it when File is empty.
-  static void AnswerFile(const QString &File) {
-    OnModal<QFileDialog>([File](QFileDialog *D) {
+  // Answers the next file dialog with File (accepted), or cancels it when File is empty; Title,
+  // if given, gets the dialog's title.
+  static void AnswerFile(const QString &File, QString *Title = nullptr) {
+    OnModal<QFileDialog>([File, Title](QFileDialog *D) {
+      if (Title)
+        *Title = D->windowTitle();
       if (File.isEmpty()) {
         D->reject();
         return;
@@ -326,6 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(T.Doc().NetCount(), 0);
                      EXPECT_EQ(T.Lab->BendBox->value(), 2);
                      EXPECT_EQ(T.Lab->ViaBox->value(), 9);
+                     EXPECT_EQ(T.Lab->statusBar()->currentMessage(),
+                               QStringLiteral("Новая сетка 7 x 5"));
                    }},
         ActionCase{"Open", &lab::LabWindow::OpenItem, "Открыть...", "Ctrl+O",
                    [](LabActions &T) {
@@ -631,11 +636,7 @@ TEST_F(LabWindowTest, AGridWithoutANetlistBesideItAsksForOne) {
   WriteText(Path("alone.grid"), ExampleGrid);
   WriteText(Path("elsewhere.txt"), ExampleNets);
   QString Title;
-  OnModal<QFileDialog>([&](QFileDialog *D) {
-    Title = D->windowTitle();
-    D->selectFile(Path("elsewhere.txt"));
-    static_cast<QDialog *>(D)->accept();
-  });
+  AnswerFile(Path("elsewhere.txt"), &Title);
   EXPECT_TRUE(Lab->OpenGrid(Path("alone.grid")));
   EXPECT_EQ(Title, QStringLiteral("Открыть список цепей"));
   EXPECT_EQ(Doc().NetCount(), 3);

@@ -66,7 +66,6 @@ LabWindow::LabWindow(QWidget *Parent)
       Settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
                QStringLiteral("lab")) {
   setWindowTitle(QStringLiteral("Лаборатория трассировки"));
-  setAttribute(Qt::WA_DeleteOnClose, false);
   resize(1280, 860);
 
   Job = new RoutingJob(this);
@@ -117,6 +116,13 @@ LabWindow::~LabWindow() {
   // would come to a window gone, is dropped.
   Job->disconnect(this);
   delete Job;
+  // The widgets and the model that read the document go before it, which is a member and would
+  // otherwise go first.
+  Doc->disconnect(this);
+  Doc->History().disconnect(this); // its end says it can no longer undo
+  delete NetsDock;
+  delete View;
+  delete Nets;
 }
 
 void LabWindow::CreateActions() {
@@ -509,15 +515,15 @@ void LabWindow::RememberFolder(const QString &File) {
 
 void LabWindow::NewGridClick() {
   NewGridDialog Dialog(this);
-  const maze::Grid &G = Doc->Grid();
-  Dialog.SetValues(G.X, G.Y, BendBox->value(), ViaBox->value());
+  Dialog.SetValues(Doc->Grid().X, Doc->Grid().Y, BendBox->value(), ViaBox->value());
   if (Dialog.exec() != QDialog::Accepted)
     return;
   Doc->NewGrid(Dialog.SizeX->value(), Dialog.SizeY->value(), Dialog.Bend->value(),
                Dialog.Via->value());
   GridFile.clear();
   View->ZoomFit();
-  statusBar()->showMessage(QStringLiteral("Новая сетка %1 x %2").arg(G.X).arg(G.Y));
+  statusBar()->showMessage(
+      QStringLiteral("Новая сетка %1 x %2").arg(Doc->Grid().X).arg(Doc->Grid().Y));
 }
 
 void LabWindow::OpenClick() {
@@ -735,12 +741,10 @@ const maze::SearchRecord *LabWindow::Replayed() const {
 void LabWindow::ShowReplayFrame(int Frame) {
   const maze::SearchRecord *Record = Replayed();
   if (Frame < 0 || !Record || Frames.empty()) {
-    Shown = 0;
     View->ShowSearch(nullptr, 0);
     return;
   }
-  Shown = Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)];
-  View->ShowSearch(Record, Shown);
+  View->ShowSearch(Record, Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)]);
 }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {

@@ -165,9 +165,8 @@ private:
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;
   QSettings Settings;
-  // The states each frame of the kept search shows, and those shown now.
+  // The states each frame of the kept search shows.
   std::vector<std::size_t> Frames;
-  std::size_t Shown = 0;
 };
 
 // Opens the lab window over Parent, or raises the one already open.
