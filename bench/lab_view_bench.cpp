@@ -1,19 +1,29 @@
 // The lab view's frames on an 800 x 600 viewport: a 2000 x 2000 grid beside a 50 x 50 one, a
 // brush stroke's repaint beside a full repaint, and a top-speed replay frame of a search over a
-// 1000 x 1000 grid beside a full repaint, each pair timed in turn in the same run.
+// 1000 x 1000 grid beside a full repaint, each pair timed in turn in the same run; and how soon
+// the GUI thread answers while a primary-sized board routes on a worker thread, beside the same
+// event loop idle.
+#include "bench/course_boards.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QPaintEvent>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <random>
+#include <thread>
 
 namespace lee::bench {
 namespace {
@@ -185,9 +195,78 @@ void BM_ReplayFrameTopSpeed(benchmark::State &State) {
   State.counters["fps"] = static_cast<double>(State.iterations()) / Frame;
 }
 
+// The longest and the mean gap between the ticks of a 5 ms timer on the GUI thread while Work
+// runs on another thread (or, with no Work, for Idle seconds), in milliseconds.
+struct Gaps {
+  double Longest = 0;
+  double Mean = 0;
+};
+
+Gaps TickGaps(const std::function<void()> &Work, double Idle) {
+  QEventLoop Loop;
+  QTimer Tick;
+  Tick.setInterval(5);
+  QElapsedTimer Clock;
+  qint64 Last = 0, Longest = 0, Total = 0;
+  int Count = 0;
+  QObject::connect(&Tick, &QTimer::timeout, [&] {
+    const qint64 Now = Clock.elapsed();
+    Longest = std::max(Longest, Now - Last);
+    Total += Now - Last;
+    Last = Now;
+    ++Count;
+  });
+  std::atomic<bool> Done{false};
+  std::thread Worker;
+  if (Work)
+    Worker = std::thread([&] {
+      Work();
+      Done = true;
+    });
+  QTimer Poll;
+  Poll.setInterval(1);
+  QObject::connect(&Poll, &QTimer::timeout, [&] {
+    if (Work ? Done.load() : Clock.elapsed() > Idle * 1000)
+      Loop.quit();
+  });
+  Clock.start();
+  Tick.start();
+  Poll.start();
+  Loop.exec();
+  if (Worker.joinable())
+    Worker.join();
+  return {static_cast<double>(Longest), Count ? static_cast<double>(Total) / Count : 0};
+}
+
+// File-order routing of the primary1-like 500 x 400 board with 830 nets, made by the document
+// and run on a worker thread as the lab window runs it; the GUI thread's timer meanwhile, beside
+// the same loop idle for as long.
+void BM_GuiWhilePrimaryRoutes(benchmark::State &State) {
+  const maze::bench::Generated B = maze::bench::GenerateShape(maze::bench::CourseShapes[3]);
+  LabDocument Doc;
+  Doc.Replace(B.G, B.Nets, QStringLiteral("primary"));
+  Gaps Busy, Idle;
+  double RunSeconds = 0;
+  for (auto _ : State) {
+    const std::function<lab::RoutingRun()> Run = Doc.MakeRun({});
+    const auto Start = Clock::now();
+    Busy = TickGaps([&] { benchmark::DoNotOptimize(Run().Nets.size()); }, 0);
+    RunSeconds = Seconds(Clock::now() - Start);
+    Idle = TickGaps({}, RunSeconds);
+    State.SetIterationTime(RunSeconds);
+  }
+  State.counters["Run_s"] = RunSeconds;
+  State.counters["LongestGap_ms"] = Busy.Longest;
+  State.counters["MeanGap_ms"] = Busy.Mean;
+  State.counters["IdleLongestGap_ms"] = Idle.Longest;
+  State.counters["IdleMeanGap_ms"] = Idle.Mean;
+  State.counters["MeanGapOverIdle"] = Idle.Mean > 0 ? Busy.Mean / Idle.Mean : 0;
+}
+
 BENCHMARK(BM_BigGridFrame)->Arg(0)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrushStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplayFrameTopSpeed)->Arg(0)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuiWhilePrimaryRoutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace lee::bench
