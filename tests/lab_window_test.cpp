@@ -779,7 +779,8 @@ TEST_F(LabWindowTest, ClosingTheWindowMidRunCancelsItAndKeepsWhatItFinished) {
 
 TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   DrawBoard();
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir::tempPath());
+  QTemporaryDir Settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
   QTest::keySequence(Form.get(), QKeySequence(QStringLiteral("Ctrl+L")));
   auto *Lab = Form->findChild<lab::LabWindow *>();
   ASSERT_NE(Lab, nullptr);
@@ -799,6 +800,19 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   // One step: undo brings the lab's earlier grid back.
   Lab->UndoItem->trigger();
   EXPECT_EQ(Lab->Document().NetCount(), 0);
+}
+
+TEST_F(LabImport, WithoutABoardInTheMainWindowTheLabSaysSoAndKeepsItsGrid) {
+  QTemporaryDir Settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
+  lab::LabWindow *Lab = lab::ShowLabWindow(Form.get());
+  const std::uint64_t Generation = Lab->Document().Generation();
+  SeenBox Seen;
+  AnswerBox(Seen);
+  EXPECT_FALSE(Lab->TakeMainBoard());
+  EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_EQ(Lab->Document().Generation(), Generation);
 }
 
 } // namespace
