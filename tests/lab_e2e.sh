@@ -14,39 +14,8 @@ if [ "${1:-}" != --inside ]; then
 fi
 shift
 app=$1 probe=$2 route=$3 save=${4:-}
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ]; then
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "lab_e2e: $*" >&2
-  [ -s "$work/app.log" ] && sed 's/^/lee-wave: /' "$work/app.log" >&2
-  exit 1
-}
-
-# Waits up to about ten seconds for a visible window with exactly this name; prints its id.
-window() {
-  local id
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-gone() {
-  for _ in $(seq 100); do
-    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    sleep 0.1
-  done
-  return 1
-}
+name=lab_e2e
+source "$(dirname "$0")/e2e_common.sh"
 shot() { import -window root "$work/${1:-shot}.png"; }
 key() {
   xdotool windowfocus --sync "$lab"
