@@ -805,7 +805,7 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
 TEST_F(LabImport, WithoutABoardInTheMainWindowTheLabSaysSoAndKeepsItsGrid) {
   QTemporaryDir Settings;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
-  lab::LabWindow *Lab = lab::ShowLabWindow(Form.get());
+  lab::LabWindow *Lab = lab::ShowLabWindow(Form.get(), [this] { return Form->BoardCodes(); });
   const std::uint64_t Generation = Lab->Document().Generation();
   SeenBox Seen;
   AnswerBox(Seen);

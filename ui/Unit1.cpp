@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
+#include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
 
 #include <QAction>
@@ -91,7 +92,8 @@ void TMainForm::CreateActions() {
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
   LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-  connect(LabItem, &QAction::triggered, this, [this] { lab::ShowLabWindow(this); });
+  connect(LabItem, &QAction::triggered, this,
+          [this] { lab::ShowLabWindow(this, [this] { return BoardCodes(); }); });
 
   UndoItem = new QAction(QStringLiteral("Отменить"), this);
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
@@ -367,6 +369,12 @@ void TMainForm::ShowRun(const TRunOutcome &Outcome) {
                               Outcome.Found.Ends, Outcome.Milliseconds)));
   const int LastFrame = Wave.LastFrame();
   Replay->Hold(std::move(Wave), LastFrame);
+}
+
+std::optional<TArray> TMainForm::BoardCodes() const {
+  if (!Plata)
+    return std::nullopt;
+  return lab::ReadBoardCodes(Image1->Picture(), Plata->CellsX, Plata->CellsY);
 }
 
 void TMainForm::ReplayClick() { Replay->Replay(); }

@@ -57,6 +57,9 @@ public:
   // that is not a board picture changes nothing and gets an error box; false then.
   bool OpenBoard(const QString &FileName);
 
+  // The board's cells as Run reads their codes from the picture, or nothing without a board.
+  std::optional<TArray> BoardCodes() const;
+
   // Replays the last Run's wave pass by pass, then its track, at the slider's speed.
   void ReplayClick();
   bool Replaying() const { return Replay->Active(); }

@@ -4,7 +4,6 @@
 
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
-#include "ui/lab/NetsModel.h"
 
 #include <QFile>
 #include <QStringList>
@@ -802,6 +801,17 @@ QString LabDocument::SaveRoutes(const QString &RoutesFile) const {
     return MessageOf(RoutesFile, E);
   }
   return {};
+}
+
+QString RoutingSummary(const maze::Ranking &Rank, int Nets) {
+  return QStringLiteral("трассировано %1 из %2, общая стоимость %3")
+      .arg(Rank.Routed)
+      .arg(Nets)
+      .arg(Rank.TotalCost);
+}
+
+QString RoutingSummary(const LabDocument &Doc) {
+  return RoutingSummary(Doc.Rank(), Doc.NetCount());
 }
 
 } // namespace lee::lab

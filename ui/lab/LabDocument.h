@@ -138,4 +138,8 @@ private:
   QUndoStack Undo;
 };
 
+// "трассировано 3 из 5, общая стоимость 42": the summary under the nets table and after a run.
+QString RoutingSummary(const maze::Ranking &Rank, int Nets);
+QString RoutingSummary(const LabDocument &Doc);
+
 } // namespace lee::lab

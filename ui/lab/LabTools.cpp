@@ -4,7 +4,6 @@
 #include "maze/CourseFiles.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabDocument.h"
-#include "ui/lab/LabView.h"
 
 #include <QPoint>
 
@@ -44,32 +43,32 @@ QString CellName(const maze::Cell &C) {
 
 } // namespace
 
-void BrushTool::Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) {
+void BrushTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) {
   if (Button != Qt::LeftButton && Button != Qt::RightButton)
     return;
   Down = true;
-  Cost = Button == Qt::LeftButton ? View.BrushCost() : maze::MinCellCost;
+  Cost = Button == Qt::LeftButton ? View.BrushCost : maze::MinCellCost;
   Last = C;
   ++Stroke;
-  View.Document().Paint(C.Layer, {QPoint(C.X, C.Y)}, Cost, Stroke);
+  View.Document.Paint(C.Layer, {QPoint(C.X, C.Y)}, Cost, Stroke);
 }
 
-void BrushTool::Drag(LabView &View, const maze::Cell &C) {
+void BrushTool::Drag(const ToolContext &View, const maze::Cell &C) {
   if (!Down || C.Layer != Last.Layer)
     return;
   const std::vector<QPoint> Cells = LineCells({Last.X, Last.Y}, {C.X, C.Y});
   Last = C;
   if (!Cells.empty())
-    View.Document().Paint(C.Layer, Cells, Cost, Stroke);
+    View.Document.Paint(C.Layer, Cells, Cost, Stroke);
 }
 
-void BrushTool::Release(LabView &) { Down = false; }
+void BrushTool::Release(const ToolContext &) { Down = false; }
 
-void AddNetTool::Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) {
+void AddNetTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) {
   if (Button == Qt::RightButton) {
     if (Pin1) {
       Pin1.reset();
-      emit View.Message(QStringLiteral("Новая цепь отменена"));
+      View.Say(QStringLiteral("Новая цепь отменена"));
     }
     return;
   }
@@ -77,25 +76,24 @@ void AddNetTool::Press(LabView &View, const maze::Cell &C, Qt::MouseButton Butto
     return;
   if (!Pin1) {
     Pin1 = C;
-    emit View.Message(QStringLiteral("Вывод 1: %1. Щёлкните второй вывод цепи").arg(CellName(C)));
+    View.Say(QStringLiteral("Вывод 1: %1. Щёлкните второй вывод цепи").arg(CellName(C)));
     return;
   }
   const maze::Cell First = *Pin1;
   Pin1.reset();
   if (First == C) {
-    emit View.Message(QStringLiteral("Выводы цепи должны быть в разных клетках"));
+    View.Say(QStringLiteral("Выводы цепи должны быть в разных клетках"));
     return;
   }
-  if (View.Document().AddNet(First, C))
-    emit View.Message(
-        QStringLiteral("Цепь добавлена: от %1 до %2").arg(CellName(First), CellName(C)));
+  if (View.Document.AddNet(First, C))
+    View.Say(QStringLiteral("Цепь добавлена: от %1 до %2").arg(CellName(First), CellName(C)));
   else
-    emit View.Message(QStringLiteral("Цепь не добавлена: вывод уже занят другой цепью"));
+    View.Say(QStringLiteral("Цепь не добавлена: вывод уже занят другой цепью"));
 }
 
-void InspectTool::Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) {
+void InspectTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) {
   if (Button == Qt::LeftButton)
-    emit View.Message(InspectCell(View.Document(), C, View.ShownRecord(), View.ShownStates()));
+    View.Say(InspectCell(View.Document, C, View.Record, View.Shown));
 }
 
 } // namespace lee::lab

@@ -2,26 +2,39 @@
 #pragma once
 
 #include "maze/Grid.h"
+#include "maze/SearchRecord.h"
 
+#include <QString>
 #include <Qt>
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace lee::lab {
 
-class LabView;
+class LabDocument;
+
+// What a tool works on, as the view hands it over with each event: the document, the brush's
+// cost, the search shown (its first Shown states), and where the tool says what it did.
+struct ToolContext {
+  LabDocument &Document;
+  std::int32_t BrushCost;
+  const maze::SearchRecord *Record;
+  std::size_t Shown;
+  std::function<void(const QString &)> Say;
+};
 
 // What the mouse does on the board. The view hands a tool the cell under the pointer on its
-// current layer; the tool edits the view's document and says what it did through the view's
-// Message signal.
+// current layer; the tool edits the document and says what it did.
 class LabTool {
 public:
   virtual ~LabTool() = default;
-  virtual void Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) = 0;
+  virtual void Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) = 0;
   // The pointer moved onto C with a button held.
-  virtual void Drag(LabView &, const maze::Cell &) {}
-  virtual void Release(LabView &) {}
+  virtual void Drag(const ToolContext &, const maze::Cell &) {}
+  virtual void Release(const ToolContext &) {}
   // A cell the tool wants marked on the board.
   virtual std::optional<maze::Cell> Marked() const { return std::nullopt; }
 };
@@ -30,9 +43,9 @@ public:
 // each drag is one stroke of the document, one undo step.
 class BrushTool : public LabTool {
 public:
-  void Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) override;
-  void Drag(LabView &View, const maze::Cell &C) override;
-  void Release(LabView &View) override;
+  void Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) override;
+  void Drag(const ToolContext &View, const maze::Cell &C) override;
+  void Release(const ToolContext &View) override;
 
 private:
   bool Down = false;
@@ -45,7 +58,7 @@ private:
 // net is added; the right button drops a pin 1 picked.
 class AddNetTool : public LabTool {
 public:
-  void Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) override;
+  void Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) override;
   std::optional<maze::Cell> Marked() const override { return Pin1; }
 
 private:
@@ -55,7 +68,7 @@ private:
 // A click says what the cell is, and what the search shown labelled it.
 class InspectTool : public LabTool {
 public:
-  void Press(LabView &View, const maze::Cell &C, Qt::MouseButton Button) override;
+  void Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) override;
 };
 
 } // namespace lee::lab

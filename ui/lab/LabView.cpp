@@ -280,6 +280,11 @@ void LabView::SetBrushCost(std::int32_t Cost) {
 
 std::optional<maze::Cell> LabView::PendingPin() const { return Tool_->Marked(); }
 
+ToolContext LabView::ToolContextNow() {
+  return {Document(), BrushCost(), ShownRecord(), ShownStates(),
+          [this](const QString &Text) { emit Message(Text); }};
+}
+
 void LabView::wheelEvent(QWheelEvent *Event) {
   if (!(Event->modifiers() & Qt::ControlModifier)) {
     QAbstractScrollArea::wheelEvent(Event);
@@ -294,7 +299,7 @@ void LabView::wheelEvent(QWheelEvent *Event) {
 void LabView::mousePressEvent(QMouseEvent *Event) {
   const std::optional<maze::Cell> Mark = Tool_->Marked();
   if (const std::optional<QPoint> P = CellAt(Event->position()))
-    Tool_->Press(*this, {Layer_, P->x(), P->y()}, Event->button());
+    Tool_->Press(ToolContextNow(), {Layer_, P->x(), P->y()}, Event->button());
   if (Mark != Tool_->Marked())
     viewport()->update();
 }
@@ -303,10 +308,10 @@ void LabView::mouseMoveEvent(QMouseEvent *Event) {
   const std::optional<QPoint> Before = HoverCell;
   Hover(Event->position());
   if (Event->buttons() != Qt::NoButton && HoverCell && HoverCell != Before)
-    Tool_->Drag(*this, {Layer_, HoverCell->x(), HoverCell->y()});
+    Tool_->Drag(ToolContextNow(), {Layer_, HoverCell->x(), HoverCell->y()});
 }
 
-void LabView::mouseReleaseEvent(QMouseEvent *) { Tool_->Release(*this); }
+void LabView::mouseReleaseEvent(QMouseEvent *) { Tool_->Release(ToolContextNow()); }
 
 void LabView::leaveEvent(QEvent *Event) {
   QAbstractScrollArea::leaveEvent(Event);

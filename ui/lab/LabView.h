@@ -20,6 +20,7 @@ namespace lee::lab {
 
 class LabDocument;
 class LabTool;
+struct ToolContext;
 
 // The board's colours. A cost's shade goes from light (1) to dark (9 and dearer), a blocked cell
 // darker still; a net's pins take its colour from a fixed palette by row, its route a lighter
@@ -128,6 +129,8 @@ protected:
   void leaveEvent(QEvent *Event) override;
 
 private:
+  // What the current tool works on at this event.
+  ToolContext ToolContextNow();
   struct Replay;
 
   // Where cell (0, 0)'s corner lies in the viewport: the grid is centred while it is smaller

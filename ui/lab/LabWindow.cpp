@@ -3,8 +3,6 @@
 #include "ui/lab/LabWindow.h"
 
 #include "ui/Dialogs.h"
-#include "ui/Image.h"
-#include "ui/Unit1.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
@@ -627,13 +625,12 @@ bool LabWindow::SaveGrid(const QString &Grid) {
 }
 
 bool LabWindow::TakeMainBoard() {
-  if (!Plata || !MainForm) {
+  const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
+  if (!Codes) {
     ShowError(QStringLiteral("Не задан размер печатной платы!"));
     return false;
   }
-  ImportedBoard B =
-      ImportBoard(ReadBoardCodes(MainForm->Image1->Picture(), Plata->CellsX, Plata->CellsY),
-                  BendBox->value(), ViaBox->value());
+  ImportedBoard B = ImportBoard(*Codes, BendBox->value(), ViaBox->value());
   const int Count = static_cast<int>(B.Nets.size());
   Doc->Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("Плата из главного окна"));
   GridFile.clear();
@@ -776,9 +773,10 @@ void LabWindow::closeEvent(QCloseEvent *Event) {
   QMainWindow::closeEvent(Event);
 }
 
-LabWindow *ShowLabWindow(QWidget *Parent) {
+LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
   if (!OpenLab)
     OpenLab = new LabWindow(Parent);
+  OpenLab->MainBoard = std::move(MainBoard);
   OpenLab->show();
   OpenLab->raise();
   OpenLab->activateWindow();

@@ -2,6 +2,7 @@
 // and the course files; opened from the main window's "Файл" menu.
 #pragma once
 
+#include "routing/DinamArray1.h"
 #include "ui/lab/LabDocument.h"
 
 #include <QMainWindow>
@@ -9,7 +10,9 @@
 #include <QSettings>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,6 +31,9 @@ class TWaveReplay;
 }
 
 namespace lee::lab {
+
+// The main window's board as its cells' codes, or nothing when it has no board.
+using BoardSource = std::function<std::optional<TArray>()>;
 
 class LabView;
 class NetsModel;
@@ -50,8 +56,10 @@ public:
   bool SaveRoutes(const QString &RoutesFile);
   // The grid to GridFile, its netlist beside it as GridFile's name with ".nets".
   bool SaveGrid(const QString &GridFile);
-  // "Взять плату из главного окна": the main window's board as the lab's grid and nets.
+  // "Взять плату из главного окна": the board MainBoard gives as the lab's grid and nets.
   bool TakeMainBoard();
+  // Where TakeMainBoard takes its board from: set by the window that opens the lab.
+  BoardSource MainBoard;
 
   // A routing runs on its worker thread.
   bool Routing() const;
@@ -169,7 +177,8 @@ private:
   std::vector<std::size_t> Frames;
 };
 
-// Opens the lab window over Parent, or raises the one already open.
-LabWindow *ShowLabWindow(QWidget *Parent);
+// Opens the lab window over Parent, or raises the one already open; MainBoard is where it takes
+// the main window's board from.
+LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard);
 
 } // namespace lee::lab

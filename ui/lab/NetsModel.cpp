@@ -51,17 +51,6 @@ QString StatusText(const maze::NetOutcome &O) {
   return QStringLiteral("не трассирована");
 }
 
-QString RoutingSummary(const maze::Ranking &Rank, int Nets) {
-  return QStringLiteral("трассировано %1 из %2, общая стоимость %3")
-      .arg(Rank.Routed)
-      .arg(Nets)
-      .arg(Rank.TotalCost);
-}
-
-QString RoutingSummary(const LabDocument &Doc) {
-  return RoutingSummary(Doc.Rank(), Doc.NetCount());
-}
-
 NetsModel::NetsModel(LabDocument &Doc, QObject *Parent) : QAbstractTableModel(Parent), Doc(Doc) {
   connect(&Doc, &LabDocument::NetsChanged, this, &NetsModel::Reset);
   connect(&Doc, &LabDocument::GridReset, this, &NetsModel::Reset);

@@ -18,9 +18,6 @@ class LabDocument;
 QString PinsText(const maze::Net &N);
 // "не трассирована", "трассирована", "нет пути: вывод занят другой сетью", ...
 QString StatusText(const maze::NetOutcome &O);
-// "трассировано 3 из 5, общая стоимость 42".
-QString RoutingSummary(const maze::Ranking &Rank, int Nets);
-QString RoutingSummary(const LabDocument &Doc);
 
 // The document's nets as a table. It follows the document's NetsChanged; a row dropped
 // elsewhere moves its net through LabDocument::MoveNet (a view wants InternalMove and no
