@@ -270,15 +270,3 @@ BENCHMARK(BM_GuiWhilePrimaryRoutes)->Iterations(1)->UseManualTime()->Unit(benchm
 
 } // namespace
 } // namespace lee::bench
-
-int main(int argc, char **argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication Application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv))
-    return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

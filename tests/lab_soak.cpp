@@ -6,6 +6,7 @@
 //   lab_soak [--actions N] [--seed S]
 #include "lab_boards.h"
 #include "maze/Check.h"
+#include "soak_args.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/NetsModel.h"
 
@@ -320,15 +321,7 @@ private:
 
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
-  int Actions = 2000;
-  unsigned Seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string Flag = argv[i];
-    if (Flag == "--actions")
-      Actions = std::atoi(argv[i + 1]);
-    else if (Flag == "--seed")
-      Seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-  }
+  const auto [Actions, Seed] = lee::test::ParseSoakArgs(argc, argv);
   lee::lab::test::Soak Soak(Seed);
   QElapsedTimer Clock;
   Clock.start();

@@ -6,6 +6,7 @@
 //   ui_soak [--actions N] [--seed S]
 #include "routing/DinamArray1.h"
 #include "routing/Plata.h"
+#include "soak_args.h"
 #include "ui/Image.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
@@ -241,15 +242,7 @@ void Filter(QtMsgType Type, const QMessageLogContext &Context, const QString &Me
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
   lee::Previous = qInstallMessageHandler(lee::Filter);
-  int Actions = 2000;
-  unsigned Seed = 1;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    const std::string Flag = argv[i];
-    if (Flag == "--actions")
-      Actions = std::atoi(argv[i + 1]);
-    else if (Flag == "--seed")
-      Seed = static_cast<unsigned>(std::strtoul(argv[i + 1], nullptr, 10));
-  }
+  const auto [Actions, Seed] = lee::test::ParseSoakArgs(argc, argv);
   lee::TSoak Soak(Seed);
   QElapsedTimer Clock;
   Clock.start();
