@@ -3,7 +3,9 @@
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
+#include "maze/Standings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +27,8 @@ constexpr const char *Usage =
     "usage: lee-route route GRID NETS [-o ROUTES] [--algorithm astar|dijkstra|lee|hadlock]\n"
     "                 [--order file|short-first] [--reroute [--time-limit SECONDS]] [--stats]\n"
     "                 [--json]\n"
-    "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n";
+    "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n"
+    "       lee-route rank GRID NETS ROUTES... [--optimal[=before|all]] [--json | --csv]\n";
 
 struct Arguments {
   std::string Command;
@@ -33,7 +36,7 @@ struct Arguments {
   std::string Output;
   Algorithm Search = Algorithm::AStar;
   NetOrder Order = NetOrder::File;
-  bool Reroute = false, Stats = false, Json = false;
+  bool Reroute = false, Stats = false, Json = false, Csv = false;
   double TimeLimit = 0;
   OptimalityScope Optimal = OptimalityScope::None;
 };
@@ -48,7 +51,7 @@ std::string Parse(int Argc, char **Argv, Arguments &A) {
   if (Argc < 2)
     return "no command";
   A.Command = Argv[1];
-  if (A.Command != "route" && A.Command != "check")
+  if (A.Command != "route" && A.Command != "check" && A.Command != "rank")
     return "unknown command '" + A.Command + "'";
   const bool Route = A.Command == "route";
   for (int i = 2; i < Argc; ++i) {
@@ -87,11 +90,20 @@ std::string Parse(int Argc, char **Argv, Arguments &A) {
       return "--optimal takes before or all, not '" + Arg.substr(10) + "'";
     } else if (Arg == "--json") {
       A.Json = true;
+    } else if (A.Command == "rank" && Arg == "--csv") {
+      A.Csv = true;
     } else if (Arg.size() > 1 && Arg[0] == '-') {
       return "unknown option '" + Arg + "' for " + A.Command;
     } else {
       A.Files.push_back(Arg);
     }
+  }
+  if (A.Json && A.Csv)
+    return "--json and --csv cannot both be asked for";
+  if (A.Command == "rank") {
+    if (A.Files.size() < 3)
+      return "rank takes a grid, a netlist and at least one routes file";
+    return {};
   }
   const std::size_t Want = Route ? 2 : 3;
   if (A.Files.size() != Want)
@@ -292,6 +304,96 @@ int RunCheck(const Arguments &A) {
   return R.Passed() ? ExitDone : ExitFailed;
 }
 
+// A field of a CSV row: quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string &S) {
+  if (S.find_first_of(",\"\n\r") == std::string::npos)
+    return S;
+  std::string Out = "\"";
+  for (const char C : S) {
+    if (C == '"')
+      Out += '"';
+    Out += C;
+  }
+  return Out + "\"";
+}
+
+int RunRank(const Arguments &A) {
+  const Grid G = ReadGrid(A.Files[0]);
+  const std::vector<Net> Nets = ReadNetlist(A.Files[1], G);
+  const std::vector<std::string> Files(A.Files.begin() + 2, A.Files.end());
+  const std::vector<HandIn> HandIns = GradeHandIns(G, Nets, Files, A.Optimal);
+  const std::vector<int> Ranks = RankHandIns(HandIns);
+  const bool Verdicts = A.Optimal != OptimalityScope::None;
+  const std::string N = std::to_string(Nets.size());
+  bool AllRead = true;
+  std::size_t Width = 4;
+  for (const HandIn &H : HandIns)
+    Width = std::max(Width, H.File.size());
+  if (A.Csv)
+    std::cout << "rank,file,routed,nets,total_cost,invalid"
+              << (Verdicts ? ",optimal,not_optimal,not_proved" : "") << ",error\n";
+  else if (!A.Json) {
+    char Head[256];
+    std::snprintf(Head, sizeof Head, "%-12s %12s %8s", "routed", "total cost", "invalid");
+    std::cout << "rank  file" << std::string(Width - 4 + 2, ' ') << Head;
+    if (Verdicts) {
+      std::snprintf(Head, sizeof Head, " %8s %12s %11s", "optimal", "not optimal", "not proved");
+      std::cout << Head;
+    }
+    std::cout << "\n";
+  }
+  for (const int I : StandingsOrder(HandIns, Ranks)) {
+    const HandIn &H = HandIns[I];
+    AllRead = AllRead && H.Read;
+    const CheckReport &R = H.Report;
+    if (A.Json) {
+      std::cout << "{\"rank\":" << (H.Read ? std::to_string(Ranks[I]) : "null")
+                << ",\"file\":" << JsonString(H.File);
+      if (!H.Read) {
+        std::cout << ",\"error\":" << JsonString(H.Error) << "}\n";
+        continue;
+      }
+      std::cout << ",\"routed\":" << R.Routed << ",\"nets\":" << Nets.size()
+                << ",\"total_cost\":" << R.TotalCost << ",\"invalid\":" << R.Invalid;
+      if (Verdicts)
+        std::cout << ",\"optimal\":" << H.Optimal << ",\"not_optimal\":" << H.NotOptimal
+                  << ",\"not_proved\":" << H.NotProved;
+      std::cout << "}\n";
+    } else if (A.Csv) {
+      std::cout << (H.Read ? std::to_string(Ranks[I]) : "-") << "," << CsvField(H.File);
+      if (H.Read) {
+        std::cout << "," << R.Routed << "," << Nets.size() << "," << R.TotalCost << ","
+                  << R.Invalid;
+        if (Verdicts)
+          std::cout << "," << H.Optimal << "," << H.NotOptimal << "," << H.NotProved;
+        std::cout << ",\n";
+      } else {
+        std::cout << ",,,,," << (Verdicts ? ",,," : "") << CsvField(H.Error) << "\n";
+      }
+    } else {
+      char Line[256];
+      const std::string Rank = H.Read ? std::to_string(Ranks[I]) : "-";
+      std::cout << Rank << std::string(Rank.size() < 6 ? 6 - Rank.size() : 1, ' ') << H.File
+                << std::string(Width - H.File.size() + 2, ' ');
+      if (!H.Read) {
+        std::cout << H.Error << "\n";
+        continue;
+      }
+      const std::string Routed = std::to_string(R.Routed) + " of " + N;
+      std::snprintf(Line, sizeof Line, "%-12s %12lld %8d", Routed.c_str(),
+                    static_cast<long long>(R.TotalCost), R.Invalid);
+      std::cout << Line;
+      if (Verdicts) {
+        std::snprintf(Line, sizeof Line, " %8d %12d %11d", H.Optimal, H.NotOptimal, H.NotProved);
+        std::cout << Line;
+      }
+      std::cout << "\n";
+    }
+  }
+  std::cout << std::flush;
+  return AllRead ? ExitDone : ExitBadInput;
+}
+
 } // namespace
 
 int main(int Argc, char **Argv) {
@@ -304,6 +406,8 @@ int main(int Argc, char **Argv) {
   if (const std::string Wrong = Parse(Argc, Argv, A); !Wrong.empty())
     return UsageError(Wrong);
   try {
+    if (A.Command == "rank")
+      return RunRank(A);
     return A.Command == "route" ? RunRoute(A) : RunCheck(A);
   } catch (const FileError &E) {
     std::cerr << E.File << ":" << E.Line << ": " << E.what() << "\n";

@@ -123,6 +123,32 @@ cmp -s ring.routes ring-again.routes || fail "--reroute gave other bytes the sec
 expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit 30
 cmp -s ring.routes ring-limited.routes || fail "--time-limit that is not reached changed the routes"
 
+# A class's hand-ins ranked: more nets routed first, ties share a rank, a bad file keeps its row
+# with its message and no rank, and the exit says that a file could not be read.
+cp ring.routes twin.routes
+printf '2\n1\n0\n2\n0\n' >none.routes
+printf '3\n' >short.routes
+expect 2 "$route" rank ring.grid ring.nets ring-file.txt ring.routes twin.routes none.routes short.routes
+[ "$(sed -n 1p out.txt)" = "rank  file           routed         total cost  invalid" ] ||
+  fail "rank header: $(cat out.txt)"
+grep -q '^1     ring.routes    2 of 2  *21  *0$' out.txt || fail "rank first: $(cat out.txt)"
+grep -q '^1     twin.routes    2 of 2  *21  *0$' out.txt || fail "rank tie: $(cat out.txt)"
+grep -q '^3     ring-file.txt  1 of 2  *9  *0$' out.txt || fail "rank third: $(cat out.txt)"
+grep -q '^4     none.routes    0 of 2  *0  *0$' out.txt || fail "rank last: $(cat out.txt)"
+[ "$(sed -n 6p out.txt)" = "-     short.routes   short.routes:1: the file has 3 routes for the netlist's 2 nets" ] ||
+  fail "rank bad file: $(cat out.txt)"
+expect 0 "$route" rank ring.grid ring.nets ring-file.txt ring.routes --optimal=all --csv
+[ "$(cat out.txt)" = "rank,file,routed,nets,total_cost,invalid,optimal,not_optimal,not_proved,error
+1,ring.routes,2,2,21,0,2,0,0,
+2,ring-file.txt,1,2,9,0,2,0,0," ] || fail "rank --csv: $(cat out.txt)"
+expect 2 "$route" rank ring.grid ring.nets ring.routes short.routes --json --optimal
+[ "$(sed -n 1p out.txt)" = '{"rank":1,"file":"ring.routes","routed":2,"nets":2,"total_cost":21,"invalid":0,"optimal":1,"not_optimal":1,"not_proved":0}' ] ||
+  fail "rank --json: $(cat out.txt)"
+grep -q '^{"rank":null,"file":"short.routes","error":"short.routes:1: ' out.txt || fail "rank --json bad: $(cat out.txt)"
+expect 2 "$route" rank ring.grid ring.nets
+grep -q '^lee-route: rank takes a grid, a netlist and at least one routes file' err.txt || fail "rank usage: $(cat err.txt)"
+expect 2 "$route" rank ring.grid ring.nets ring.routes --json --csv
+
 # Bad input: exit 2, one FILE:LINE: line on stderr, nothing on stdout, nothing written.
 bad_case() {
   local want=$1
