@@ -4,6 +4,7 @@
 // the GUI thread answers while a primary-sized board routes on a worker thread, beside the same
 // event loop idle.
 #include "bench/course_boards.h"
+#include "bench/window_bench.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
@@ -35,16 +36,6 @@ using lab::LabView;
 const QSize Viewport(800, 600);
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
-
-// Counts the paint events its widget gets, to check that a timed repaint happened.
-class PaintCount : public QObject {
-public:
-  bool eventFilter(QObject *Watched, QEvent *Event) override {
-    Events += Event->type() == QEvent::Paint;
-    return QObject::eventFilter(Watched, Event);
-  }
-  int Events = 0;
-};
 
 // A Side x Side grid of random costs 1..9 with one cell in twenty blocked, a net every few
 // hundred cells, and a view of it on screen at Zoom (0: the whole grid fitted).

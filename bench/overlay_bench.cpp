@@ -1,5 +1,6 @@
 // The wave view on the largest board: a full repaint with the view beside one without it, and a
 // replay frame beside a plain repaint of the cells that frame changes, each timed in turn.
+#include "bench/window_bench.h"
 #include "boards.h"
 #include "routing/Plata.h"
 #include "ui/Image.h"
@@ -16,16 +17,6 @@ namespace lee::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// Counts the paint events its widget gets, to check that a timed repaint happened.
-class PaintCount : public QObject {
-public:
-  bool eventFilter(QObject *Watched, QEvent *Event) override {
-    Events += Event->type() == QEvent::Paint;
-    return QObject::eventFilter(Watched, Event);
-  }
-  int Events = 0;
-};
 
 // Two Image1 controls on screen with the largest board's lattice: one plain, one showing the
 // wave of an empty board from corner to corner, which numbers every cell but the start.
