@@ -125,4 +125,13 @@ inline Cell RandomCell(std::mt19937 &Rng, const Grid &G) {
           std::uniform_int_distribution<int>(0, G.Y - 1)(Rng)};
 }
 
+// Count nets between random cells of G, with the NetIDs FirstId, FirstId + IdStep, ...
+inline std::vector<Net> RandomNets(std::mt19937 &Rng, const Grid &G, int Count, int FirstId = 1,
+                                   int IdStep = 1) {
+  std::vector<Net> Nets;
+  for (int i = 0; i < Count; ++i)
+    Nets.push_back({FirstId + i * IdStep, RandomCell(Rng, G), RandomCell(Rng, G)});
+  return Nets;
+}
+
 } // namespace lee::maze::test

@@ -337,9 +337,7 @@ TEST(Check, OptimalGivenTheNetsBeforeIsOptimalGivenAll) {
   int Compared = 0;
   for (int t = 0; t < 20; ++t) {
     const Grid G = RandomGrid(Rng, 12, 10, 2, 8, 9);
-    std::vector<Net> Nets;
-    for (int i = 0; i < 10; ++i)
-      Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const std::vector<Net> Nets = RandomNets(Rng, G, 10);
     const RoutingResult Routed = RouteAll(G, Nets, {});
     const auto Blocks = ParseRoutes(FormatRoutes(Nets, RoutesOf(Routed)), "r.txt", G, Nets);
     const CheckReport Before = Check(G, Nets, Blocks, OptimalityScope::Before);
@@ -361,9 +359,7 @@ TEST(Check, EveryRoutesFileRouteAllWritesPassesOptimal) {
   for (int t = 0; t < 30; ++t) {
     const bool Exact = t % 3 != 0;
     const Grid G = RandomGrid(Rng, 12, 10, Exact ? 2 : 40, Exact ? 8 : 0, 9);
-    std::vector<Net> Nets;
-    for (int i = 0; i < 10; ++i)
-      Nets.push_back({i * 7, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const std::vector<Net> Nets = RandomNets(Rng, G, 10, 0, 7);
     RoutingOptions O;
     O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
     const RoutingResult Routed = RouteAll(G, Nets, O);

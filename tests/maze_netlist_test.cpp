@@ -83,9 +83,7 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
   std::mt19937 Rng(17);
   for (int t = 0; t < 20; ++t) {
     const Grid G = RandomGrid(Rng, 20, 15, 2, 8, 9);
-    std::vector<Net> Nets;
-    for (int i = 0; i < 12; ++i)
-      Nets.push_back({100 + i, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const std::vector<Net> Nets = RandomNets(Rng, G, 12, 100);
     RoutingOptions O;
     O.Order = t % 2 ? NetOrder::ShortFirst : NetOrder::File;
     const RoutingResult R = RouteAll(G, Nets, O);
@@ -121,9 +119,7 @@ TEST(RouteOnBoard, RoutesTheRestAsRouteAllWouldAfterTheLaidRoutes) {
   std::mt19937 Rng(23);
   for (int t = 0; t < 10; ++t) {
     const Grid G = RandomGrid(Rng, 16, 12, 2, 8, 9);
-    std::vector<Net> Nets;
-    for (int i = 0; i < 8; ++i)
-      Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+    const std::vector<Net> Nets = RandomNets(Rng, G, 8);
     const RoutingResult All = RouteAll(G, Nets, {});
     Board B(G, Nets);
     const RoutingResult First = RouteOnBoard(B, {0, 1, 2}, {});
@@ -155,9 +151,7 @@ struct Recorder : SearchObserver {
 TEST(RouteAll, EachNetsObserverMatchesAReplayOnTheBoardBeforeIt) {
   std::mt19937 Rng(19);
   const Grid G = RandomGrid(Rng, 14, 10, 2, 8, 9);
-  std::vector<Net> Nets;
-  for (int i = 0; i < 8; ++i)
-    Nets.push_back({i + 1, RandomCell(Rng, G), RandomCell(Rng, G)});
+  const std::vector<Net> Nets = RandomNets(Rng, G, 8);
   std::vector<Recorder> Seen(Nets.size());
   RoutingOptions O;
   O.Order = NetOrder::ShortFirst;
