@@ -35,11 +35,6 @@ constexpr std::uint16_t SharedPin = 0x0030;
 constexpr std::uint16_t ViaBit = 0x0040;
 constexpr int PaletteShift = 8;
 
-constexpr std::array<QRgb, 12> Palette = {
-    qRgb(230, 25, 75),  qRgb(60, 180, 75),  qRgb(67, 99, 216),  qRgb(245, 130, 49),
-    qRgb(145, 30, 180), qRgb(66, 212, 244), qRgb(240, 50, 230), qRgb(154, 205, 50),
-    qRgb(70, 153, 144), qRgb(154, 99, 36),  qRgb(128, 0, 0),    qRgb(0, 0, 117)};
-
 constexpr QRgb Outside = qRgb(96, 96, 104); // around the grid
 constexpr QRgb Lattice = qRgb(150, 150, 160);
 // Many cells changed at once repaint the rectangle around them rather than a region of that
@@ -47,17 +42,13 @@ constexpr QRgb Lattice = qRgb(150, 150, 160);
 constexpr std::size_t MaxCellUpdates = 64;
 constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
 
-int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
-QRgb MixRgb(QRgb a, QRgb b, double t) {
-  return qRgb(Mix(qRed(a), qRed(b), t), Mix(qGreen(a), qGreen(b), t), Mix(qBlue(a), qBlue(b), t));
-}
-int PaletteOf(int Row) { return Row % static_cast<int>(Palette.size()); }
+int PaletteOf(int Row) { return render::NetColourOf(Row); }
 
 QRgb PixelOf(std::uint16_t Look) {
   const int Entry = Look >> PaletteShift;
   switch (Look & KindBits) {
   case Pin:
-    return Palette[Entry];
+    return render::NetColour(Entry);
   case SharedPin:
     return SharedPinShade();
   case Routed:
@@ -80,32 +71,6 @@ QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other) {
 }
 
 } // namespace
-
-QRgb CostShade(std::int32_t Cost) {
-  if (Cost < 0)
-    return qRgb(36, 36, 44);
-  const int c = std::clamp(Cost, 1, 9);
-  const int g = 250 - (c - 1) * 17;
-  return qRgb(g, g, g + 4 > 255 ? 255 : g + 4);
-}
-QRgb PinShade(int Row) { return Palette[PaletteOf(Row)]; }
-QRgb RouteShade(int Row) { return MixRgb(Palette[PaletteOf(Row)], qRgb(255, 255, 255), 0.4); }
-QRgb ViaShade(int Row) { return MixRgb(Palette[PaletteOf(Row)], qRgb(0, 0, 0), 0.35); }
-QRgb SharedPinShade() { return qRgb(255, 0, 0); }
-QRgb FaintShade(QRgb Mine, QRgb Beneath) { return MixRgb(Mine, Beneath, 0.3); }
-
-QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
-                maze::SearchPhase Phase) {
-  const double t =
-      MaxLabel > MinLabel
-          ? std::clamp(static_cast<double>(Label - MinLabel) / (MaxLabel - MinLabel), 0.0, 1.0)
-          : 0;
-  if (Phase == maze::SearchPhase::CarryThrough)
-    return MixRgb(qRgb(255, 226, 240), qRgb(120, 16, 78), t);
-  return MixRgb(qRgb(224, 238, 255), qRgb(18, 52, 118), t);
-}
-
-QRgb ShownRouteShade() { return qRgb(255, 196, 64); }
 
 // The search shown: per grid cell the latest of the states shown that settled it, per state the
 // one before it on the same cell (to step back), and an image per layer of their tints.

@@ -5,6 +5,7 @@
 #include "maze/Grid.h"
 #include "maze/Search.h"
 #include "maze/SearchRecord.h"
+#include "render/CourseColours.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -22,23 +23,15 @@ class LabDocument;
 class LabTool;
 struct ToolContext;
 
-// The board's colours. A cost's shade goes from light (1) to dark (9 and dearer), a blocked cell
-// darker still; a net's pins take its colour from a fixed palette by row, its route a lighter
-// tone of it and its vias a darker one; the other layer's blocked and routed cells show through
-// faintly under a free cell.
-QRgb CostShade(std::int32_t Cost);
-QRgb PinShade(int Row);
-QRgb RouteShade(int Row);
-QRgb ViaShade(int Row);
-QRgb SharedPinShade();
-QRgb FaintShade(QRgb Mine, QRgb Beneath);
-// A settled state's tint: light for its search's lowest label MinLabel, dark for its largest
-// MaxLabel; the carry-through search in another hue than the main one, so that its fresh start
-// shows.
-QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
-                maze::SearchPhase Phase);
-// The replayed net's route once the replay has ended.
-QRgb ShownRouteShade();
+// The board's colours, shared with the figures drawn of a course board.
+using render::CostShade;
+using render::FaintShade;
+using render::LabelShade;
+using render::PinShade;
+using render::RouteShade;
+using render::SharedPinShade;
+using render::ShownRouteShade;
+using render::ViaShade;
 
 enum class LabToolKind { Brush, AddNet, Inspect };
 

@@ -1,0 +1,27 @@
+// Figures written to a file: one painting saved as PNG, SVG or PDF, the format taken from the
+// file's suffix.
+#pragma once
+
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QPainter;
+
+namespace lee::render {
+
+enum class FigureFormat { Png, Svg, Pdf };
+
+// The format FileName's suffix names (.png, .svg, .pdf, in any case), or none for another.
+std::optional<FigureFormat> FigureFormatOf(const QString &FileName);
+
+// Paints a figure Size device pixels large, at Dpi dots per inch, by calling Paint on a white
+// page, and writes it to FileName in the format of its suffix. The file is replaced only once
+// the whole figure is written; on failure it is left as it was and Error (if given) says why,
+// in the system's words, and false is returned.
+bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
+                 const std::function<void(QPainter &)> &Paint, QString *Error = nullptr);
+
+} // namespace lee::render
