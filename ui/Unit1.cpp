@@ -5,6 +5,7 @@
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
+#include "ui/Export.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
 #include "ui/lab/BoardImport.h"
@@ -90,6 +91,10 @@ void TMainForm::CreateActions() {
   SaveFile = new QAction(QStringLiteral("Сохранить как..."), this);
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
+  ExportItem = new QAction(QStringLiteral("Экспорт..."), this);
+  ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  connect(ExportItem, &QAction::triggered, this,
+          [this] { Plata ? ExportClick(*this) : ShowError(NoBoard); });
   LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this,
@@ -119,6 +124,8 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
   File1->addActions({NewFile, OpenFile, SaveFile});
+  File1->addSeparator();
+  File1->addAction(ExportItem);
   File1->addSeparator();
   File1->addAction(LabItem);
   EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));

@@ -70,6 +70,7 @@ public:
   QAction *NewFile;
   QAction *OpenFile;
   QAction *SaveFile;
+  QAction *ExportItem;
   QAction *LabItem;
   QMenu *EditMenu1;
   QAction *UndoItem;
