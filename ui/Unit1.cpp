@@ -8,6 +8,7 @@
 #include "ui/Export.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
+#include "ui/Worksheet.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
 
@@ -95,6 +96,10 @@ void TMainForm::CreateActions() {
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
           [this] { Plata ? ExportClick(*this) : ShowError(NoBoard); });
+  WorksheetItem = new QAction(QStringLiteral("Рабочий лист..."), this);
+  WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  connect(WorksheetItem, &QAction::triggered, this,
+          [this] { Plata ? WorksheetClick(*this) : ShowError(NoBoard); });
   LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this,
@@ -125,7 +130,7 @@ void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
   File1->addActions({NewFile, OpenFile, SaveFile});
   File1->addSeparator();
-  File1->addAction(ExportItem);
+  File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
   EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));

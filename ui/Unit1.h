@@ -71,6 +71,7 @@ public:
   QAction *OpenFile;
   QAction *SaveFile;
   QAction *ExportItem;
+  QAction *WorksheetItem;
   QAction *LabItem;
   QMenu *EditMenu1;
   QAction *UndoItem;
