@@ -42,7 +42,8 @@ constexpr double TextPoints = 11;
 double Mm(double Millimetres) { return Millimetres / MillimetresPerInch * SheetDpi; }
 
 QFont SheetFont(double Points, bool Bold) {
-  QFont Font = TimesNewRoman(16);
+  // The program's typeface, sized in points for the page rather than in screen pixels.
+  QFont Font = TimesNewRoman(1);
   Font.setPointSizeF(Points);
   Font.setBold(Bold);
   return Font;
