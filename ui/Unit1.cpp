@@ -5,8 +5,10 @@
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
+#include "ui/Export.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
+#include "ui/Worksheet.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
 
@@ -90,6 +92,14 @@ void TMainForm::CreateActions() {
   SaveFile = new QAction(QStringLiteral("Сохранить как..."), this);
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
+  ExportItem = new QAction(QStringLiteral("Экспорт..."), this);
+  ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
+  connect(ExportItem, &QAction::triggered, this,
+          [this] { Plata ? ExportClick(*this) : ShowError(NoBoard); });
+  WorksheetItem = new QAction(QStringLiteral("Рабочий лист..."), this);
+  WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+  connect(WorksheetItem, &QAction::triggered, this,
+          [this] { Plata ? WorksheetClick(*this) : ShowError(NoBoard); });
   LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this,
@@ -119,6 +129,8 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
   File1->addActions({NewFile, OpenFile, SaveFile});
+  File1->addSeparator();
+  File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
   EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));

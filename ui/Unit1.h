@@ -70,6 +70,8 @@ public:
   QAction *NewFile;
   QAction *OpenFile;
   QAction *SaveFile;
+  QAction *ExportItem;
+  QAction *WorksheetItem;
   QAction *LabItem;
   QMenu *EditMenu1;
   QAction *UndoItem;

@@ -1,4 +1,5 @@
-// The wave view painted over the board picture, from tiles laid out once.
+// The wave view painted over the board picture: on the screen from tiles laid out once, in
+// figures as text.
 #include "ui/WaveOverlay.h"
 
 #include "surface/BoardSurface.h"
@@ -30,6 +31,17 @@ void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
   Painter.restore();
 }
 
+// Number on its tint in Cell, as the view shows a numbered cell: a light tint gets black text,
+// a dark one white, and the track's tint black.
+void PaintNumber(QPainter &Painter, const QRect &Cell, const QFont &Font, int Number, int MaxNumber,
+                 bool OnTrack) {
+  Painter.fillRect(Cell, OnTrack ? TrackTint() : WaveTint(Number, MaxNumber));
+  const bool Dark = !OnTrack && Number * 2 > MaxNumber;
+  Painter.setFont(Font);
+  Painter.setPen(Dark ? Qt::white : Qt::black);
+  Painter.drawText(Cell, Qt::AlignCenter, QString::number(Number));
+}
+
 } // namespace
 
 QColor WaveTint(int Number, int MaxNumber) {
@@ -56,16 +68,34 @@ void TWaveOverlay::PaintWave(QPainter &Painter, const TWaveModel &Wave, int Fram
 }
 
 void TWaveOverlay::PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y) {
+  PaintLook(Painter, Wave, Frame, x, y, false);
+}
+
+void TWaveOverlay::PaintFigure(QPainter &Painter, const TWaveModel &Wave, int Frame, int Scale) {
+  Painter.save();
+  Painter.scale(Scale, Scale);
+  for (int x = 0; x < Wave.Cols(); ++x)
+    for (int y = 0; y < Wave.Rows(); ++y)
+      PaintLook(Painter, Wave, Frame, x, y, true);
+  Painter.restore();
+}
+
+void TWaveOverlay::PaintLook(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y,
+                             bool AsText) {
   const QRect Cell = CellRect(x, y);
   const qreal Ratio = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
-  switch (Wave.Look(Frame, x, y)) {
+  const TCellLook Look = Wave.Look(Frame, x, y);
+  switch (Look) {
   case TCellLook::Picture:
     break;
   case TCellLook::Number:
-    Painter.drawImage(Cell.topLeft(), Tile(Wave, Wave.Number(x, y), false, Ratio));
-    break;
   case TCellLook::Track:
-    Painter.drawImage(Cell.topLeft(), Tile(Wave, Wave.Number(x, y), true, Ratio));
+    if (AsText)
+      PaintNumber(Painter, Cell, Font_, Wave.Number(x, y), Wave.MaxNumber(),
+                  Look == TCellLook::Track);
+    else
+      Painter.drawImage(Cell.topLeft(),
+                        Tile(Wave, Wave.Number(x, y), Look == TCellLook::Track, Ratio));
     break;
   case TCellLook::Untraced:
     Painter.fillRect(Cell, QColor(ToQRgb(clWhite)));
@@ -94,11 +124,7 @@ const QImage &TWaveOverlay::Tile(const TWaveModel &Wave, int Number, bool OnTrac
                 static_cast<int>(std::ceil(Cell.height() * PixelRatio)), QImage::Format_RGB32);
   Tile.setDevicePixelRatio(PixelRatio);
   QPainter Painter(&Tile);
-  Painter.fillRect(Cell, OnTrack ? TrackTint() : WaveTint(Number, Wave.MaxNumber()));
-  const bool Dark = !OnTrack && Number * 2 > Wave.MaxNumber();
-  Painter.setFont(Font_);
-  Painter.setPen(Dark ? Qt::white : Qt::black);
-  Painter.drawText(Cell, Qt::AlignCenter, QString::number(Number));
+  PaintNumber(Painter, Cell, Font_, Number, Wave.MaxNumber(), OnTrack);
   return Tile;
 }
 

@@ -32,8 +32,14 @@ public:
   void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty);
   // The same for the one cell (x, y).
   void PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y);
+  // Paints frame Frame of Wave over every cell as PaintWave does, Scale times as large, with
+  // each number set as text rather than copied from a tile: a figure of the view, which a vector
+  // file (SVG, PDF) keeps sharp at any size. The painter is left as it was given.
+  void PaintFigure(QPainter &Painter, const TWaveModel &Wave, int Frame, int Scale);
 
 private:
+  // Cell (x, y) as frame Frame shows it; numbers as text when AsText, from the tiles otherwise.
+  void PaintLook(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y, bool AsText);
   // Cell (x, y)'s number on its tint, at the painter's pixel ratio.
   const QImage &Tile(const TWaveModel &Wave, int Number, bool OnTrack, qreal PixelRatio);
 

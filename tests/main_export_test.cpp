@@ -1,0 +1,221 @@
+// Export... of the main window: the view as PNG, SVG and PDF figures, and its errors.
+#include "mainform.h"
+#include "pdf_tools.h"
+#include "ui/Export.h"
+#include "ui/WaveOverlay.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QPainter>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace lee::test {
+namespace {
+
+// The board exported: a wall under the start point, the end point in the corner.
+const std::vector<std::string> Sample = {
+    "G.......", //
+    "........", //
+    "...R....", //
+    ".####...", //
+};
+constexpr TPoint Wall{2, 3}, Start{3, 2}, End{0, 0}, Free{6, 9};
+
+// An exported file read back as an image, and how many of its pixels a picture pixel spans.
+struct FormatCase {
+  const char *Suffix;
+  QImage (*Open)(const QString &File);
+  double Scale;
+  int Tolerance; // what a viewer's rendering may move a colour
+};
+
+void PrintTo(const FormatCase &C, std::ostream *Os) { *Os << C.Suffix; }
+
+QImage OpenPng(const QString &File) {
+  QImageReader Reader(File);
+  EXPECT_EQ(Reader.format(), "png");
+  return Reader.read().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage OpenSvg(const QString &File) {
+  QSvgRenderer Svg(File);
+  EXPECT_TRUE(Svg.isValid());
+  // The figure's size is in millimetres at its resolution; its view box is in its pixels.
+  QImage Image(Svg.viewBox().size(), QImage::Format_RGB32);
+  Image.fill(Qt::white);
+  QPainter Painter(&Image);
+  Svg.render(&Painter);
+  return Image;
+}
+
+constexpr int PdfDpi = 50;
+QImage OpenPdf(const QString &File) { return PdfPage(File, 1, PdfDpi); }
+
+class MainExport : public MainFormTest {
+protected:
+  // A fresh 2 x 3 board with Sample drawn at its top.
+  void DrawSample() {
+    New("2", "3");
+    Picture().SetBrushColor(clBlack);
+    for (int y = 0; y < static_cast<int>(Sample.size()); ++y)
+      for (int x = 0; x < static_cast<int>(Sample[y].size()); ++x)
+        if (Sample[y][x] == '#')
+          Picture().FillRect(CellFillRect(x, y));
+    ClickCell(Qt::RightButton, End.X, End.Y);
+    ClickCell(Qt::LeftButton, Start.X, Start.Y);
+  }
+  QString Path(const char *Name) { return Dir.filePath(QString::fromUtf8(Name)); }
+  static QByteArray Bytes(const QImage &Image) {
+    return QByteArray(reinterpret_cast<const char *>(Image.constBits()), Image.sizeInBytes());
+  }
+
+  QTemporaryDir Dir;
+};
+
+class MainExportFormat : public MainExport, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(MainExportFormat, ShowsTheBoardEnlarged) {
+  const FormatCase &C = GetParam();
+  DrawSample();
+  const QString File = Path("плата.") + QString::fromUtf8(C.Suffix);
+  ASSERT_TRUE(ExportView(*Form, File));
+  EXPECT_TRUE(Form->StatusBar1->currentMessage().contains(QStringLiteral("плата.")));
+  const QImage Image = C.Open(File);
+  ASSERT_FALSE(Image.isNull());
+  EXPECT_NEAR(Image.width(), Picture().Width() * C.Scale, 1);
+  EXPECT_NEAR(Image.height(), Picture().Height() * C.Scale, 1);
+  // The middle of a cell, in the image.
+  const auto Middle = [&](TPoint Cell) {
+    const double Centre = CellPitch / 2.0 + 0.5;
+    return Image.pixel(static_cast<int>((CellPitch * Cell.X + Centre) * C.Scale),
+                       static_cast<int>((CellPitch * Cell.Y + Centre) * C.Scale));
+  };
+  const std::pair<TPoint, TColor> Expected[] = {
+      {Wall, clBlack}, {Start, clRed}, {End, clGreen}, {Free, clWhite}};
+  for (const auto &[Cell, Colour] : Expected)
+    EXPECT_TRUE(NearColour(Middle(Cell), ToQRgb(Colour), C.Tolerance))
+        << Cell.X << ", " << Cell.Y << ": " << std::hex << Middle(Cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, MainExportFormat,
+                         ::testing::Values(FormatCase{"png", OpenPng, ExportScale, 0},
+                                           FormatCase{"svg", OpenSvg, ExportScale, 2},
+                                           FormatCase{"pdf", OpenPdf,
+                                                      double(ExportScale) * PdfDpi / ExportDpi, 8}),
+                         [](const auto &Info) { return std::string(Info.param.Suffix); });
+
+TEST_F(MainExport, PngKeepsEachPicturePixelACrispBlock) {
+  DrawSample();
+  ASSERT_TRUE(ExportView(*Form, Path("плата.png")));
+  const QImage Image = OpenPng(Path("плата.png"));
+  ASSERT_EQ(Image.size(), Picture().Image().size() * ExportScale);
+  EXPECT_EQ(std::lround(Image.dotsPerMeterX() * 0.0254), ExportDpi);
+  int Wrong = 0;
+  for (int y = 0; y < Image.height(); ++y)
+    for (int x = 0; x < Image.width(); ++x)
+      Wrong += Image.pixel(x, y) != ToQRgb(Picture().Pixel(x / ExportScale, y / ExportScale));
+  EXPECT_EQ(Wrong, 0);
+}
+
+TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {
+  DrawSample();
+  Form->ShowWaveItem->setChecked(true);
+  Run();
+  const TWaveModel *Wave = Form->Image1->Wave();
+  ASSERT_NE(Wave, nullptr);
+  const QByteArray Before = Bytes(Picture().Image());
+  for (const char *Name : {"с волной.png", "с волной.svg", "с волной.pdf"})
+    ASSERT_TRUE(ExportView(*Form, Path(Name))) << Name;
+  Form->ShowWaveItem->setChecked(false);
+  ASSERT_TRUE(ExportView(*Form, Path("без волны.png")));
+  EXPECT_EQ(Bytes(Picture().Image()), Before);
+
+  // The two figures differ in exactly the cells the view paints over.
+  const QImage With = OpenPng(Path("с волной.png")), Without = OpenPng(Path("без волны.png"));
+  ASSERT_EQ(With.size(), Without.size());
+  for (int x = 0; x < Wave->Cols(); ++x)
+    for (int y = 0; y < Wave->Rows(); ++y) {
+      const QRect Cell = ToQRect(CellFillRect(x, y));
+      int Differ = 0;
+      for (int py = Cell.top() * ExportScale; py <= Cell.bottom() * ExportScale; ++py)
+        for (int px = Cell.left() * ExportScale; px <= Cell.right() * ExportScale; ++px)
+          Differ += With.pixel(px, py) != Without.pixel(px, py);
+      const bool Painted = Wave->Look(Wave->LastFrame(), x, y) != TCellLook::Picture;
+      EXPECT_EQ(Differ > 0, Painted) << x << ", " << y;
+    }
+  const QRgb Corner = With.pixel((CellPitch + 2) * ExportScale, (CellPitch + 2) * ExportScale);
+  EXPECT_EQ(Corner, WaveTint(Wave->Number(1, 1), Wave->MaxNumber()).rgb());
+
+  // Every number shown, as text in the vector files: once per cell in the PDF.
+  std::map<int, int> Shown;
+  for (int x = 0; x < Wave->Cols(); ++x)
+    for (int y = 0; y < Wave->Rows(); ++y)
+      if (Wave->Number(x, y) > 0)
+        ++Shown[Wave->Number(x, y)];
+  ASSERT_GT(Shown.size(), 3u);
+  QFile Svg(Path("с волной.svg"));
+  ASSERT_TRUE(Svg.open(QIODevice::ReadOnly));
+  const QString SvgText = QString::fromUtf8(Svg.readAll());
+  for (const auto &[Number, Count] : Shown) {
+    const QRegularExpression Text(QStringLiteral("<text[^>]*>\\s*%1\\s*</text>").arg(Number));
+    EXPECT_EQ(SvgText.count(Text), Count) << Number;
+  }
+  std::map<int, int> InPdf;
+  for (const QString &Word :
+       PdfText(Path("с волной.pdf"), 1).split(QRegularExpression("\\s+"), Qt::SkipEmptyParts))
+    ++InPdf[Word.toInt()];
+  EXPECT_EQ(InPdf, Shown);
+}
+
+TEST_F(MainExport, WithoutABoardSaysSoAndAsksForNoFile) {
+  SeenBox Seen;
+  AnswerBox(Seen);
+  Form->ExportItem->trigger();
+  EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_TRUE(QDir(Dir.path()).isEmpty());
+}
+
+TEST_F(MainExport, AFileThatCannotBeWrittenGetsAnErrorBoxAndNothingIsCreated) {
+  DrawSample();
+  const QByteArray Before = Bytes(Picture().Image());
+  for (const char *Name : {"нет такой папки/плата.png", "плата.jpg", "плата"}) {
+    SeenBox Seen;
+    AnswerBox(Seen);
+    EXPECT_FALSE(ExportView(*Form, Path(Name))) << Name;
+    EXPECT_EQ(Seen.Icon, QMessageBox::Critical) << Name;
+    EXPECT_TRUE(Seen.Text.contains(QFileInfo(Path(Name)).fileName())) << Seen.Text.toStdString();
+    EXPECT_TRUE(QDir(Dir.path()).isEmpty()) << Name;
+  }
+  EXPECT_EQ(Bytes(Picture().Image()), Before);
+}
+
+TEST_F(MainExport, TheDialogsFilterGivesANameWithoutSuffixItsFormat) {
+  DrawSample();
+  QString Title;
+  OnModal<QFileDialog>([&](QFileDialog *D) {
+    Title = D->windowTitle();
+    D->selectNameFilter(QStringLiteral("Рисунки SVG (*.svg)"));
+    auto *Name = D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path("рисунок"));
+    static_cast<QDialog *>(D)->accept();
+  });
+  QTest::keyClick(Form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Title, QStringLiteral("Экспорт"));
+  EXPECT_TRUE(QSvgRenderer(Path("рисунок.svg")).isValid());
+  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+            QStringLiteral("Рисунок сохранён: ") + QDir::toNativeSeparators(Path("рисунок.svg")));
+}
+
+} // namespace
+} // namespace lee::test
