@@ -79,7 +79,7 @@ TEST(Exercise, AsksOnlyAboutFrontsOfPassesTheWaveFinished) {
   EXPECT_GT(Numbers, 0);
 }
 
-TEST(Exercise, TheFrontOfThePassThatTouchedTheStartIsNotAsked) {
+TEST(Exercise, LeavesOutTheFrontOfThePassThatTouchedTheStart) {
   // Pass 1 numbers (0, 0), (0, 2) and (2, 0) with 2, then (1, 2) meets the start point before
   // (2, 1) numbers (3, 1): front 2 on the grid is not the front of the rule.
   const std::vector<std::string> Rows = {
