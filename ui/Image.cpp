@@ -28,7 +28,9 @@ TImage::TImage(QWidget *Parent)
   Picture_.SetRepaintHook([this](TRepaint Kind, const TRect &R) {
     if (R.IsEmpty())
       return;
-    if (Kind == TRepaint::Changed && Wave_)
+    if (Kind == TRepaint::Changed)
+      emit PictureChanged();
+    if (Kind == TRepaint::Changed && Overlaid())
       ComposeView(ToQRect(R));
     if (Kind == TRepaint::Changed)
       update(ToQRect(R));
@@ -53,11 +55,39 @@ void TImage::ShowWave(const TWaveModel *Wave, int Frame) {
   }
   Wave_ = Wave;
   Frame_ = Frame;
-  if (Wave_)
+  Recompose();
+}
+
+void TImage::ShowExercise(const TExercise *Exercise) {
+  Exercise_ = Exercise;
+  Recompose();
+}
+
+void TImage::ExerciseChanged(std::vector<TPoint> Cells) {
+  if (Exercise_)
+    ComposeCells(std::move(Cells));
+}
+
+void TImage::Recompose() {
+  if (Overlaid())
     ComposeView(rect());
   else
     View_ = QImage();
   update();
+}
+
+void TImage::PaintOver(QPainter &Painter, const QRect &Area) {
+  if (Exercise_)
+    ExerciseOverlay_.Paint(Painter, *Exercise_, Area);
+  else if (Wave_)
+    Overlay_.PaintWave(Painter, *Wave_, Frame_, Area);
+}
+
+void TImage::PaintOverCell(QPainter &Painter, TPoint Cell) {
+  if (Exercise_)
+    ExerciseOverlay_.PaintCell(Painter, *Exercise_, Cell.X, Cell.Y);
+  else if (Wave_)
+    Overlay_.PaintCell(Painter, *Wave_, Frame_, Cell.X, Cell.Y);
 }
 
 bool TImage::ViewFits() const {
@@ -77,7 +107,7 @@ void TImage::ComposeView(const QRect &R) {
     return;
   QPainter Painter(&View_);
   Painter.drawImage(Area, Board, Area);
-  Overlay_.PaintWave(Painter, *Wave_, Frame_, Area);
+  PaintOver(Painter, Area);
 }
 
 void TImage::ComposeCells(std::vector<TPoint> Cells) {
@@ -98,7 +128,7 @@ void TImage::ComposeCells(std::vector<TPoint> Cells) {
     for (const TPoint c : Cells) {
       const QRect Cell = ToQRect(CellFillRect(c.X, c.Y));
       Painter.drawImage(Cell, Board, Cell);
-      Overlay_.PaintCell(Painter, *Wave_, Frame_, c.X, c.Y);
+      PaintOverCell(Painter, c);
       Around |= Cell;
     }
   }
@@ -111,9 +141,9 @@ void TImage::ComposeCells(std::vector<TPoint> Cells) {
 }
 
 void TImage::paintEvent(QPaintEvent *Event) {
-  if (Wave_ && !ViewFits())
+  if (Overlaid() && !ViewFits())
     ComposeView(rect());
-  const QImage &Shown = Wave_ ? View_ : Picture_.Image();
+  const QImage &Shown = Overlaid() ? View_ : Picture_.Image();
   const qreal Ratio = Shown.devicePixelRatio();
   QPainter Painter(this);
   for (const QRect &R : Event->region())

@@ -1,8 +1,10 @@
 // Image1's control: shows the board picture surface and reports the mouse on it.
 #pragma once
 
+#include "routing/Exercise.h"
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
+#include "ui/ExerciseOverlay.h"
 #include "ui/WaveOverlay.h"
 
 #include <QImage>
@@ -31,10 +33,19 @@ public:
   const TWaveModel *Wave() const { return Wave_; }
   int WaveFrame() const { return Frame_; }
 
+  // Shows the marks of Exercise over the picture instead of the wave; none hides them. Exercise
+  // must stay alive while it is shown; after its marks change, ExerciseChanged repaints the cells
+  // Cells.
+  void ShowExercise(const TExercise *Exercise);
+  void ExerciseChanged(std::vector<TPoint> Cells);
+  const TExercise *Exercise() const { return Exercise_; }
+
 signals:
   void MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
   void MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+  // The picture's pixels changed.
+  void PictureChanged();
 
 protected:
   void paintEvent(QPaintEvent *Event) override;
@@ -50,13 +61,22 @@ private:
   bool ViewFits() const;
   // The same for the cells Cells, then asks to repaint them.
   void ComposeCells(std::vector<TPoint> Cells);
+  // Whether something is shown over the picture, and painting it: the exercise's marks, or else
+  // the wave.
+  bool Overlaid() const { return Wave_ || Exercise_; }
+  void PaintOver(QPainter &Painter, const QRect &Area);
+  void PaintOverCell(QPainter &Painter, TPoint Cell);
+  // Composes the whole view afresh, or drops it when nothing is shown over the picture.
+  void Recompose();
 
   TBoardSurface Picture_;
   const TWaveModel *Wave_ = nullptr;
   int Frame_ = 0;
-  // While a wave is shown, what the control shows; kept up to date with the picture.
+  // While a wave or an exercise is shown, what the control shows; kept up to date with the picture.
   QImage View_;
   TWaveOverlay Overlay_;
+  const TExercise *Exercise_ = nullptr;
+  TExerciseOverlay ExerciseOverlay_;
 };
 
 } // namespace lee

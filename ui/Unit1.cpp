@@ -5,6 +5,7 @@
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
+#include "ui/Exercise.h"
 #include "ui/Export.h"
 #include "ui/Image.h"
 #include "ui/Unit2.h"
@@ -67,6 +68,13 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   CreateMenus();
   CreateToolBar();
   CreateBoardView();
+  // While the exercise runs, its panel takes the board's clicks (Image1MouseDown).
+  Exercise = new TExercisePanel(this, Image1, [this] { return BoardCodes(); });
+  connect(ExerciseItem, &QAction::toggled, this, [this](bool On) {
+    EndStroke();
+    Exercise->SetOn(On);
+  });
+  connect(Exercise, &TExercisePanel::Switched, ExerciseItem, &QAction::setChecked);
 
   StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(true);
@@ -124,6 +132,9 @@ void TMainForm::CreateActions() {
   ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
+  ExerciseItem = new QAction(QStringLiteral("Упражнение"), this);
+  ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
+  ExerciseItem->setCheckable(true);
 }
 
 void TMainForm::CreateMenus() {
@@ -139,6 +150,8 @@ void TMainForm::CreateMenus() {
   EditMenu1->addAction(ObstaclesItem);
   ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
   ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+  ViewMenu1->addSeparator();
+  ViewMenu1->addAction(ExerciseItem);
 }
 
 void TMainForm::CreateToolBar() {
@@ -299,6 +312,10 @@ bool TMainForm::OpenBoard(const QString &FileName) {
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {
+  if (Exercise->Active()) {
+    Exercise->BoardPressed(Button, X, Y);
+    return;
+  }
   Replay->Forget();
   TBoardSurface &Picture = Image1->Picture();
   const bool Obstacles = ObstaclesItem->isChecked();

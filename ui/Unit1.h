@@ -23,6 +23,7 @@ class QToolButton;
 
 namespace lee {
 
+class TExercisePanel;
 class TImage;
 
 // The current board and its grid object: none until the first New.
@@ -80,6 +81,7 @@ public:
   QMenu *ViewMenu1;
   QAction *ShowWaveItem;
   QAction *ReplayItem;
+  QAction *ExerciseItem;
   QToolBar *ToolBar1;
   QToolButton *ButtonRun;
   QToolButton *ButtonObstacles;
@@ -89,6 +91,7 @@ public:
   QScrollArea *ScrollBox1;
   TImage *Image1;
   QStatusBar *StatusBar1;
+  TExercisePanel *Exercise;
 
 protected:
   bool event(QEvent *Event) override;
