@@ -114,6 +114,7 @@ void TMainForm::CreateActions() {
   ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
+  CreateViewActions();
 }
 
 void TMainForm::CreateMenus() {
@@ -127,6 +128,7 @@ void TMainForm::CreateMenus() {
   EditMenu1->addAction(ObstaclesItem);
   ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
   ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+  AddViewActions(ViewMenu1);
 }
 
 void TMainForm::CreateToolBar() {
@@ -169,6 +171,7 @@ void TMainForm::CreateBoardView() {
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);
   FitScrollRange();
+  ZoomOnCtrlWheel(ScrollBox1->viewport());
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
@@ -236,10 +239,10 @@ void TMainForm::MakeBoard(int WidthCm, int LengthCm) {
 
 void TMainForm::FollowPictureSize() {
   const TBoardSurface &Picture = Image1->Picture();
-  if (!Plata || Image1->size() == QSize(Picture.Width(), Picture.Height()))
+  if (!Plata || Image1->size() == Image1->ShownSize())
     return;
   MakeBoard(Picture.Width() / CmPitch, Picture.Height() / CmPitch);
-  Image1->setGeometry(BoardMargin, BoardMargin, Picture.Width(), Picture.Height());
+  Image1->Place(BoardMargin, BoardMargin);
   FitScrollRange();
   SetLength(Cells, Plata->CellsX, Plata->CellsY);
 }

@@ -13,8 +13,6 @@ namespace lee {
 
 namespace {
 
-constexpr QRgb Near = qRgb(224, 238, 255);
-constexpr QRgb Far = qRgb(18, 52, 118);
 constexpr int NumberPixels = 10;
 
 int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
@@ -22,9 +20,9 @@ int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5)
 QRect CellRect(int x, int y) { return ToQRect(CellFillRect(x, y)); }
 
 // A two-pixel frame just inside the cell's lattice lines.
-void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
+void MarkCell(QPainter &Painter, const QRect &Cell, QRgb Colour) {
   Painter.save();
-  Painter.setPen(QPen(QColor(ToQRgb(Colour)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  Painter.setPen(QPen(QColor(Colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(Cell.adjusted(1, 1, -1, -1));
   Painter.restore();
@@ -32,15 +30,23 @@ void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
 
 } // namespace
 
-QColor WaveTint(int Number, int MaxNumber) {
+QColor WaveTint(int Number, int MaxNumber, render::PaletteKind Kind) {
+  const QRgb Near = render::PaletteOf(Kind).WaveNear, Far = render::PaletteOf(Kind).WaveFar;
   const double t = MaxNumber > 0 ? static_cast<double>(Number) / MaxNumber : 0.0;
   return QColor(Mix(qRed(Near), qRed(Far), t), Mix(qGreen(Near), qGreen(Far), t),
                 Mix(qBlue(Near), qBlue(Far), t));
 }
 
-QColor TrackTint() { return QColor(255, 196, 64); }
+QColor TrackTint(render::PaletteKind Kind) { return QColor(render::PaletteOf(Kind).TrackTint); }
 
 TWaveOverlay::TWaveOverlay() : Font_(TimesNewRoman(NumberPixels)) { Font_.setBold(true); }
+
+void TWaveOverlay::SetPalette(render::PaletteKind Kind) {
+  if (Kind == Palette_)
+    return;
+  Palette_ = Kind;
+  Tiles_.clear();
+}
 
 void TWaveOverlay::PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame,
                              const QRect &Dirty) {
@@ -68,13 +74,13 @@ void TWaveOverlay::PaintCell(QPainter &Painter, const TWaveModel &Wave, int Fram
     Painter.drawImage(Cell.topLeft(), Tile(Wave, Wave.Number(x, y), true, Ratio));
     break;
   case TCellLook::Untraced:
-    Painter.fillRect(Cell, QColor(ToQRgb(clWhite)));
+    Painter.fillRect(Cell, QColor(render::PaletteOf(Palette_).BoardWhite));
     break;
   case TCellLook::End:
-    MarkCell(Painter, Cell, clGreen);
+    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardEnd);
     break;
   case TCellLook::Start:
-    MarkCell(Painter, Cell, clRed);
+    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardStart);
     break;
   }
 }
@@ -94,7 +100,8 @@ const QImage &TWaveOverlay::Tile(const TWaveModel &Wave, int Number, bool OnTrac
                 static_cast<int>(std::ceil(Cell.height() * PixelRatio)), QImage::Format_RGB32);
   Tile.setDevicePixelRatio(PixelRatio);
   QPainter Painter(&Tile);
-  Painter.fillRect(Cell, OnTrack ? TrackTint() : WaveTint(Number, Wave.MaxNumber()));
+  Painter.fillRect(Cell,
+                   OnTrack ? TrackTint(Palette_) : WaveTint(Number, Wave.MaxNumber(), Palette_));
   const bool Dark = !OnTrack && Number * 2 > Wave.MaxNumber();
   Painter.setFont(Font_);
   Painter.setPen(Dark ? Qt::white : Qt::black);
