@@ -1,19 +1,15 @@
-// The course board's colours.
+// The course board's colours, taken from the display palettes.
 #include "render/CourseColours.h"
 
 #include <algorithm>
-#include <array>
 
 namespace lee::render {
 
 namespace {
 
-constexpr std::array<QRgb, NetColours> Palette = {
-    qRgb(230, 25, 75),  qRgb(60, 180, 75),  qRgb(67, 99, 216),  qRgb(245, 130, 49),
-    qRgb(145, 30, 180), qRgb(66, 212, 244), qRgb(240, 50, 230), qRgb(154, 205, 50),
-    qRgb(70, 153, 144), qRgb(154, 99, 36),  qRgb(128, 0, 0),    qRgb(0, 0, 117)};
-
 int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
+
+constexpr int DearestShade = 9; // costs from here on share the darkest shade
 
 } // namespace
 
@@ -21,32 +17,39 @@ QRgb MixRgb(QRgb a, QRgb b, double t) {
   return qRgb(Mix(qRed(a), qRed(b), t), Mix(qGreen(a), qGreen(b), t), Mix(qBlue(a), qBlue(b), t));
 }
 int NetColourOf(int Row) { return Row % NetColours; }
-QRgb NetColour(int Entry) { return Palette[static_cast<std::size_t>(Entry)]; }
-
-QRgb CostShade(std::int32_t Cost) {
-  if (Cost < 0)
-    return qRgb(36, 36, 44);
-  const int c = std::clamp(Cost, 1, 9);
-  const int g = 250 - (c - 1) * 17;
-  return qRgb(g, g, g + 4 > 255 ? 255 : g + 4);
+QRgb NetColour(int Entry, PaletteKind Kind) {
+  return PaletteOf(Kind).Nets[static_cast<std::size_t>(Entry)];
 }
-QRgb PinShade(int Row) { return NetColour(NetColourOf(Row)); }
-QRgb RouteShade(int Row) { return MixRgb(NetColour(NetColourOf(Row)), qRgb(255, 255, 255), 0.4); }
-QRgb ViaShade(int Row) { return MixRgb(NetColour(NetColourOf(Row)), qRgb(0, 0, 0), 0.35); }
-QRgb SharedPinShade() { return qRgb(255, 0, 0); }
+
+QRgb CostShade(std::int32_t Cost, PaletteKind Kind) {
+  const DisplayPalette &P = PaletteOf(Kind);
+  if (Cost < 0)
+    return P.Blocked;
+  const int c = std::clamp(Cost, 1, DearestShade);
+  return MixRgb(P.CostLight, P.CostDark, (c - 1) / static_cast<double>(DearestShade - 1));
+}
+QRgb PinShade(int Row, PaletteKind Kind) { return NetColour(NetColourOf(Row), Kind); }
+QRgb RouteShade(int Row, PaletteKind Kind) {
+  return MixRgb(NetColour(NetColourOf(Row), Kind), qRgb(255, 255, 255), 0.4);
+}
+QRgb ViaShade(int Row, PaletteKind Kind) {
+  return MixRgb(NetColour(NetColourOf(Row), Kind), qRgb(0, 0, 0), 0.35);
+}
+QRgb SharedPinShade(PaletteKind Kind) { return PaletteOf(Kind).SharedPin; }
 QRgb FaintShade(QRgb Mine, QRgb Beneath) { return MixRgb(Mine, Beneath, 0.3); }
 
 QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
-                maze::SearchPhase Phase) {
+                maze::SearchPhase Phase, PaletteKind Kind) {
+  const DisplayPalette &P = PaletteOf(Kind);
   const double t =
       MaxLabel > MinLabel
           ? std::clamp(static_cast<double>(Label - MinLabel) / (MaxLabel - MinLabel), 0.0, 1.0)
           : 0;
   if (Phase == maze::SearchPhase::CarryThrough)
-    return MixRgb(qRgb(255, 226, 240), qRgb(120, 16, 78), t);
-  return MixRgb(qRgb(224, 238, 255), qRgb(18, 52, 118), t);
+    return MixRgb(P.CarryNear, P.CarryFar, t);
+  return MixRgb(P.MainNear, P.MainFar, t);
 }
 
-QRgb ShownRouteShade() { return qRgb(255, 196, 64); }
+QRgb ShownRouteShade(PaletteKind Kind) { return PaletteOf(Kind).ShownRoute; }
 
 } // namespace lee::render

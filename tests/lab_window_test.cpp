@@ -408,17 +408,30 @@ INSTANTIATE_TEST_SUITE_P(
                      T.Press("Ctrl+-");
                      EXPECT_LT(T.Lab->View->Zoom(), Before);
                    }},
-        ActionCase{"Fit", &lab::LabWindow::FitItem, "Вся сетка", "Ctrl+0",
+        ActionCase{"Fit", &lab::LabWindow::FitItem, "Вся сетка", "Ctrl+9",
                    [](LabActions &T) {
-                     T.Press("Ctrl+0");
+                     T.Press("Ctrl+9");
                      T.Press("Ctrl+=");
                      T.Press("Ctrl+=");
                    },
                    [](LabActions &T) {
                      const auto Fit = T.Lab->View->Zoom();
+                     EXPECT_NE(Fit, lab::LabView::ActualZoom);
                      T.Press("Ctrl+=");
-                     T.Press("Ctrl+0");
+                     T.Press("Ctrl+9");
                      EXPECT_EQ(T.Lab->View->Zoom(), Fit);
+                   }},
+        ActionCase{"ActualSize", &lab::LabWindow::ActualSizeItem, "Исходный размер", "Ctrl+0",
+                   [](LabActions &T) {
+                     T.Press("Ctrl+9");
+                     T.Press("Ctrl+=");
+                     ASSERT_NE(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
+                   },
+                   [](LabActions &T) {
+                     EXPECT_EQ(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
+                     T.Press("Ctrl+-");
+                     T.Press("Ctrl+0");
+                     EXPECT_EQ(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
                    }},
         ActionCase{"RouteAll", &lab::LabWindow::RouteAllItem, "Трассировать все", "F5", Example,
                    [](LabActions &T) {

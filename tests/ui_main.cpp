@@ -1,5 +1,7 @@
 // Runs the window and dialog tests inside one application object.
 #include <QApplication>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,10 @@ void Filter(QtMsgType Type, const QMessageLogContext &Context, const QString &Me
 
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
+  // The windows read and keep settings (the palette, the lab's choices): the tests keep theirs
+  // apart from the user's.
+  QTemporaryDir Settings;
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
   Previous = qInstallMessageHandler(Filter);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

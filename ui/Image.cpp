@@ -2,6 +2,8 @@
 // over it, to the screen.
 #include "ui/Image.h"
 
+#include "ui/DisplaySettings.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,19 +31,43 @@ TImage::TImage(QWidget *Parent)
     if (R.IsEmpty())
       return;
     if (Kind == TRepaint::Changed)
+    {
+      Display_.PictureChanged(Picture_.Image(), ToQRect(R));
       emit PictureChanged();
+    }
     if (Kind == TRepaint::Changed && Overlaid())
       ComposeView(ToQRect(R));
     if (Kind == TRepaint::Changed)
-      update(ToQRect(R));
+      update(Display_.ToWidget(ToQRect(R)));
     else
-      repaint(ToQRect(R));
+      repaint(Display_.ToWidget(ToQRect(R)));
   });
+  TDisplaySettings &Settings = TDisplaySettings::Instance();
+  SetPalette(Settings.Palette());
+  connect(&Settings, &TDisplaySettings::PaletteChanged, this, &TImage::SetPalette);
 }
 
 void TImage::SetBounds(int Left, int Top, int Width, int Height) {
-  setGeometry(Left, Top, Width, Height);
+  setGeometry(QRect(QPoint(Left, Top), Display_.ToWidget(QSize(Width, Height))));
   Picture_.Reset(Width, Height);
+}
+
+void TImage::Place(int Left, int Top) { setGeometry(QRect(QPoint(Left, Top), ShownSize())); }
+
+void TImage::SetZoom(int Factor) {
+  if (!Display_.SetZoom(Factor))
+    return;
+  Place(x(), y());
+  update();
+}
+
+void TImage::SetPalette(render::PaletteKind Kind) {
+  Overlay_.SetPalette(Kind);
+  if (!Display_.SetPalette(Kind))
+    return;
+  if (Wave_)
+    ComposeView(Picture_.Image().rect());
+  update();
 }
 
 void TImage::ShowWave(const TWaveModel *Wave, int Frame) {
@@ -96,7 +122,7 @@ bool TImage::ViewFits() const {
 }
 
 void TImage::ComposeView(const QRect &R) {
-  const QImage &Board = Picture_.Image();
+  const QImage &Board = Display_.Shown(Picture_.Image());
   QRect Area = R & Board.rect();
   if (!ViewFits()) {
     View_ = QImage(Board.size() * devicePixelRatioF(), Board.format());
@@ -121,7 +147,7 @@ void TImage::ComposeCells(std::vector<TPoint> Cells) {
   // Row by row, left to right: the order in which a region grows by appending.
   std::sort(Cells.begin(), Cells.end(),
             [](const TPoint &a, const TPoint &b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-  const QImage &Board = Picture_.Image();
+  const QImage &Board = Display_.Shown(Picture_.Image());
   QRect Around;
   {
     QPainter Painter(&View_);
@@ -133,36 +159,37 @@ void TImage::ComposeCells(std::vector<TPoint> Cells) {
     }
   }
   if (static_cast<int>(Cells.size()) > MaxCellUpdates) {
-    update(Around);
+    update(Display_.ToWidget(Around));
     return;
   }
   for (const TPoint c : Cells)
-    update(ToQRect(CellFillRect(c.X, c.Y)));
+    update(Display_.ToWidget(ToQRect(CellFillRect(c.X, c.Y))));
 }
 
 void TImage::paintEvent(QPaintEvent *Event) {
   if (Overlaid() && !ViewFits())
     ComposeView(rect());
-  const QImage &Shown = Overlaid() ? View_ : Picture_.Image();
-  const qreal Ratio = Shown.devicePixelRatio();
+  const QImage &Shown = Overlaid() ? View_ : Display_.Shown(Picture_.Image());
   QPainter Painter(this);
-  for (const QRect &R : Event->region())
-    Painter.drawImage(QRectF(R), Shown,
-                      QRectF(R.x() * Ratio, R.y() * Ratio, R.width() * Ratio, R.height() * Ratio));
+  Display_.Paint(Painter, Event->region(), Shown);
+}
+
+QPoint TImage::PicturePoint(const QMouseEvent *Event) const {
+  return Display_.ToPicture(Event->position());
 }
 
 void TImage::mousePressEvent(QMouseEvent *Event) {
-  const QPoint p = Event->position().toPoint();
+  const QPoint p = PicturePoint(Event);
   emit MouseDown(Event->button(), Event->modifiers(), p.x(), p.y());
 }
 
 void TImage::mouseMoveEvent(QMouseEvent *Event) {
-  const QPoint p = Event->position().toPoint();
+  const QPoint p = PicturePoint(Event);
   emit MouseMove(Event->modifiers(), p.x(), p.y());
 }
 
 void TImage::mouseReleaseEvent(QMouseEvent *Event) {
-  const QPoint p = Event->position().toPoint();
+  const QPoint p = PicturePoint(Event);
   emit MouseUp(Event->button(), Event->modifiers(), p.x(), p.y());
 }
 

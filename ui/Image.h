@@ -5,6 +5,7 @@
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
 #include "ui/ExerciseOverlay.h"
+#include "ui/BoardDisplay.h"
 #include "ui/WaveOverlay.h"
 
 #include <QImage>
@@ -23,8 +24,19 @@ public:
   TBoardSurface &Picture() { return Picture_; }
 
   // Places the control at (Left, Top) with the given size; its picture starts afresh, white, at
-  // exactly that size.
+  // exactly that size. The control itself takes that size at the zoom.
   void SetBounds(int Left, int Top, int Width, int Height);
+  // Places the control at (Left, Top), as large as its picture at the zoom.
+  void Place(int Left, int Top);
+  QSize ShownSize() const { return Display_.ToWidget(Picture_.Image().size()); }
+
+  // The whole factor each picture pixel is shown at (TBoardDisplay::MinZoom..MaxZoom); the mouse
+  // signals still speak of picture pixels. The control takes its new size at its place.
+  int Zoom() const { return Display_.Zoom(); }
+  void SetZoom(int Factor);
+  // The palette the picture is shown in; the picture keeps its own colours.
+  render::PaletteKind Palette() const { return Display_.Palette(); }
+  void SetPalette(render::PaletteKind Kind);
 
   // Shows frame Frame of Wave over the picture (the picture itself stays as it is); none hides it.
   // Wave must stay alive and unchanged while it is shown. A new frame of the wave shown repaints
@@ -52,6 +64,8 @@ protected:
   void mousePressEvent(QMouseEvent *Event) override;
   void mouseMoveEvent(QMouseEvent *Event) override;
   void mouseReleaseEvent(QMouseEvent *Event) override;
+  // The picture pixel under the mouse of Event.
+  QPoint PicturePoint(const QMouseEvent *Event) const;
 
 private:
   // Brings the view (the picture with the wave over it) up to date in R, or everywhere when
@@ -77,6 +91,7 @@ private:
   TWaveOverlay Overlay_;
   const TExercise *Exercise_ = nullptr;
   TExerciseOverlay ExerciseOverlay_;
+  TBoardDisplay Display_;
 };
 
 } // namespace lee

@@ -135,6 +135,7 @@ void TMainForm::CreateActions() {
   ExerciseItem = new QAction(QStringLiteral("Упражнение"), this);
   ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
   ExerciseItem->setCheckable(true);
+  CreateViewActions();
 }
 
 void TMainForm::CreateMenus() {
@@ -152,6 +153,7 @@ void TMainForm::CreateMenus() {
   ViewMenu1->addActions({ShowWaveItem, ReplayItem});
   ViewMenu1->addSeparator();
   ViewMenu1->addAction(ExerciseItem);
+  AddViewActions(ViewMenu1);
 }
 
 void TMainForm::CreateToolBar() {
@@ -194,6 +196,7 @@ void TMainForm::CreateBoardView() {
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);
   FitScrollRange();
+  ZoomOnCtrlWheel(ScrollBox1->viewport());
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
@@ -261,10 +264,10 @@ void TMainForm::MakeBoard(int WidthCm, int LengthCm) {
 
 void TMainForm::FollowPictureSize() {
   const TBoardSurface &Picture = Image1->Picture();
-  if (!Plata || Image1->size() == QSize(Picture.Width(), Picture.Height()))
+  if (!Plata || Image1->size() == Image1->ShownSize())
     return;
   MakeBoard(Picture.Width() / CmPitch, Picture.Height() / CmPitch);
-  Image1->setGeometry(BoardMargin, BoardMargin, Picture.Width(), Picture.Height());
+  Image1->Place(BoardMargin, BoardMargin);
   FitScrollRange();
   SetLength(Cells, Plata->CellsX, Plata->CellsY);
 }

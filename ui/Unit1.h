@@ -82,6 +82,11 @@ public:
   QAction *ShowWaveItem;
   QAction *ReplayItem;
   QAction *ExerciseItem;
+  QAction *ZoomInItem;
+  QAction *ZoomOutItem;
+  QAction *ActualSizeItem;
+  QAction *FitItem;
+  QAction *PaletteItem;
   QToolBar *ToolBar1;
   QToolButton *ButtonRun;
   QToolButton *ButtonObstacles;
@@ -105,6 +110,12 @@ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateBoardView();
+  // The zoom's and the palette's items of the "Вид" menu, and Ctrl+wheel over Viewport zooming.
+  void CreateViewActions();
+  void AddViewActions(QMenu *Menu);
+  void ZoomOnCtrlWheel(QWidget *Viewport);
+  // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
+  void ZoomTo(int Factor);
   void FormCreate();
   void FormShow();
   void FormClose();

@@ -14,8 +14,6 @@ namespace lee {
 
 namespace {
 
-constexpr QRgb Near = qRgb(224, 238, 255);
-constexpr QRgb Far = qRgb(18, 52, 118);
 constexpr int NumberPixels = 10;
 
 int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5); }
@@ -23,9 +21,9 @@ int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5)
 QRect CellRect(int x, int y) { return ToQRect(CellFillRect(x, y)); }
 
 // A two-pixel frame just inside the cell's lattice lines.
-void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
+void MarkCell(QPainter &Painter, const QRect &Cell, QRgb Colour) {
   Painter.save();
-  Painter.setPen(QPen(QColor(ToQRgb(Colour)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  Painter.setPen(QPen(QColor(Colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(Cell.adjusted(1, 1, -1, -1));
   Painter.restore();
@@ -34,8 +32,8 @@ void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
 // Number on its tint in Cell, as the view shows a numbered cell: a light tint gets black text,
 // a dark one white, and the track's tint black.
 void PaintNumber(QPainter &Painter, const QRect &Cell, const QFont &Font, int Number, int MaxNumber,
-                 bool OnTrack) {
-  Painter.fillRect(Cell, OnTrack ? TrackTint() : WaveTint(Number, MaxNumber));
+                 bool OnTrack, render::PaletteKind Kind) {
+  Painter.fillRect(Cell, OnTrack ? TrackTint(Kind) : WaveTint(Number, MaxNumber, Kind));
   const bool Dark = !OnTrack && Number * 2 > MaxNumber;
   Painter.setFont(Font);
   Painter.setPen(Dark ? Qt::white : Qt::black);
@@ -44,15 +42,23 @@ void PaintNumber(QPainter &Painter, const QRect &Cell, const QFont &Font, int Nu
 
 } // namespace
 
-QColor WaveTint(int Number, int MaxNumber) {
+QColor WaveTint(int Number, int MaxNumber, render::PaletteKind Kind) {
+  const QRgb Near = render::PaletteOf(Kind).WaveNear, Far = render::PaletteOf(Kind).WaveFar;
   const double t = MaxNumber > 0 ? static_cast<double>(Number) / MaxNumber : 0.0;
   return QColor(Mix(qRed(Near), qRed(Far), t), Mix(qGreen(Near), qGreen(Far), t),
                 Mix(qBlue(Near), qBlue(Far), t));
 }
 
-QColor TrackTint() { return QColor(255, 196, 64); }
+QColor TrackTint(render::PaletteKind Kind) { return QColor(render::PaletteOf(Kind).TrackTint); }
 
 TWaveOverlay::TWaveOverlay() : Font_(TimesNewRoman(NumberPixels)) { Font_.setBold(true); }
+
+void TWaveOverlay::SetPalette(render::PaletteKind Kind) {
+  if (Kind == Palette_)
+    return;
+  Palette_ = Kind;
+  Tiles_.clear();
+}
 
 void TWaveOverlay::PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame,
                              const QRect &Dirty) {
@@ -92,19 +98,19 @@ void TWaveOverlay::PaintLook(QPainter &Painter, const TWaveModel &Wave, int Fram
   case TCellLook::Track:
     if (AsText)
       PaintNumber(Painter, Cell, Font_, Wave.Number(x, y), Wave.MaxNumber(),
-                  Look == TCellLook::Track);
+                  Look == TCellLook::Track, Palette_);
     else
       Painter.drawImage(Cell.topLeft(),
                         Tile(Wave, Wave.Number(x, y), Look == TCellLook::Track, Ratio));
     break;
   case TCellLook::Untraced:
-    Painter.fillRect(Cell, QColor(ToQRgb(clWhite)));
+    Painter.fillRect(Cell, QColor(render::PaletteOf(Palette_).BoardWhite));
     break;
   case TCellLook::End:
-    MarkCell(Painter, Cell, clGreen);
+    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardEnd);
     break;
   case TCellLook::Start:
-    MarkCell(Painter, Cell, clRed);
+    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardStart);
     break;
   }
 }
@@ -124,7 +130,7 @@ const QImage &TWaveOverlay::Tile(const TWaveModel &Wave, int Number, bool OnTrac
                 static_cast<int>(std::ceil(Cell.height() * PixelRatio)), QImage::Format_RGB32);
   Tile.setDevicePixelRatio(PixelRatio);
   QPainter Painter(&Tile);
-  PaintNumber(Painter, Cell, Font_, Number, Wave.MaxNumber(), OnTrack);
+  PaintNumber(Painter, Cell, Font_, Number, Wave.MaxNumber(), OnTrack, Palette_);
   return Tile;
 }
 

@@ -1,6 +1,7 @@
 // The wave view: the wave's numbers painted over the board picture, never into it.
 #pragma once
 
+#include "render/DisplayPalette.h"
 #include "routing/WaveView.h"
 
 #include <QColor>
@@ -15,16 +16,21 @@ class QPainter;
 namespace lee {
 
 // The tint of a cell numbered Number when the largest number is MaxNumber: light near the end
-// point, dark far from it.
-QColor WaveTint(int Number, int MaxNumber);
+// point, dark far from it; in the colours of palette Kind.
+QColor WaveTint(int Number, int MaxNumber,
+                render::PaletteKind Kind = render::PaletteKind::Ordinary);
 // The tint of the track's cells once the replay has shown them.
-QColor TrackTint();
+QColor TrackTint(render::PaletteKind Kind = render::PaletteKind::Ordinary);
 
 // Paints the wave view's cells. Each numbered cell is laid out once per number and tint, in a
 // small image kept for the next paints, so a repaint copies pixels instead of setting text.
 class TWaveOverlay {
 public:
   TWaveOverlay();
+
+  // Paints from now on in the colours of palette Kind.
+  void SetPalette(render::PaletteKind Kind);
+  render::PaletteKind Palette() const { return Palette_; }
 
   // Paints replay frame Frame of Wave (its last frame for the finished view) over the cells
   // that meet Dirty, each as Wave.Look says: its number on its tint, the track's tint, white
@@ -44,6 +50,7 @@ private:
   const QImage &Tile(const TWaveModel &Wave, int Number, bool OnTrack, qreal PixelRatio);
 
   QFont Font_;
+  render::PaletteKind Palette_ = render::PaletteKind::Ordinary;
   // The tiles depend on the number, the tint and its text colour, which the largest number
   // and the track decide, and on the pixel ratio.
   int TilesMaxNumber_ = -1;

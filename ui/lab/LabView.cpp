@@ -2,6 +2,8 @@
 // zoom and scrolling, the mouse handed to the tools, and a search's replay over the board.
 #include "ui/lab/LabView.h"
 
+#include "ui/DisplaySettings.h"
+
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
 #include "ui/lab/LabDocument.h"
@@ -35,8 +37,6 @@ constexpr std::uint16_t SharedPin = 0x0030;
 constexpr std::uint16_t ViaBit = 0x0040;
 constexpr int PaletteShift = 8;
 
-constexpr QRgb Outside = qRgb(96, 96, 104); // around the grid
-constexpr QRgb Lattice = qRgb(150, 150, 160);
 // Many cells changed at once repaint the rectangle around them rather than a region of that
 // many rectangles.
 constexpr std::size_t MaxCellUpdates = 64;
@@ -44,29 +44,29 @@ constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
 
 int PaletteOf(int Row) { return render::NetColourOf(Row); }
 
-QRgb PixelOf(std::uint16_t Look) {
+QRgb PixelOf(std::uint16_t Look, render::PaletteKind Kind) {
   const int Entry = Look >> PaletteShift;
   switch (Look & KindBits) {
   case Pin:
-    return render::NetColour(Entry);
+    return render::NetColour(Entry, Kind);
   case SharedPin:
-    return SharedPinShade();
+    return SharedPinShade(Kind);
   case Routed:
-    return Look & ViaBit ? ViaShade(Entry) : RouteShade(Entry);
+    return Look & ViaBit ? ViaShade(Entry, Kind) : RouteShade(Entry, Kind);
   default:
-    return (Look & ShadeBits) == BlockedShade ? CostShade(LabView::BlockedCost)
-                                              : CostShade(Look & ShadeBits);
+    return (Look & ShadeBits) == BlockedShade ? CostShade(LabView::BlockedCost, Kind)
+                                              : CostShade(Look & ShadeBits, Kind);
   }
 }
 
 // Layer's pixel: its own look, with the other layer's blocked or routed cell faintly beneath a
 // free one.
-QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other) {
-  const QRgb Own = PixelOf(Mine);
+QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other, render::PaletteKind Kind) {
+  const QRgb Own = PixelOf(Mine, Kind);
   if ((Mine & KindBits) != Free || (Mine & ShadeBits) == BlockedShade)
     return Own;
   if ((Other & KindBits) == Routed || (Other & ShadeBits) == BlockedShade)
-    return FaintShade(Own, PixelOf(Other));
+    return FaintShade(Own, PixelOf(Other, Kind));
   return Own;
 }
 
@@ -109,6 +109,9 @@ LabView::LabView(LabDocument &Document, QWidget *Parent)
     viewport()->update();
   });
   connect(&Doc, &LabDocument::NetsChanged, this, &LabView::RefreshNets);
+  TDisplaySettings &Settings = TDisplaySettings::Instance();
+  Palette_ = Settings.Palette();
+  connect(&Settings, &TDisplaySettings::PaletteChanged, this, &LabView::SetPalette);
   Rebuild();
 }
 
@@ -320,8 +323,10 @@ std::uint16_t LabView::LookOf(const maze::Cell &C) const {
 
 void LabView::Compose(int Cx, int Cy) {
   const int i = (Cy * X + Cx) * 2;
-  reinterpret_cast<QRgb *>(Image[0].scanLine(Cy))[Cx] = ComposePixel(Looks[i], Looks[i + 1]);
-  reinterpret_cast<QRgb *>(Image[1].scanLine(Cy))[Cx] = ComposePixel(Looks[i + 1], Looks[i]);
+  reinterpret_cast<QRgb *>(Image[0].scanLine(Cy))[Cx] =
+      ComposePixel(Looks[i], Looks[i + 1], Palette_);
+  reinterpret_cast<QRgb *>(Image[1].scanLine(Cy))[Cx] =
+      ComposePixel(Looks[i + 1], Looks[i], Palette_);
 }
 
 void LabView::Rebuild() {
@@ -451,7 +456,7 @@ void LabView::paintEvent(QPaintEvent *Event) {
 
 void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
   Painter.setClipRect(Dirty);
-  Painter.fillRect(Dirty, QColor(Outside));
+  Painter.fillRect(Dirty, QColor(render::PaletteOf(Palette_).Outside));
   const QRect Cells = CellsIn(Dirty);
   if (Cells.isEmpty())
     return;
@@ -469,7 +474,7 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
 void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
   const QPointF O = Origin();
   if (Zoom_ >= LineZoom) {
-    Painter.setPen(QPen(QColor(Lattice), 0));
+    Painter.setPen(QPen(QColor(render::PaletteOf(Palette_).Lattice), 0));
     const double Left = O.x() + Cells.left() * Zoom_, Right = O.x() + (Cells.right() + 1) * Zoom_;
     const double Top = O.y() + Cells.top() * Zoom_, Bottom = O.y() + (Cells.bottom() + 1) * Zoom_;
     for (int Cx = Cells.left(); Cx <= Cells.right() + 1; ++Cx) {
@@ -501,11 +506,11 @@ void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
         // A disc with the net's NetID.
         const QRectF Disc = R.adjusted(Zoom_ * 0.12, Zoom_ * 0.12, -Zoom_ * 0.12, -Zoom_ * 0.12);
         Painter.setPen(QPen(Qt::black, 1));
-        Painter.setBrush(QColor(PixelOf(Look)));
+        Painter.setBrush(QColor(PixelOf(Look, Palette_)));
         Painter.drawEllipse(Disc);
         const int Row = Doc.PinOwner(C);
         if (Labels && Row >= 0 && !Label) {
-          Painter.setPen(qGray(PixelOf(Look)) < 128 ? Qt::white : Qt::black);
+          Painter.setPen(qGray(PixelOf(Look, Palette_)) < 128 ? Qt::white : Qt::black);
           Painter.drawText(R, Qt::AlignCenter, QString::number(Doc.Net(Row).Net.Id));
         }
       } else if (Kind == Routed && (Look & ViaBit)) {
@@ -526,7 +531,7 @@ void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
     }
   if (const std::optional<maze::Cell> Mark = Tool_->Marked();
       Mark && Mark->Layer == Layer_ && Cells.contains(Mark->X, Mark->Y)) {
-    Painter.setPen(QPen(Qt::red, std::max(2.0, Zoom_ / 8)));
+    Painter.setPen(QPen(QColor(render::PaletteOf(Palette_).Mark), std::max(2.0, Zoom_ / 8)));
     Painter.setBrush(Qt::NoBrush);
     Painter.drawRect(CellRect(Mark->X, Mark->Y).adjusted(1, 1, -1, -1));
   }
@@ -586,13 +591,6 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   Replay &R = *Shown_;
   Shown = std::min(Shown, Record->Size());
   std::vector<int> Changed;
-  const auto Tint = [&](std::uint32_t State) -> QRgb {
-    if (State == NoState)
-      return qRgba(0, 0, 0, 0);
-    const maze::SearchPhase Phase = Record->PhaseOf(State);
-    return LabelShade(Record->Step(State).Label, R.MinLabel[static_cast<int>(Phase)],
-                      R.MaxLabel[static_cast<int>(Phase)], Phase);
-  };
   const auto Put = [&](const maze::Cell &C, QRgb Colour) {
     reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = Colour;
     if (C.Layer == Layer_)
@@ -602,7 +600,7 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
       R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : maze::SearchPhase::Main;
   // The route's cells go back to their labels before any state changes under them.
   for (const maze::Cell &C : R.Route)
-    Put(C, Tint(R.Latest[G.Index(C)]));
+    Put(C, StateTint(R.Latest[G.Index(C)]));
   R.Route.clear();
   for (; R.Shown < Shown; ++R.Shown) {
     const maze::SearchStep S = Record->Step(R.Shown);
@@ -613,9 +611,7 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
       continue;
     std::uint32_t &Latest = R.Latest[G.Index(S.At)];
     Latest = static_cast<std::uint32_t>(R.Shown);
-    const maze::SearchPhase Phase = Record->PhaseOf(R.Shown);
-    Put(S.At, LabelShade(S.Label, R.MinLabel[static_cast<int>(Phase)],
-                         R.MaxLabel[static_cast<int>(Phase)], Phase));
+    Put(S.At, StateTint(Latest));
   }
   for (; R.Shown > Shown; --R.Shown) {
     const std::size_t i = R.Shown - 1;
@@ -624,13 +620,13 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
       continue;
     std::uint32_t &Latest = R.Latest[G.Index(S.At)];
     Latest = R.PrevSame[i];
-    Put(S.At, Tint(Latest));
+    Put(S.At, StateTint(Latest));
   }
   if (Shown == Record->Size() && R.Row >= 0 &&
       Doc.Net(R.Row).Outcome.Status == maze::NetStatus::Routed)
     for (const maze::Cell &C : Doc.Net(R.Row).Outcome.Path.Cells)
       if (G.Contains(C)) {
-        Put(C, ShownRouteShade());
+        Put(C, ShownRouteShade(Palette_));
         R.Route.push_back(C);
       }
   std::sort(Changed.begin(), Changed.end());
@@ -642,6 +638,40 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
                      ? QStringLiteral("Поиск с переносом направления через переходы: метки "
                                       "начинаются заново")
                      : QStringLiteral("Основной поиск"));
+}
+
+// ---- The palette ----
+
+QRgb LabView::StateTint(std::uint32_t State) const {
+  if (State == NoState)
+    return qRgba(0, 0, 0, 0);
+  const Replay &R = *Shown_;
+  const maze::SearchPhase Phase = R.Record->PhaseOf(State);
+  return LabelShade(R.Record->Step(State).Label, R.MinLabel[static_cast<int>(Phase)],
+                    R.MaxLabel[static_cast<int>(Phase)], Phase, Palette_);
+}
+
+void LabView::SetPalette(render::PaletteKind Kind) {
+  if (Kind == Palette_)
+    return;
+  Palette_ = Kind;
+  for (int Cy = 0; Cy < Y; ++Cy)
+    for (int Cx = 0; Cx < X; ++Cx)
+      Compose(Cx, Cy);
+  if (Shown_) {
+    // The search's tints anew: each settled cell's latest label, then the route over them.
+    Replay &R = *Shown_;
+    const maze::Grid &G = Doc.Grid();
+    for (int L = 0; L < 2; ++L)
+      for (int Cy = 0; Cy < Y; ++Cy)
+        for (int Cx = 0; Cx < X; ++Cx) {
+          reinterpret_cast<QRgb *>(R.Overlay[L].scanLine(Cy))[Cx] =
+              StateTint(R.Latest[G.Index({L, Cx, Cy})]);
+        }
+    for (const maze::Cell &C : R.Route)
+      reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = ShownRouteShade(Palette_);
+  }
+  viewport()->update();
 }
 
 } // namespace lee::lab

@@ -47,6 +47,7 @@ public:
   static constexpr double MinZoom = 0.1; // cell pixels
   static constexpr double MaxZoom = 64;
   static constexpr double ZoomFactor = 1.25; // one ZoomIn, or one notch of Ctrl+wheel
+  static constexpr double ActualZoom = 16;   // the actual size, as the view starts
   static constexpr double LineZoom = 6;      // from here on the lattice is drawn
   static constexpr double MarkZoom = 8;      // pins as discs, vias as rings
   static constexpr double LabelZoom = 18;    // numbers in the cells
@@ -72,6 +73,11 @@ public:
   void ZoomOut() { SetZoom(Zoom_ / ZoomFactor); }
   // The whole grid in the viewport.
   void ZoomFit();
+  void ZoomActual() { SetZoom(ActualZoom); }
+
+  // The palette the board is shown in; the document keeps no colours.
+  render::PaletteKind Palette() const { return Palette_; }
+  void SetPalette(render::PaletteKind Kind);
 
   // The cell (x, y) under viewport point P, if P is on the grid.
   std::optional<QPoint> CellAt(const QPointF &P) const;
@@ -151,10 +157,13 @@ private:
   void PaintRect(QPainter &Painter, const QRect &Dirty);
   void PaintDetail(QPainter &Painter, const QRect &Cells);
   void Hover(const QPointF &P);
+  // The tint of the shown search's state State (NoState: none) in the palette.
+  QRgb StateTint(std::uint32_t State) const;
 
   LabDocument &Doc;
   int Layer_ = 0;
-  double Zoom_ = 16;
+  double Zoom_ = ActualZoom;
+  render::PaletteKind Palette_ = render::PaletteKind::Ordinary;
   LabToolKind ToolKind_ = LabToolKind::Brush;
   std::int32_t BrushCost_ = BlockedCost;
   std::unique_ptr<LabTool> Tool_;

@@ -3,6 +3,7 @@
 #include "ui/lab/LabWindow.h"
 
 #include "ui/Dialogs.h"
+#include "ui/DisplaySettings.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
@@ -171,8 +172,13 @@ void LabWindow::CreateActions() {
       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
   ZoomOutItem = Make(QStringLiteral("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      [this] { View->ZoomOut(); });
-  FitItem = Make(QStringLiteral("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_0),
+  // The main window's zoom keys: Ctrl+0 the actual size, Ctrl+9 all of the board.
+  FitItem = Make(QStringLiteral("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_9),
                  [this] { View->ZoomFit(); });
+  ActualSizeItem = Make(QStringLiteral("Исходный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
+                        [this] { View->ZoomActual(); });
+  PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
+  addAction(PaletteItem);
   ShowSearchItem =
       Make(QStringLiteral("Показать поиск"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
   ShowSearchItem->setCheckable(true);
@@ -238,7 +244,9 @@ void LabWindow::CreateMenus() {
   ViewMenu = menuBar()->addMenu(QStringLiteral("Вид"));
   ViewMenu->addAction(LayerItem);
   ViewMenu->addSeparator();
-  ViewMenu->addActions({ZoomInItem, ZoomOutItem, FitItem});
+  ViewMenu->addActions({ZoomInItem, ZoomOutItem, ActualSizeItem, FitItem});
+  ViewMenu->addSeparator();
+  ViewMenu->addAction(PaletteItem);
   ViewMenu->addSeparator();
   ViewMenu->addActions({ShowSearchItem, ReplayItem});
   RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));

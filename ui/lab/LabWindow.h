@@ -84,6 +84,8 @@ public:
   QAction *ZoomInItem;
   QAction *ZoomOutItem;
   QAction *FitItem;
+  QAction *ActualSizeItem;
+  QAction *PaletteItem;
   QAction *ShowSearchItem;
   QAction *ReplayItem;
   QMenu *RouteMenu;
