@@ -91,6 +91,7 @@ public:
   QAction *RouteSelectedItem;
   QAction *RipUpItem;
   QAction *RerouteItem;
+  QAction *CompareItem; // opens the comparison window
   QMenu *ToolsMenu;
   QAction *BrushTool;
   QAction *AddNetTool;
