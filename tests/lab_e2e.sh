@@ -4,8 +4,9 @@
 # person would: a new 12 x 8 grid, a wall painted across layer 1, two nets added with the net
 # tool, F5, a replay of the search of the net across the wall (paused, then ended), the grid and
 # the routes saved and opened again. The saved routes must pass `lee-route check --optimal`, and
-# the routes saved after reopening must be the same file.
-#   lab_e2e.sh LEE_WAVE E2E_PROBE LEE_ROUTE [SCREENSHOT_TO_SAVE]
+# the routes saved after reopening must be the same file. Then "Сравнить" (Ctrl+Shift+C) opens the
+# comparison of that board, Lee's wave beside A*, and replays both searches in step.
+#   lab_e2e.sh LEE_WAVE E2E_PROBE LEE_ROUTE [SCREENSHOT_TO_SAVE [COMPARISON_SCREENSHOT_TO_SAVE]]
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
@@ -13,7 +14,7 @@ if [ "${1:-}" != --inside ]; then
     "$0" --inside "$@"
 fi
 shift
-app=$1 probe=$2 route=$3 save=${4:-}
+app=$1 probe=$2 route=$3 save=${4:-} save_compare=${5:-}
 name=lab_e2e
 source "$(dirname "$0")/e2e_common.sh"
 shot() { import -window root "$work/${1:-shot}.png"; }
@@ -142,4 +143,42 @@ for _ in $(seq 50); do [ -s "$work/again.routes" ] && break; sleep 0.1; done
 cmp -s "$work/lab.routes" "$work/again.routes" ||
   fail "the routes opened again save differently: $(diff "$work/lab.routes" "$work/again.routes")"
 
-echo "lab_e2e: a grid made, a wall painted, two nets added and routed with F5, replayed, saved, checked optimal by lee-route and opened again in the real lab window"
+# The comparison: two panes routed at once, each showing its search of the net replayed with the
+# route over it; Ctrl+R replays them in step and Esc ends the replay on the finished searches.
+key ctrl+shift+c
+compare=$(window "Сравнение трассировок") || fail "Ctrl+Shift+C did not open the comparison"
+# The panes' routes as the comparison window shows them, cropped out of the screen.
+compare_shot() {
+  shot compared
+  eval "$(xdotool getwindowgeometry --shell "$compare")"
+  convert "$work/compared.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/compare.png"
+}
+both=
+for _ in $(seq 100); do
+  compare_shot
+  if box=$("$probe" box "$work/compare.png" $shown_route); then
+    read -r left top right bottom <<<"$box"
+    # A route in the left pane and one in the right.
+    if [ "$left" -lt $((WIDTH / 2)) ] && [ "$right" -gt $((WIDTH / 2)) ]; then
+      both=yes
+      break
+    fi
+  fi
+  sleep 0.1
+done
+[ -n "$both" ] || fail "the comparison does not show the replayed net's route in both panes"
+xdotool windowfocus --sync "$compare"
+xdotool key ctrl+r Escape
+ended=
+for _ in $(seq 50); do
+  compare_shot
+  if box=$("$probe" box "$work/compare.png" $shown_route); then
+    read -r left top right bottom <<<"$box"
+    [ "$left" -lt $((WIDTH / 2)) ] && [ "$right" -gt $((WIDTH / 2)) ] && ended=yes && break
+  fi
+  sleep 0.1
+done
+[ -n "$ended" ] || fail "the comparison's replay, ended, does not show both routes again"
+[ -n "$save_compare" ] && cp "$work/compare.png" "$save_compare"
+
+echo "lab_e2e: a grid made, a wall painted, two nets added and routed with F5, replayed, saved, checked optimal by lee-route and opened again, and compared in two panes, in the real lab window"

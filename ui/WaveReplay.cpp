@@ -60,6 +60,19 @@ void TWaveReplay::Step(int Delta) {
   emit FrameShown(Frame_);
 }
 
+void TWaveReplay::Seek(int Frame) {
+  if (!Active()) {
+    if (!Holding())
+      return;
+    SetViewOn(true);
+    Start(HeldLastFrame_);
+  }
+  Paused_ = true;
+  Timer_.stop();
+  Frame_ = std::clamp(Frame, 0, LastFrame_);
+  emit FrameShown(Frame_);
+}
+
 void TWaveReplay::End() {
   if (!Active())
     return;

@@ -34,6 +34,9 @@ public:
   void Pause();
   // Moves Delta ticks' worth of frames, within 0..LastFrame, while paused.
   void Step(int Delta);
+  // Shows frame Frame (within 0..LastFrame) and pauses there: a position slider's move. With no
+  // replay running, what is kept is replayed from there, paused, the view switched on.
+  void Seek(int Frame);
   // Ends the replay, running or paused; nothing when none runs.
   void End();
   void SetSpeed(int TicksPerSecond);

@@ -312,13 +312,30 @@ std::uint16_t LabView::LookOf(const maze::Cell &C) const {
     return Look | SharedPin;
   if (PinRow >= 0)
     return static_cast<std::uint16_t>(Look | Pin | PaletteOf(PinRow) << PaletteShift);
-  const int RouteRow = Doc.RouteOwner(C);
+  const int RouteRow = RouteOwnerOf(C);
   if (RouteRow < 0 || RouteRow == HiddenRow)
     return Look;
   Look |= Routed | static_cast<std::uint16_t>(PaletteOf(RouteRow) << PaletteShift);
   if (Vias[C.Y * X + C.X])
     Look |= ViaBit;
   return Look;
+}
+
+const LabNet *LabView::RoutingOf(int Row) const {
+  return Routes_ ? Routes_->Net(Row) : &Doc.Net(Row);
+}
+
+int LabView::RouteOwnerOf(const maze::Cell &C) const {
+  return Routes_ ? Routes_->RouteOwner(C) : Doc.RouteOwner(C);
+}
+
+void LabView::SetRoutes(const LabRoutes *Routes) {
+  if (Routes == Routes_)
+    return;
+  // A search shown is the old routing's; the cells its routes covered are looked at anew.
+  ShowSearch(nullptr, 0);
+  Routes_ = Routes;
+  RefreshNets();
 }
 
 void LabView::Compose(int Cx, int Cy) {
@@ -365,7 +382,7 @@ void LabView::FollowShownRow() {
     return;
   Shown_->Row = -1;
   for (int Row = 0; Row < Doc.NetCount(); ++Row)
-    if (Doc.Net(Row).Record.get() == Shown_->Record)
+    if (const LabNet *N = RoutingOf(Row); N && N->Record.get() == Shown_->Record)
       Shown_->Row = Row;
   HiddenRow = Shown_->Row;
 }
@@ -379,13 +396,14 @@ void LabView::RefreshNets() {
     Vias[Xy] = 0;
   Occupied.clear();
   for (int Row = 0; Row < Doc.NetCount(); ++Row) {
-    const LabNet &N = Doc.Net(Row);
-    for (const maze::Cell &P : {N.Net.Pin1, N.Net.Pin2})
+    const maze::Net &Pins = Doc.Net(Row).Net;
+    for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2})
       if (Doc.Grid().Contains(P))
         Occupied.push_back(P.Y * X + P.X);
-    if (Row == HiddenRow || N.Outcome.Status != maze::NetStatus::Routed)
+    const LabNet *N = RoutingOf(Row);
+    if (Row == HiddenRow || !N || N->Outcome.Status != maze::NetStatus::Routed)
       continue;
-    const std::vector<maze::Cell> &Path = N.Outcome.Path.Cells;
+    const std::vector<maze::Cell> &Path = N->Outcome.Path.Cells;
     for (std::size_t i = 0; i < Path.size(); ++i) {
       if (!Doc.Grid().Contains(Path[i]))
         continue;
@@ -622,9 +640,9 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
     Latest = R.PrevSame[i];
     Put(S.At, StateTint(Latest));
   }
-  if (Shown == Record->Size() && R.Row >= 0 &&
-      Doc.Net(R.Row).Outcome.Status == maze::NetStatus::Routed)
-    for (const maze::Cell &C : Doc.Net(R.Row).Outcome.Path.Cells)
+  if (const LabNet *N = R.Row >= 0 ? RoutingOf(R.Row) : nullptr;
+      Shown == Record->Size() && N && N->Outcome.Status == maze::NetStatus::Routed)
+    for (const maze::Cell &C : N->Outcome.Path.Cells)
       if (G.Contains(C)) {
         Put(C, ShownRouteShade(Palette_));
         R.Route.push_back(C);

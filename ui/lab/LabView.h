@@ -21,6 +21,7 @@ namespace lee::lab {
 
 class LabDocument;
 class LabTool;
+struct LabNet;
 struct ToolContext;
 
 // The board's colours, shared with the figures drawn of a course board.
@@ -34,6 +35,17 @@ using render::ShownRouteShade;
 using render::ViaShade;
 
 enum class LabToolKind { Brush, AddNet, Inspect };
+
+// A routing of the document's board other than the document's own, for a view to show in its
+// place (a comparison pane's, say): per table row the net's outcome and search record.
+class LabRoutes {
+public:
+  virtual ~LabRoutes() = default;
+  // Row's net as this routing has it, or null when it has none (not routed here yet).
+  virtual const LabNet *Net(int Row) const = 0;
+  // The row whose route holds C, or -1.
+  virtual int RouteOwner(const maze::Cell &C) const = 0;
+};
 
 // Shows one layer at a time from a small image per layer (one pixel per cell), scaled to the
 // viewport without smoothing; the lattice, pins' discs and numbers are painted only for the
@@ -109,6 +121,11 @@ public:
   // The label shown over cell C, if the search shown has settled it.
   std::optional<std::int64_t> ShownLabel(const maze::Cell &C) const;
 
+  // Shows Routes' routes and searches instead of the document's (null: the document's again);
+  // Routes must outlive the view or be replaced first. RoutesChanged repaints what they changed.
+  void SetRoutes(const LabRoutes *Routes);
+  void RoutesChanged() { RefreshNets(); }
+
 signals:
   // The pointer is over cell C (Inside), or has left the grid.
   void Hovered(const maze::Cell &C, bool Inside);
@@ -147,6 +164,9 @@ private:
   void FollowShownRow();
   // The look of cell C, as the document has it.
   std::uint16_t LookOf(const maze::Cell &C) const;
+  // Row's routing and the owner of C's route: the routes shown, the document's by default.
+  const LabNet *RoutingOf(int Row) const;
+  int RouteOwnerOf(const maze::Cell &C) const;
   void Compose(int X, int Y);
   // Asks to repaint the cells Xy (indices y * X + x), or the rectangle around many of them.
   void UpdateCells(const std::vector<int> &Xy);
@@ -179,6 +199,7 @@ private:
 
   std::unique_ptr<Replay> Shown_;
   std::optional<QPoint> HoverCell;
+  const LabRoutes *Routes_ = nullptr;
 };
 
 } // namespace lee::lab

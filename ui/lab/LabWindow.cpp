@@ -6,6 +6,7 @@
 #include "ui/DisplaySettings.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
+#include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
@@ -13,6 +14,7 @@
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchFrames.h"
+#include "ui/lab/SearchNames.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -53,8 +55,6 @@ constexpr int BlinkMs = 200;
 // the top speed.
 constexpr std::size_t MaxReplayFrames = 100'000;
 constexpr double TopSpeedSeconds = 20;
-
-const char *const SearchNames[] = {"Ли", "Хэдлок", "Дейкстра", "A*"};
 
 QPointer<LabWindow> OpenLab;
 
@@ -119,6 +119,7 @@ LabWindow::~LabWindow() {
   // otherwise go first.
   Doc->disconnect(this);
   Doc->History().disconnect(this); // its end says it can no longer undo
+  delete findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   delete NetsDock;
   delete View;
   delete Nets;
@@ -193,6 +194,8 @@ void LabWindow::CreateActions() {
                    [this] { Doc->RipUp(SelectedRows()); });
   RerouteItem = Make(QStringLiteral("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
                      [this] { StartRun({}, true); });
+  CompareItem = Make(QStringLiteral("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+                     [this] { ShowCompareWindow(*this); });
 
   auto *Tools = new QActionGroup(this);
   BrushTool = Make(QStringLiteral("Кисть"), QKeySequence(Qt::Key_B),
@@ -251,6 +254,8 @@ void LabWindow::CreateMenus() {
   ViewMenu->addActions({ShowSearchItem, ReplayItem});
   RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));
   RouteMenu->addActions({RouteAllItem, RouteSelectedItem, RipUpItem, RerouteItem});
+  RouteMenu->addSeparator();
+  RouteMenu->addAction(CompareItem);
   ToolsMenu = menuBar()->addMenu(QStringLiteral("Инструменты"));
   ToolsMenu->addActions({BrushTool, AddNetTool, InspectTool});
   ToolsMenu->addSeparator();
@@ -286,6 +291,7 @@ void LabWindow::CreateToolBar() {
   Bar = MakeBar(QStringLiteral("Трассировка"), "LabRoute");
   RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
   Bar->addAction(RouteAllItem);
+  Bar->addAction(CompareItem);
   Bar->addSeparator();
 
   const auto Penalty = [this, Bar](const QString &Label) {
@@ -312,8 +318,8 @@ void LabWindow::CreateToolBar() {
 
   Bar->addWidget(new QLabel(QStringLiteral(" Поиск: "), Bar));
   SearchBox = new QComboBox(Bar);
-  for (const char *Name : SearchNames)
-    SearchBox->addItem(QString::fromUtf8(Name));
+  for (int A = 0; A < SearchCount; ++A)
+    SearchBox->addItem(SearchTitle(static_cast<maze::Algorithm>(A)));
   connect(SearchBox, &QComboBox::currentIndexChanged, this, [this](int I) {
     Doc->SetSearch(static_cast<maze::Algorithm>(I));
     Settings.setValue(QStringLiteral("search"),

@@ -93,6 +93,7 @@ public:
   QAction *RouteSelectedItem;
   QAction *RipUpItem;
   QAction *RerouteItem;
+  QAction *CompareItem; // opens the comparison window
   QMenu *ToolsMenu;
   QAction *BrushTool;
   QAction *AddNetTool;

@@ -1,0 +1,97 @@
+// The lab's comparison window: two to four panes of the same board, each routed with its own
+// search and net order, one replay driving them all in step, and the figures' table.
+#pragma once
+
+#include "ui/lab/Comparison.h"
+
+#include <QMainWindow>
+
+#include <memory>
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QTableWidget;
+
+namespace lee {
+class TWaveReplay;
+}
+
+namespace lee::lab {
+
+class LabDocument;
+class LabView;
+class LabWindow;
+
+// One pane: its search and order above a view of the board showing the pane's routing.
+struct ComparePane {
+  QWidget *Box = nullptr;
+  QComboBox *SearchBox = nullptr; // in maze::Algorithm's order
+  QComboBox *OrderBox = nullptr;  // in PaneOrder's order
+  LabView *View = nullptr;
+};
+
+// The panes are views of Model; the mouse on a pane goes to the window, which picks the net a
+// click lands on (its pin or, in that pane, its route) as the one every pane replays.
+class CompareWindow : public QMainWindow {
+  Q_OBJECT
+
+public:
+  // Compares Document's board, as it is now and as it changes; every pane is routed at once.
+  explicit CompareWindow(LabDocument &Document, QWidget *Parent = nullptr);
+  ~CompareWindow() override;
+
+  Comparison &Model() { return *Model_; }
+
+  QSpinBox *PaneCountBox;
+  QAction *RouteAgainItem;
+  QComboBox *NetBox; // the nets in table order: the one every pane replays
+  QAction *ReplayItem;
+  QAction *PauseItem;
+  QAction *StepBackItem;
+  QAction *StepItem;
+  QAction *LayerItem;
+  QAction *CopyItem;
+  QSlider *SpeedSlider;
+  QSlider *PositionSlider; // the replay's step, 0 .. the longest replayed search's states
+  QLabel *PositionLabel;
+  QTableWidget *Table;
+  QPushButton *CopyButton;
+  TWaveReplay *Replay;
+  std::vector<ComparePane> Panes; // MaxPanes of them; the first Model().PaneCount() shown
+
+  // Copies the table to the clipboard as tab-separated lines with the header first.
+  void CopyTable();
+
+protected:
+  void closeEvent(QCloseEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  void CreateActions();
+  void CreateToolBar();
+  ComparePane MakePane(int P);
+  void LayOutPanes();
+  void ShowPane(int P);
+  void FillNets();
+  void FillTable();
+  // Keeps for the replay the replayed net's search of every pane shown.
+  void HoldSearches();
+  void ShowFrame(int Frame);
+  void ShowHover(int P, const maze::Cell &C, bool Inside);
+  void Press(int P, const QPointF &At);
+
+  LabDocument &Doc;
+  std::unique_ptr<Comparison> Model_;
+  QWidget *PaneArea;
+};
+
+// Opens Lab's comparison window, or raises the one already open; the net selected in the lab,
+// if one is, is the one replayed.
+CompareWindow *ShowCompareWindow(LabWindow &Lab);
+
+} // namespace lee::lab
