@@ -6,6 +6,7 @@
 #include "maze/Search.h"
 #include "maze/SearchRecord.h"
 #include "render/CourseColours.h"
+#include "render/CourseDrawing.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -46,10 +47,10 @@ class LabView : public QAbstractScrollArea {
 public:
   static constexpr double MinZoom = 0.1; // cell pixels
   static constexpr double MaxZoom = 64;
-  static constexpr double ZoomFactor = 1.25; // one ZoomIn, or one notch of Ctrl+wheel
-  static constexpr double LineZoom = 6;      // from here on the lattice is drawn
-  static constexpr double MarkZoom = 8;      // pins as discs, vias as rings
-  static constexpr double LabelZoom = 18;    // numbers in the cells
+  static constexpr double ZoomFactor = 1.25;             // one ZoomIn, or one notch of Ctrl+wheel
+  static constexpr double LineZoom = render::LineZoom;   // from here on the lattice is drawn
+  static constexpr double MarkZoom = render::MarkZoom;   // pins as discs, vias as rings
+  static constexpr double LabelZoom = render::LabelZoom; // numbers in the cells
   static constexpr std::int32_t BlockedCost = -1;
 
   explicit LabView(LabDocument &Document, QWidget *Parent = nullptr);
@@ -88,6 +89,11 @@ public:
   void SetBrushCost(std::int32_t Cost);
   // The cell the add-net tool took as pin 1, waiting for pin 2.
   std::optional<maze::Cell> PendingPin() const;
+
+  // The whole grid as the view draws it at its zoom, with the search shown and whatever part is
+  // scrolled into view: BoardSize() large in Painter's units, from (0, 0).
+  QSize BoardSize() const;
+  void PaintBoard(QPainter &Painter);
 
   // What the view shows of Layer, one pixel per cell: the colours painted before any zoom.
   const QImage &LayerImage(int Layer) const { return Image[Layer]; }
@@ -170,6 +176,7 @@ private:
 
   std::unique_ptr<Replay> Shown_;
   std::optional<QPoint> HoverCell;
+  std::optional<QPointF> BoardOrigin; // while PaintBoard paints: the grid's corner
 };
 
 } // namespace lee::lab
