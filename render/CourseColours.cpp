@@ -47,6 +47,8 @@ QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel
   return MixRgb(qRgb(224, 238, 255), qRgb(18, 52, 118), t);
 }
 
+QRgb LatticeShade() { return qRgb(150, 150, 160); }
+
 QRgb ShownRouteShade() { return qRgb(255, 196, 64); }
 
 } // namespace lee::render

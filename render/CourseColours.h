@@ -31,6 +31,8 @@ QRgb FaintShade(QRgb Mine, QRgb Beneath);
 // shows.
 QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
                 maze::SearchPhase Phase);
+// The lattice between the cells.
+QRgb LatticeShade();
 // The replayed net's route once the replay has ended.
 QRgb ShownRouteShade();
 // The colour t of the way from a to b (0 is a, 1 is b).

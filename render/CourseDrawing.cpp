@@ -16,7 +16,6 @@ namespace lee::render {
 
 namespace {
 
-constexpr QRgb Lattice = qRgb(150, 150, 160);
 // The figure's text: a size per cell size, within readable bounds.
 constexpr double TextPerCell = 0.75;
 constexpr int MinTextPixels = 12;
@@ -57,7 +56,7 @@ QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other) {
 } // namespace look
 
 void PaintLattice(QPainter &Painter, QPointF Origin, double Cell, const QRect &Cells) {
-  Painter.setPen(QPen(QColor(Lattice), 0));
+  Painter.setPen(QPen(QColor(LatticeShade()), 0));
   const double Left = Origin.x() + Cells.left() * Cell,
                Right = Origin.x() + (Cells.right() + 1) * Cell;
   const double Top = Origin.y() + Cells.top() * Cell,
