@@ -91,7 +91,8 @@ QString CourseTitle(const maze::Grid &G, int Nets, const maze::Ranking &Rank);
 enum class FigureLayers { First, Second, Both };
 
 // A figure of a course board: a title line, then each layer shown under its caption ("layer 1",
-// "layer 2"), its cells Cell pixels a side, drawn as the lab draws them at that zoom.
+// "layer 2"), its cells Cell pixels a side, drawn as the lab draws them at that zoom. G must
+// outlive the figure.
 class CourseFigure {
 public:
   CourseFigure(const maze::Grid &G, FigureLayers Layers, int Cell, QString Title);

@@ -90,8 +90,8 @@ public:
   // The cell the add-net tool took as pin 1, waiting for pin 2.
   std::optional<maze::Cell> PendingPin() const;
 
-  // The whole grid as the view draws it at its zoom, with the search shown and whatever part is
-  // scrolled into view: BoardSize() large in Painter's units, from (0, 0).
+  // The whole grid as the view draws it at its zoom, with the search shown, whichever part of it
+  // is scrolled into view: BoardSize() large in Painter's units, from (0, 0).
   QSize BoardSize() const;
   void PaintBoard(QPainter &Painter);
 
