@@ -1,15 +1,20 @@
-// lee-route: routes a course netlist on a two-layer grid, or grades a routes file.
+// lee-route: routes a course netlist on a two-layer grid, grades a routes file, or draws one.
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
 #include "maze/Standings.h"
+#include "render/CourseDrawing.h"
+#include "render/Figure.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -28,7 +33,10 @@ constexpr const char *Usage =
     "                 [--order file|short-first] [--reroute [--time-limit SECONDS]] [--stats]\n"
     "                 [--json]\n"
     "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n"
-    "       lee-route rank GRID NETS ROUTES... [--optimal[=before|all]] [--json | --csv]\n";
+    "       lee-route rank GRID NETS ROUTES... [--optimal[=before|all]] [--json | --csv]\n"
+    "       lee-route draw GRID NETS ROUTES -o FIGURE.png|FIGURE.svg|FIGURE.pdf\n"
+    "                 [--layer 1|2|both]\n"
+    "                 [--cell PIXELS]\n";
 
 struct Arguments {
   std::string Command;
@@ -394,6 +402,121 @@ int RunRank(const Arguments &A) {
   return AllRead ? ExitDone : ExitBadInput;
 }
 
+// draw: a routes file's figure, the board as the lab draws it. Routes that check finds invalid
+// are left out and named on stderr, and the exit is then ExitFailed, the figure written all the
+// same.
+constexpr int DefaultFigureCell = 24; // pixels; shrunk until a large grid's figure fits
+constexpr int MaxFigureCell = 256;
+constexpr int FigureDpi = 300;
+
+struct DrawArguments {
+  std::vector<std::string> Files;
+  std::string Output;
+  lee::render::FigureLayers Layers = lee::render::FigureLayers::Both;
+  int Cell = 0; // 0: DefaultFigureCell, or less to fit
+};
+
+std::string ParseDraw(int Argc, char **Argv, DrawArguments &A) {
+  for (int i = 2; i < Argc; ++i) {
+    const std::string Arg = Argv[i];
+    const bool HasValue = i + 1 < Argc;
+    if (Arg == "-o") {
+      if (!HasValue)
+        return "-o needs a file name";
+      A.Output = Argv[++i];
+    } else if (Arg == "--layer") {
+      const std::string V = HasValue ? Argv[++i] : "";
+      if (V != "1" && V != "2" && V != "both")
+        return "--layer takes 1, 2 or both";
+      A.Layers = V == "1"   ? lee::render::FigureLayers::First
+                 : V == "2" ? lee::render::FigureLayers::Second
+                            : lee::render::FigureLayers::Both;
+    } else if (Arg == "--cell") {
+      const std::string V = HasValue ? Argv[++i] : "";
+      char *End = nullptr;
+      const long Cell = std::strtol(V.c_str(), &End, 10);
+      if (V.empty() || *End || Cell < 1 || Cell > MaxFigureCell)
+        return "--cell takes pixels, 1 to " + std::to_string(MaxFigureCell);
+      A.Cell = static_cast<int>(Cell);
+    } else if (Arg.size() > 1 && Arg[0] == '-') {
+      return "unknown option '" + Arg + "' for draw";
+    } else {
+      A.Files.push_back(Arg);
+    }
+  }
+  if (A.Files.size() != 3)
+    return "draw takes 3 files, not " + std::to_string(A.Files.size());
+  if (A.Output.empty())
+    return "draw needs -o FIGURE";
+  if (!lee::render::FigureFormatOf(QString::fromStdString(A.Output)))
+    return "-o " + A.Output + ": the figure's name must end in .png, .svg or .pdf";
+  return {};
+}
+
+int RunDraw(const DrawArguments &A) {
+  const Grid G = ReadGrid(A.Files[0]);
+  const std::vector<Net> Nets = ReadNetlist(A.Files[1], G);
+  const std::vector<RouteBlock> Blocks = ReadRoutes(A.Files[2], G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::None);
+  std::vector<NetRoute> Routes;
+  for (std::size_t i = 0; i < Blocks.size(); ++i) {
+    const NetCheck &N = R.Nets[i];
+    if (!N.Valid)
+      std::cerr << A.Files[2] << ":" << N.ReasonLine << ": net " << Nets[N.Net].Id
+                << " not drawn: " << N.Reason << "\n";
+    else if (N.Routed)
+      Routes.push_back({Blocks[i].Net, PathOf(Blocks[i])});
+  }
+  // Qt's own notes (a runtime folder unset, fonts) are not lee-route's messages: stderr keeps
+  // to FILE:LINE: lines.
+  qInstallMessageHandler([](QtMsgType Type, const QMessageLogContext &, const QString &Text) {
+    if (Type == QtCriticalMsg || Type == QtFatalMsg)
+      std::cerr << "lee-route: " << Text.toStdString() << "\n";
+  });
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  int QtArgc = 1;
+  char Name[] = "lee-route";
+  char *QtArgv[] = {Name, nullptr};
+  const QGuiApplication Application(QtArgc, QtArgv);
+  const QString Title =
+      lee::render::CourseTitle(G, static_cast<int>(Nets.size()), {R.Routed, R.TotalCost});
+  int Cell = A.Cell ? A.Cell : DefaultFigureCell;
+  std::optional<lee::render::CourseFigure> Figure;
+  for (;; --Cell) {
+    Figure.emplace(G, A.Layers, Cell, Title);
+    if (lee::render::FigureFits(Figure->Size()) || A.Cell || Cell == 1)
+      break;
+  }
+  if (!lee::render::FigureFits(Figure->Size())) {
+    std::cerr << "lee-route: a figure of " << Figure->Size().width() << " x "
+              << Figure->Size().height() << " pixels is too large (at most "
+              << lee::render::MaxFigureSide << " a side, " << lee::render::MaxFigurePixels
+              << " in all): ask for a smaller --cell or one --layer\n";
+    return ExitBadInput;
+  }
+  QString Error;
+  if (!lee::render::WriteFigure(
+          QString::fromStdString(A.Output), Figure->Size(), FigureDpi,
+          [&](QPainter &P) { Figure->Paint(P, Nets, Routes); }, &Error))
+    throw FileError(A.Output, 0, "cannot write the figure: " + Error.toStdString());
+  return R.Invalid ? ExitFailed : ExitDone;
+}
+
+int Draw(int Argc, char **Argv) {
+  DrawArguments A;
+  if (const std::string Wrong = ParseDraw(Argc, Argv, A); !Wrong.empty())
+    return UsageError(Wrong);
+  try {
+    return RunDraw(A);
+  } catch (const FileError &E) {
+    std::cerr << E.File << ":" << E.Line << ": " << E.what() << "\n";
+  } catch (const std::bad_alloc &) {
+    std::cerr << "lee-route: out of memory\n";
+  }
+  return ExitBadInput;
+}
+
 } // namespace
 
 int main(int Argc, char **Argv) {
@@ -402,6 +525,8 @@ int main(int Argc, char **Argv) {
       std::cout << Usage;
       return ExitDone;
     }
+  if (Argc >= 2 && std::string_view(Argv[1]) == "draw")
+    return Draw(Argc, Argv);
   Arguments A;
   if (const std::string Wrong = Parse(Argc, Argv, A); !Wrong.empty())
     return UsageError(Wrong);

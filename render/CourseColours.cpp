@@ -50,6 +50,8 @@ QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel
   return MixRgb(P.MainNear, P.MainFar, t);
 }
 
+QRgb LatticeShade(PaletteKind Kind) { return PaletteOf(Kind).Lattice; }
+
 QRgb ShownRouteShade(PaletteKind Kind) { return PaletteOf(Kind).ShownRoute; }
 
 } // namespace lee::render

@@ -30,6 +30,8 @@ QRgb FaintShade(QRgb Mine, QRgb Beneath);
 // shows.
 QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel,
                 maze::SearchPhase Phase, PaletteKind Kind = PaletteKind::Ordinary);
+// The lattice between the cells.
+QRgb LatticeShade(PaletteKind Kind = PaletteKind::Ordinary);
 // The replayed net's route once the replay has ended.
 QRgb ShownRouteShade(PaletteKind Kind = PaletteKind::Ordinary);
 // The colour t of the way from a to b (0 is a, 1 is b).

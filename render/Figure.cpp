@@ -37,6 +37,11 @@ std::optional<FigureFormat> FigureFormatOf(const QString &FileName) {
   return std::nullopt;
 }
 
+bool FigureFits(QSize Size) {
+  return !Size.isEmpty() && Size.width() <= MaxFigureSide && Size.height() <= MaxFigureSide &&
+         static_cast<std::int64_t>(Size.width()) * Size.height() <= MaxFigurePixels;
+}
+
 bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
                  const std::function<void(QPainter &)> &Paint, QString *Error) {
   const std::optional<FigureFormat> Format = FigureFormatOf(FileName);
@@ -44,6 +49,8 @@ bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
     return Fail(Error, QStringLiteral("unknown figure format"));
   if (Size.isEmpty() || Dpi <= 0)
     return Fail(Error, QStringLiteral("empty figure"));
+  if (!FigureFits(Size))
+    return Fail(Error, QStringLiteral("figure too large"));
   QSaveFile File(FileName);
   if (!File.open(QIODevice::WriteOnly))
     return Fail(Error, File.errorString());

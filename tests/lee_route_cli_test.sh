@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # lee-route through the built executable: exit codes 0, 1 and 2, one FILE:LINE: message on
-# stderr for bad input, nothing written on error, and -o replacing its file whole.
+# stderr for bad input, nothing written on error, -o replacing its file whole, and draw's figures.
 #   lee_route_cli_test.sh LEE_ROUTE
 set -euo pipefail
 route=$1
@@ -188,6 +188,61 @@ done
 expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"
 [ -s err.txt ] && fail "--help wrote to stderr: $(cat err.txt)"
+
+# draw: a routes file's figure in the format its name ends in, headless.
+for format in png svg pdf; do
+  expect 0 env -u QT_QPA_PLATFORM "$route" draw grid.txt nets.txt routes.txt -o "figure.$format"
+  [ -s err.txt ] && fail "draw .$format wrote to stderr: $(cat err.txt)"
+  [ -s out.txt ] && fail "draw .$format wrote to stdout: $(cat out.txt)"
+done
+[ "$(head -c 8 figure.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "figure.png is no PNG"
+[ "$(head -c 5 figure.pdf)" = %PDF- ] || fail "figure.pdf is no PDF"
+grep -q '<svg' figure.svg || fail "figure.svg is no SVG"
+# PNG image data, W x H: one layer takes less height than both, a smaller cell less width.
+size() { file "$1" | sed -n 's/.*PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1 \2/p'; }
+read -r both_w both_h <<<"$(size figure.png)"
+expect 0 "$route" draw grid.txt nets.txt routes.txt -o layer.png --layer 2 --cell 12
+read -r one_w one_h <<<"$(size layer.png)"
+[ "${one_h:-0}" -gt 0 ] && [ "$one_h" -lt "$both_h" ] || fail "--layer 2: $one_w x $one_h, both layers $both_w x $both_h"
+# Invalid routes are left out of the figure, each named with its line; the exit says so.
+expect 1 "$route" draw grid.txt nets.txt broken.txt -o broken.png
+grep -q '^broken.txt:4: net 7 not drawn: ' err.txt || fail "draw broken route: $(cat err.txt)"
+[ "$(wc -l <err.txt)" = 1 ] || fail "draw broken route, stderr: $(cat err.txt)"
+[ -s broken.png ] || fail "draw wrote no figure of the valid routes"
+# Bad use: exit 2, the reason on stderr, and no figure written.
+for args in "routes.txt" "routes.txt -o" "-o usage.png" "routes.txt -o usage.bmp" "routes.txt -o usage" \
+  "routes.txt -o usage.png --layer 3" "routes.txt -o usage.png --cell 0" \
+  "routes.txt -o usage.png --cell 257" "routes.txt -o usage.png --cell 2x" \
+  "routes.txt -o usage.png --order file"; do
+  # shellcheck disable=SC2086
+  expect 2 "$route" draw grid.txt nets.txt $args
+  grep -q '^lee-route: ' err.txt || fail "draw $args: $(cat err.txt)"
+  ls usage* >/dev/null 2>&1 && fail "draw $args wrote a figure"
+done
+expect 2 "$route" draw grid.txt nets.txt routes.txt -o usage.bmp
+grep -q "^lee-route: -o usage.bmp: the figure's name must end in .png, .svg or .pdf" err.txt ||
+  fail "draw unknown suffix: $(cat err.txt)"
+# Bad input and an unwritable figure: exit 2, one FILE:LINE: line, the old figure kept.
+draw_bad() {
+  local want=$1
+  shift
+  echo kept >old.png
+  expect 2 "$@"
+  [ "$(wc -l <err.txt)" = 1 ] || fail "'$*' stderr is not one line: $(cat err.txt)"
+  grep -q "^$want" err.txt || fail "'$*' stderr '$(cat err.txt)' does not start '$want'"
+  [ "$(cat old.png)" = kept ] || fail "'$*' changed the old figure"
+  [ "$(ls | grep -c '^old.png.')" = 0 ] || fail "'$*' left a temporary file"
+}
+draw_bad 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" draw bad-grid.txt nets.txt routes.txt -o old.png
+draw_bad 'bad-nets.txt:3: NetID 7 repeated' "$route" draw grid.txt bad-nets.txt routes.txt -o old.png
+draw_bad 'bad-routes.txt:4: NetID 7 has a second route' "$route" draw grid.txt nets.txt bad-routes.txt -o old.png
+draw_bad 'missing.routes:0: cannot open' "$route" draw grid.txt nets.txt missing.routes -o old.png
+draw_bad "$work/no/dir/f.png:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
+mkdir -p taken.pdf/inside
+draw_bad "taken.pdf:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o taken.pdf
+[ -d taken.pdf/inside ] || fail "draw over a folder changed it"
+expect 0 "$route" --help
+grep -q '^       lee-route draw GRID NETS ROUTES -o FIGURE' out.txt || fail "--help draw: $(cat out.txt)"
 
 [ "$failures" = 0 ] || exit 1
 echo "lee_route_cli_test: all passed"

@@ -25,17 +25,8 @@ namespace lee::lab {
 
 namespace {
 
-// A cell's look, 16 bits: its shade (1..9 by cost, Blocked), what occupies it, a via mark, and
-// the palette entry of the occupying net.
-constexpr std::uint16_t ShadeBits = 0x000f;
-constexpr std::uint16_t BlockedShade = 10;
-constexpr std::uint16_t KindBits = 0x0030;
-constexpr std::uint16_t Free = 0x0000;
-constexpr std::uint16_t Pin = 0x0010;
-constexpr std::uint16_t Routed = 0x0020;
-constexpr std::uint16_t SharedPin = 0x0030;
-constexpr std::uint16_t ViaBit = 0x0040;
-constexpr int PaletteShift = 8;
+// A cell's look, as the figures of a course board have it.
+using namespace render::look;
 
 // Many cells changed at once repaint the rectangle around them rather than a region of that
 // many rectangles.
@@ -43,32 +34,6 @@ constexpr std::size_t MaxCellUpdates = 64;
 constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
 
 int PaletteOf(int Row) { return render::NetColourOf(Row); }
-
-QRgb PixelOf(std::uint16_t Look, render::PaletteKind Kind) {
-  const int Entry = Look >> PaletteShift;
-  switch (Look & KindBits) {
-  case Pin:
-    return render::NetColour(Entry, Kind);
-  case SharedPin:
-    return SharedPinShade(Kind);
-  case Routed:
-    return Look & ViaBit ? ViaShade(Entry, Kind) : RouteShade(Entry, Kind);
-  default:
-    return (Look & ShadeBits) == BlockedShade ? CostShade(LabView::BlockedCost, Kind)
-                                              : CostShade(Look & ShadeBits, Kind);
-  }
-}
-
-// Layer's pixel: its own look, with the other layer's blocked or routed cell faintly beneath a
-// free one.
-QRgb ComposePixel(std::uint16_t Mine, std::uint16_t Other, render::PaletteKind Kind) {
-  const QRgb Own = PixelOf(Mine, Kind);
-  if ((Mine & KindBits) != Free || (Mine & ShadeBits) == BlockedShade)
-    return Own;
-  if ((Other & KindBits) == Routed || (Other & ShadeBits) == BlockedShade)
-    return FaintShade(Own, PixelOf(Other, Kind));
-  return Own;
-}
 
 } // namespace
 
@@ -130,6 +95,8 @@ void LabView::SetLayer(int Layer) {
 // ---- Geometry ----
 
 QPointF LabView::Origin() const {
+  if (BoardOrigin)
+    return *BoardOrigin;
   const double W = X * Zoom_, H = Y * Zoom_;
   const QSize V = viewport()->size();
   const double Ox = W <= V.width() ? (V.width() - W) / 2 : -horizontalScrollBar()->value();
@@ -305,8 +272,7 @@ void LabView::Hover(const QPointF &P) {
 // ---- The images ----
 
 std::uint16_t LabView::LookOf(const maze::Cell &C) const {
-  const std::int32_t Cost = Doc.Grid().Cost(C);
-  std::uint16_t Look = Cost < 0 ? BlockedShade : static_cast<std::uint16_t>(std::clamp(Cost, 1, 9));
+  std::uint16_t Look = ShadeOf(Doc.Grid().Cost(C));
   const int PinRow = Doc.PinOwner(C);
   if (PinRow == maze::Board::SharedPin)
     return Look | SharedPin;
@@ -356,10 +322,8 @@ void LabView::Rebuild() {
   for (int L = 0; L < 2; ++L)
     Image[L] = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_RGB32);
   // The costs first, straight from the grid; the pins and routes then over them.
-  for (std::size_t i = 0; i < Looks.size(); ++i) {
-    const std::int32_t Cost = G.Costs[i];
-    Looks[i] = Cost < 0 ? BlockedShade : static_cast<std::uint16_t>(std::clamp(Cost, 1, 9));
-  }
+  for (std::size_t i = 0; i < Looks.size(); ++i)
+    Looks[i] = ShadeOf(G.Costs[i]);
   for (int Cy = 0; Cy < Y; ++Cy)
     for (int Cx = 0; Cx < X; ++Cx)
       Compose(Cx, Cy);
@@ -472,6 +436,16 @@ void LabView::paintEvent(QPaintEvent *Event) {
     PaintRect(Painter, R);
 }
 
+QSize LabView::BoardSize() const {
+  return {static_cast<int>(std::ceil(X * Zoom_)), static_cast<int>(std::ceil(Y * Zoom_))};
+}
+
+void LabView::PaintBoard(QPainter &Painter) {
+  BoardOrigin = QPointF(0, 0);
+  PaintRect(Painter, QRect(QPoint(0, 0), BoardSize()));
+  BoardOrigin.reset();
+}
+
 void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
   Painter.setClipRect(Dirty);
   Painter.fillRect(Dirty, QColor(render::PaletteOf(Palette_).Outside));
@@ -481,9 +455,16 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
   const QPointF O = Origin();
   const QRectF Target(O.x() + Cells.left() * Zoom_, O.y() + Cells.top() * Zoom_,
                       Cells.width() * Zoom_, Cells.height() * Zoom_);
-  Painter.drawImage(Target, Image[Layer_], QRectF(Cells));
-  if (Shown_)
-    Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
+  if (BoardOrigin) {
+    // A figure: squares rather than a scaled image, sharp in any format.
+    render::PaintCellImage(Painter, Image[Layer_], Cells, O, Zoom_);
+    if (Shown_)
+      render::PaintCellImage(Painter, Shown_->Overlay[Layer_], Cells, O, Zoom_);
+  } else {
+    Painter.drawImage(Target, Image[Layer_], QRectF(Cells));
+    if (Shown_)
+      Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
+  }
   Painter.save();
   PaintDetail(Painter, Cells);
   Painter.restore();
@@ -491,61 +472,27 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
 
 void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
   const QPointF O = Origin();
-  if (Zoom_ >= LineZoom) {
-    Painter.setPen(QPen(QColor(render::PaletteOf(Palette_).Lattice), 0));
-    const double Left = O.x() + Cells.left() * Zoom_, Right = O.x() + (Cells.right() + 1) * Zoom_;
-    const double Top = O.y() + Cells.top() * Zoom_, Bottom = O.y() + (Cells.bottom() + 1) * Zoom_;
-    for (int Cx = Cells.left(); Cx <= Cells.right() + 1; ++Cx) {
-      const double Px = std::floor(O.x() + Cx * Zoom_);
-      Painter.drawLine(QPointF(Px, Top), QPointF(Px, Bottom));
-    }
-    for (int Cy = Cells.top(); Cy <= Cells.bottom() + 1; ++Cy) {
-      const double Py = std::floor(O.y() + Cy * Zoom_);
-      Painter.drawLine(QPointF(Left, Py), QPointF(Right, Py));
-    }
-  }
+  if (Zoom_ >= LineZoom)
+    render::PaintLattice(Painter, O, Zoom_, Cells, Palette_);
   if (Zoom_ < MarkZoom)
     return;
-  Painter.setRenderHint(QPainter::Antialiasing, true);
-  QFont Font = Painter.font();
-  Font.setPixelSize(std::clamp(static_cast<int>(Zoom_ * 0.4), 7, 16));
-  Painter.setFont(Font);
+  render::BeginCellDetail(Painter, Zoom_);
   const bool Labels = Zoom_ >= LabelZoom;
   const maze::Grid &G = Doc.Grid();
   for (int Cy = Cells.top(); Cy <= Cells.bottom(); ++Cy)
     for (int Cx = Cells.left(); Cx <= Cells.right(); ++Cx) {
       const maze::Cell C{Layer_, Cx, Cy};
-      const std::uint16_t Look = Looks[G.Index(C)];
-      const QRectF R = CellRect(Cx, Cy);
-      const std::uint16_t Kind = Look & KindBits;
-      const std::optional<std::int64_t> Label =
-          Labels && Shown_ ? ShownLabel(C) : std::optional<std::int64_t>();
-      if (Kind == Pin || Kind == SharedPin) {
-        // A disc with the net's NetID.
-        const QRectF Disc = R.adjusted(Zoom_ * 0.12, Zoom_ * 0.12, -Zoom_ * 0.12, -Zoom_ * 0.12);
-        Painter.setPen(QPen(Qt::black, 1));
-        Painter.setBrush(QColor(PixelOf(Look, Palette_)));
-        Painter.drawEllipse(Disc);
-        const int Row = Doc.PinOwner(C);
-        if (Labels && Row >= 0 && !Label) {
-          Painter.setPen(qGray(PixelOf(Look, Palette_)) < 128 ? Qt::white : Qt::black);
-          Painter.drawText(R, Qt::AlignCenter, QString::number(Doc.Net(Row).Net.Id));
-        }
-      } else if (Kind == Routed && (Look & ViaBit)) {
-        const QRectF Ring = R.adjusted(Zoom_ * 0.25, Zoom_ * 0.25, -Zoom_ * 0.25, -Zoom_ * 0.25);
-        Painter.setPen(QPen(Qt::black, std::max(1.0, Zoom_ / 12)));
-        Painter.setBrush(Qt::NoBrush);
-        Painter.drawEllipse(Ring);
+      render::CellDetail D;
+      D.Palette = Palette_;
+      D.Look = Looks[G.Index(C)];
+      if ((D.Look & KindBits) == Pin)
+        D.PinId = Doc.Net(Doc.PinOwner(C)).Net.Id;
+      if (Labels && Shown_) {
+        D.Label = ShownLabel(C);
+        if (D.Label)
+          D.Under = Shown_->Overlay[Layer_].pixel(Cx, Cy);
       }
-      if (Label) {
-        const QRgb Under = Shown_->Overlay[Layer_].pixel(Cx, Cy);
-        Painter.setPen(qGray(Under) < 128 ? Qt::white : Qt::black);
-        Painter.drawText(R, Qt::AlignCenter, QString::number(*Label));
-      } else if (Labels && Kind == Free && (Look & ShadeBits) != BlockedShade &&
-                 (Look & ShadeBits) > 1) {
-        Painter.setPen(QColor(0, 0, 0, 90));
-        Painter.drawText(R, Qt::AlignCenter, QString::number(Look & ShadeBits));
-      }
+      render::PaintCellDetail(Painter, CellRect(Cx, Cy), Zoom_, D);
     }
   if (const std::optional<maze::Cell> Mark = Tool_->Marked();
       Mark && Mark->Layer == Layer_ && Cells.contains(Mark->X, Mark->Y)) {

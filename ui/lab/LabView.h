@@ -6,6 +6,7 @@
 #include "maze/Search.h"
 #include "maze/SearchRecord.h"
 #include "render/CourseColours.h"
+#include "render/CourseDrawing.h"
 
 #include <QAbstractScrollArea>
 #include <QImage>
@@ -58,11 +59,11 @@ class LabView : public QAbstractScrollArea {
 public:
   static constexpr double MinZoom = 0.1; // cell pixels
   static constexpr double MaxZoom = 64;
-  static constexpr double ZoomFactor = 1.25; // one ZoomIn, or one notch of Ctrl+wheel
-  static constexpr double ActualZoom = 16;   // the actual size, as the view starts
-  static constexpr double LineZoom = 6;      // from here on the lattice is drawn
-  static constexpr double MarkZoom = 8;      // pins as discs, vias as rings
-  static constexpr double LabelZoom = 18;    // numbers in the cells
+  static constexpr double ZoomFactor = 1.25;             // one ZoomIn, or one notch of Ctrl+wheel
+  static constexpr double ActualZoom = 16;               // the actual size, as the view starts
+  static constexpr double LineZoom = render::LineZoom;   // from here on the lattice is drawn
+  static constexpr double MarkZoom = render::MarkZoom;   // pins as discs, vias as rings
+  static constexpr double LabelZoom = render::LabelZoom; // numbers in the cells
   static constexpr std::int32_t BlockedCost = -1;
 
   explicit LabView(LabDocument &Document, QWidget *Parent = nullptr);
@@ -106,6 +107,11 @@ public:
   void SetBrushCost(std::int32_t Cost);
   // The cell the add-net tool took as pin 1, waiting for pin 2.
   std::optional<maze::Cell> PendingPin() const;
+
+  // The whole grid as the view draws it at its zoom, with the search shown, whichever part of it
+  // is scrolled into view: BoardSize() large in Painter's units, from (0, 0).
+  QSize BoardSize() const;
+  void PaintBoard(QPainter &Painter);
 
   // What the view shows of Layer, one pixel per cell: the colours painted before any zoom.
   const QImage &LayerImage(int Layer) const { return Image[Layer]; }
@@ -200,6 +206,7 @@ private:
   std::unique_ptr<Replay> Shown_;
   std::optional<QPoint> HoverCell;
   const LabRoutes *Routes_ = nullptr;
+  std::optional<QPointF> BoardOrigin; // while PaintBoard paints: the grid's corner
 };
 
 } // namespace lee::lab

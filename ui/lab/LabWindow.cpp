@@ -145,6 +145,8 @@ void LabWindow::CreateActions() {
            &LabWindow::SaveRoutesClick);
   SaveGridItem = Make(QStringLiteral("Сохранить сетку..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                       &LabWindow::SaveGridClick);
+  ExportItem = Make(QStringLiteral("Экспорт..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+                    &LabWindow::ExportClick);
   TakeBoardItem = Make(QStringLiteral("Взять плату из главного окна"), QKeySequence(),
                        [this] { TakeMainBoard(); });
   CloseItem = Make(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
@@ -236,6 +238,7 @@ void LabWindow::CreateMenus() {
   FileMenu->addActions({NewGridItem, OpenItem, OpenRoutesItem});
   FileMenu->addSeparator();
   FileMenu->addActions({SaveGridItem, SaveRoutesItem});
+  FileMenu->addAction(ExportItem);
   FileMenu->addSeparator();
   FileMenu->addAction(TakeBoardItem);
   FileMenu->addSeparator();

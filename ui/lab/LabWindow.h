@@ -56,6 +56,8 @@ public:
   bool SaveRoutes(const QString &RoutesFile);
   // The grid to GridFile, its netlist beside it as GridFile's name with ".nets".
   bool SaveGrid(const QString &GridFile);
+  // "Экспорт...": the board as the view draws it to File, a PNG, SVG or PDF by its suffix.
+  bool ExportFigure(const QString &File);
   // "Взять плату из главного окна": the board MainBoard gives as the lab's grid and nets.
   bool TakeMainBoard();
   // Where TakeMainBoard takes its board from: set by the window that opens the lab.
@@ -72,6 +74,7 @@ public:
   QAction *OpenRoutesItem;
   QAction *SaveRoutesItem;
   QAction *SaveGridItem;
+  QAction *ExportItem;
   QAction *TakeBoardItem;
   QAction *CloseItem;
   QMenu *EditMenu;
@@ -153,6 +156,7 @@ private:
   void OpenRoutesClick();
   void SaveRoutesClick();
   void SaveGridClick();
+  void ExportClick();
   void ChooseBrush(std::int32_t Cost);
   // Replays the search recorded for the one net selected, wave front by wave front.
   void ReplayClick();

@@ -1,0 +1,100 @@
+// The lab's board as a figure: its size at print resolution, the file written, and the window's
+// "Экспорт..." that asks where.
+#include "ui/lab/LabExport.h"
+
+#include "render/Figure.h"
+#include "ui/Dialogs.h"
+#include "ui/lab/LabFiles.h"
+#include "ui/lab/LabView.h"
+#include "ui/lab/LabWindow.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace lee::lab {
+
+namespace {
+
+struct ExportFormat {
+  const char *Suffix;
+  const char *Filter;
+};
+const ExportFormat Formats[] = {{"png", "Рисунок PNG (*.png)"},
+                                {"svg", "Рисунок SVG (*.svg)"},
+                                {"pdf", "Документ PDF (*.pdf)"}};
+
+} // namespace
+
+QString ExportFilters() {
+  QStringList Filters;
+  for (const ExportFormat &F : Formats)
+    Filters << QString::fromUtf8(F.Filter);
+  return Filters.join(QStringLiteral(";;"));
+}
+
+QString ExportSuffixOf(const QString &Filter) {
+  for (const ExportFormat &F : Formats)
+    if (Filter == QString::fromUtf8(F.Filter))
+      return QString::fromLatin1(F.Suffix);
+  return {};
+}
+
+QString ExportView(LabView &View, const QString &File) {
+  if (!render::FigureFormatOf(File))
+    return QStringLiteral("Рисунок сохраняется в PNG, SVG или PDF: имя файла %1 должно "
+                          "оканчиваться на .png, .svg или .pdf")
+        .arg(File);
+  const QSize Board = View.BoardSize();
+  if (Board.isEmpty())
+    return QStringLiteral("Сетка пуста: рисовать нечего");
+  // As large as on paper at the screen's size, or the largest figure that fits.
+  const double W = Board.width(), H = Board.height();
+  const double Scale =
+      std::min({ExportDpi / ScreenDpi, render::MaxFigureSide / W, render::MaxFigureSide / H,
+                std::sqrt(static_cast<double>(render::MaxFigurePixels) / (W * H))});
+  const QSize Size(std::max(1, static_cast<int>(std::floor(W * Scale))),
+                   std::max(1, static_cast<int>(std::floor(H * Scale))));
+  QString Error;
+  if (!render::WriteFigure(
+          File, Size, ExportDpi,
+          [&](QPainter &Painter) {
+            Painter.scale(Size.width() / W, Size.height() / H);
+            View.PaintBoard(Painter);
+          },
+          &Error))
+    return QStringLiteral("Не удалось сохранить рисунок %1: %2").arg(File, Error);
+  return {};
+}
+
+bool LabWindow::ExportFigure(const QString &File) {
+  const QString Error = ExportView(*View, File);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(File);
+  statusBar()->showMessage(QStringLiteral("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
+  return true;
+}
+
+void LabWindow::ExportClick() {
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.png"))
+                                           : Beside(GridFile, QStringLiteral("png"));
+  QString Filter;
+  QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт рисунка"), Start,
+                                              ExportFilters(), &Filter);
+  if (Name.isEmpty())
+    return;
+  // A name typed without a suffix takes the one of the filter chosen.
+  if (!render::FigureFormatOf(Name) && !ExportSuffixOf(Filter).isEmpty())
+    Name += QLatin1Char('.') + ExportSuffixOf(Filter);
+  ExportFigure(Name);
+}
+
+} // namespace lee::lab
