@@ -60,6 +60,14 @@ void TImage::ShowWave(const TWaveModel *Wave, int Frame) {
   update();
 }
 
+void TImage::FrameCells(const std::vector<TPoint> &Cells) {
+  Overlay_.SetFramed(Cells);
+  if (!Wave_)
+    return;
+  ComposeView(rect());
+  update();
+}
+
 bool TImage::ViewFits() const {
   return View_.devicePixelRatio() == devicePixelRatioF() &&
          View_.size() == Picture_.Image().size() * devicePixelRatioF();

@@ -29,6 +29,9 @@ public:
   // only the cells whose look it changes.
   void ShowWave(const TWaveModel *Wave, int Frame);
   const TWaveModel *Wave() const { return Wave_; }
+  // Frames Cells in the wave view, this wave's and the next ones', until called again; an
+  // empty list frames none. The picture stays as it is.
+  void FrameCells(const std::vector<TPoint> &Cells);
   int WaveFrame() const { return Frame_; }
 
 signals:

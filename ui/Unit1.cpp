@@ -1,11 +1,13 @@
 // The main window: layout, commands, mouse handling on the picture, and the routing variables.
 #include "ui/Unit1.h"
 
+#include "routing/ShortestPaths.h"
 #include "routing/StrToInt.h"
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
+#include "ui/TraceExplain.h"
 #include "ui/Unit2.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
@@ -71,6 +73,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   // A permanent widget keeps its place at the right while hints come and go on the left.
   StatsLabel = new QLabel(StatusBar1);
   StatusBar1->addPermanentWidget(StatsLabel);
+  new TWaveHover(Image1, StatusBar1);
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   History->SetStateObserver([this](bool CanUndo, bool CanRedo) {
@@ -114,6 +117,10 @@ void TMainForm::CreateActions() {
   ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
+  ShortestItem = new QAction(QStringLiteral("Все кратчайшие пути"), this);
+  ShortestItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  ShortestItem->setCheckable(true);
+  connect(ShortestItem, &QAction::toggled, this, &TMainForm::ShowShortest);
 }
 
 void TMainForm::CreateMenus() {
@@ -127,6 +134,7 @@ void TMainForm::CreateMenus() {
   EditMenu1->addAction(ObstaclesItem);
   ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
   ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+  ViewMenu1->addAction(ShortestItem);
 }
 
 void TMainForm::CreateToolBar() {
@@ -367,8 +375,16 @@ void TMainForm::ShowRun(const TRunOutcome &Outcome) {
   StatsLabel->setText(
       RunReportText(ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
                               Outcome.Found.Ends, Outcome.Milliseconds)));
+  Shortest = Outcome.Routed
+                 ? ShortestPathCells(Outcome.Read, Plata->Track.front(), Plata->Track.back())
+                 : std::vector<TPoint>();
+  ShowShortest();
   const int LastFrame = Wave.LastFrame();
   Replay->Hold(std::move(Wave), LastFrame);
+}
+
+void TMainForm::ShowShortest() {
+  Image1->FrameCells(ShortestItem->isChecked() ? Shortest : std::vector<TPoint>());
 }
 
 std::optional<TArray> TMainForm::BoardCodes() const {

@@ -22,9 +22,9 @@ int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5)
 QRect CellRect(int x, int y) { return ToQRect(CellFillRect(x, y)); }
 
 // A two-pixel frame just inside the cell's lattice lines.
-void MarkCell(QPainter &Painter, const QRect &Cell, TColor Colour) {
+void MarkCell(QPainter &Painter, const QRect &Cell, const QColor &Colour) {
   Painter.save();
-  Painter.setPen(QPen(QColor(ToQRgb(Colour)), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  Painter.setPen(QPen(Colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(Cell.adjusted(1, 1, -1, -1));
   Painter.restore();
@@ -39,6 +39,8 @@ QColor WaveTint(int Number, int MaxNumber) {
 }
 
 QColor TrackTint() { return QColor(255, 196, 64); }
+
+QColor ShortestFrame() { return QColor(214, 0, 170); }
 
 TWaveOverlay::TWaveOverlay() : Font_(TimesNewRoman(NumberPixels)) { Font_.setBold(true); }
 
@@ -58,7 +60,8 @@ void TWaveOverlay::PaintWave(QPainter &Painter, const TWaveModel &Wave, int Fram
 void TWaveOverlay::PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y) {
   const QRect Cell = CellRect(x, y);
   const qreal Ratio = Painter.device() ? Painter.device()->devicePixelRatioF() : 1.0;
-  switch (Wave.Look(Frame, x, y)) {
+  const TCellLook Look = Wave.Look(Frame, x, y);
+  switch (Look) {
   case TCellLook::Picture:
     break;
   case TCellLook::Number:
@@ -71,11 +74,28 @@ void TWaveOverlay::PaintCell(QPainter &Painter, const TWaveModel &Wave, int Fram
     Painter.fillRect(Cell, QColor(ToQRgb(clWhite)));
     break;
   case TCellLook::End:
-    MarkCell(Painter, Cell, clGreen);
+    MarkCell(Painter, Cell, QColor(ToQRgb(clGreen)));
     break;
   case TCellLook::Start:
-    MarkCell(Painter, Cell, clRed);
+    MarkCell(Painter, Cell, QColor(ToQRgb(clRed)));
     break;
+  }
+  // The end and start points carry frames of their own and lie on every path anyway.
+  if ((Look == TCellLook::Number || Look == TCellLook::Track) && x < std::ssize(Framed_) &&
+      y < std::ssize(Framed_[x]) && Framed_[x][y])
+    MarkCell(Painter, Cell, ShortestFrame());
+}
+
+void TWaveOverlay::SetFramed(const std::vector<TPoint> &Cells) {
+  Framed_.clear();
+  for (const TPoint c : Cells) {
+    if (c.X < 0 || c.Y < 0)
+      continue;
+    if (c.X >= std::ssize(Framed_))
+      Framed_.resize(c.X + 1);
+    if (c.Y >= std::ssize(Framed_[c.X]))
+      Framed_[c.X].resize(c.Y + 1);
+    Framed_[c.X][c.Y] = true;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -19,6 +20,8 @@ namespace lee {
 QColor WaveTint(int Number, int MaxNumber);
 // The tint of the track's cells once the replay has shown them.
 QColor TrackTint();
+// The frame around a cell that lies on some shortest path.
+QColor ShortestFrame();
 
 // Paints the wave view's cells. Each numbered cell is laid out once per number and tint, in a
 // small image kept for the next paints, so a repaint copies pixels instead of setting text.
@@ -32,6 +35,8 @@ public:
   void PaintWave(QPainter &Painter, const TWaveModel &Wave, int Frame, const QRect &Dirty);
   // The same for the one cell (x, y).
   void PaintCell(QPainter &Painter, const TWaveModel &Wave, int Frame, int x, int y);
+  // Frames Cells, once the wave shows them, in every later paint; an empty list frames none.
+  void SetFramed(const std::vector<TPoint> &Cells);
 
 private:
   // Cell (x, y)'s number on its tint, at the painter's pixel ratio.
@@ -43,6 +48,7 @@ private:
   int TilesMaxNumber_ = -1;
   qreal TilesPixelRatio_ = 0;
   std::unordered_map<int, QImage> Tiles_;
+  std::vector<std::vector<bool>> Framed_; // [x][y], as far as the framed cells reach
 };
 
 } // namespace lee
