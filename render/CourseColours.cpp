@@ -49,4 +49,6 @@ QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel
 
 QRgb ShownRouteShade() { return qRgb(255, 196, 64); }
 
+QRgb ShortestShade() { return qRgba(214, 0, 170, 120); }
+
 } // namespace lee::render

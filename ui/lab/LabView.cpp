@@ -461,6 +461,8 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
   Painter.drawImage(Target, Image[Layer_], QRectF(Cells));
   if (Shown_)
     Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
+  if (Shown_ && !Shortest_[Layer_].isNull())
+    Painter.drawImage(Target, Shortest_[Layer_], QRectF(Cells));
   Painter.save();
   PaintDetail(Painter, Cells);
   Painter.restore();
@@ -545,6 +547,21 @@ std::optional<std::int64_t> LabView::ShownLabel(const maze::Cell &C) const {
   if (State == NoState)
     return std::nullopt;
   return Shown_->Record->Step(State).Label;
+}
+
+void LabView::ShowShortest(const std::vector<maze::Cell> &Cells) {
+  for (QImage &Tint : Shortest_)
+    Tint = Cells.empty()
+               ? QImage()
+               : QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
+  for (QImage &Tint : Shortest_)
+    if (!Tint.isNull())
+      Tint.fill(Qt::transparent);
+  for (const maze::Cell &C : Cells)
+    if (Doc.Grid().Contains(C))
+      reinterpret_cast<QRgb *>(Shortest_[C.Layer].scanLine(C.Y))[C.X] =
+          qPremultiply(ShortestShade());
+  viewport()->update();
 }
 
 void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {

@@ -7,6 +7,7 @@
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabShortest.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
@@ -79,7 +80,10 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateStatusBar();
   ReadSettings();
   Replay->SetTopSpeedSpan(TopSpeedSeconds);
-  Replay->SetView([this](int Frame) { ShowReplayFrame(Frame); });
+  Replay->SetView([this](int Frame) {
+    ShowReplayFrame(Frame);
+    Shortest->Follow();
+  });
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -178,6 +182,9 @@ void LabWindow::CreateActions() {
   ShowSearchItem->setCheckable(true);
   ReplayItem = Make(QStringLiteral("Воспроизвести поиск"), QKeySequence(Qt::CTRL | Qt::Key_R),
                     &LabWindow::ReplayClick);
+  Shortest = new ShortestRoutes(*View, *Replay, this);
+  ShortestItem = Shortest->Action;
+  addAction(ShortestItem);
 
   RouteAllItem = Make(QStringLiteral("Трассировать все"), QKeySequence(Qt::Key_F5),
                       [this] { StartRun({}, false); });
@@ -241,6 +248,7 @@ void LabWindow::CreateMenus() {
   ViewMenu->addActions({ZoomInItem, ZoomOutItem, FitItem});
   ViewMenu->addSeparator();
   ViewMenu->addActions({ShowSearchItem, ReplayItem});
+  ViewMenu->addAction(ShortestItem);
   RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));
   RouteMenu->addActions({RouteAllItem, RouteSelectedItem, RipUpItem, RerouteItem});
   ToolsMenu = menuBar()->addMenu(QStringLiteral("Инструменты"));
