@@ -550,13 +550,13 @@ std::optional<std::int64_t> LabView::ShownLabel(const maze::Cell &C) const {
 }
 
 void LabView::ShowShortest(const std::vector<maze::Cell> &Cells) {
-  for (QImage &Tint : Shortest_)
-    Tint = Cells.empty()
-               ? QImage()
-               : QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
-  for (QImage &Tint : Shortest_)
-    if (!Tint.isNull())
+  for (QImage &Tint : Shortest_) {
+    Tint = QImage();
+    if (!Cells.empty()) {
+      Tint = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
       Tint.fill(Qt::transparent);
+    }
+  }
   for (const maze::Cell &C : Cells)
     if (Doc.Grid().Contains(C))
       reinterpret_cast<QRgb *>(Shortest_[C.Layer].scanLine(C.Y))[C.X] =
