@@ -120,8 +120,10 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
     Stop.Expanded = R.Expanded;
     return Stop;
   };
-  if (Observer)
+  if (Observer) {
+    Observer->Searching(Search);
     Observer->Began(SearchPhase::Main);
+  }
   if (!MinimisesCost(Search)) {
     W.Exact.Begin(View.Costs.size());
     if (Stopped(Search == Algorithm::Lee ? LeeSearch(W, Pb, R.Expanded)

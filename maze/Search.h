@@ -96,11 +96,13 @@ enum class SearchPhase { Main, CarryThrough };
 // "main search", "carry-through search".
 std::string_view PhaseName(SearchPhase P);
 
-// Told each state in the order a search settles it, so that a window can replay the search, and
-// where each of FindRoute's searches begins.
+// Told each state in the order a search settles it, so that a window can replay the search, which
+// search it is, and where each of FindRoute's searches begins.
 class SearchObserver {
 public:
   virtual ~SearchObserver() = default;
+  // Which of the four searches FindRoute runs for the net, told once before its first phase.
+  virtual void Searching(Algorithm) {}
   virtual void Began(SearchPhase) {}
   virtual void Settled(const SearchStep &Step) = 0;
 };

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,12 @@ public:
   explicit SearchRecord(int GridX, std::size_t Cap = DefaultCap);
   ~SearchRecord() override;
 
+  void Searching(Algorithm A) override { Searched = A; }
   void Began(SearchPhase P) override;
   void Settled(const SearchStep &Step) override;
 
+  // Which search FindRoute ran, once it has said so.
+  std::optional<Algorithm> Search() const { return Searched; }
   // The states kept, the I-th of them and the search that settled it.
   std::size_t Size() const { return Count; }
   SearchStep Step(std::size_t I) const;
@@ -47,6 +51,7 @@ private:
   std::size_t Cap;
   std::size_t Count = 0;
   bool Dropped = false;
+  std::optional<Algorithm> Searched;
   SearchPhase Phase = SearchPhase::Main;
   bool PhaseStarts = false;   // the next state is the first of its phase
   std::int64_t LastLabel = 0; // the label of the state before

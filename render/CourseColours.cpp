@@ -54,4 +54,6 @@ QRgb LatticeShade(PaletteKind Kind) { return PaletteOf(Kind).Lattice; }
 
 QRgb ShownRouteShade(PaletteKind Kind) { return PaletteOf(Kind).ShownRoute; }
 
+QRgb ShortestShade() { return qRgba(214, 0, 170, 120); }
+
 } // namespace lee::render

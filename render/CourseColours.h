@@ -34,6 +34,9 @@ QRgb LabelShade(std::int64_t Label, std::int64_t MinLabel, std::int64_t MaxLabel
 QRgb LatticeShade(PaletteKind Kind = PaletteKind::Ordinary);
 // The replayed net's route once the replay has ended.
 QRgb ShownRouteShade(PaletteKind Kind = PaletteKind::Ordinary);
+// The see-through tint, not premultiplied, over the cells of every shortest route of a finished
+// Lee search.
+QRgb ShortestShade();
 // The colour t of the way from a to b (0 is a, 1 is b).
 QRgb MixRgb(QRgb a, QRgb b, double t);
 

@@ -90,6 +90,29 @@ inline int BfsLength(const Grid &G, const CostView &V, const Cell &From, const C
   return -1;
 }
 
+// The fewest steps (planar moves and vias) from From to every state over V's open cells, by
+// Grid::Index; -1 where none leads.
+inline std::vector<int> BfsSteps(const Grid &G, const CostView &V, const Cell &From) {
+  std::vector<int> Dist(static_cast<std::size_t>(G.CellCount()), -1);
+  if (V.Get(From) <= 0)
+    return Dist;
+  std::deque<Cell> Queue{From};
+  Dist[G.Index(From)] = 0;
+  while (!Queue.empty()) {
+    const Cell C = Queue.front();
+    Queue.pop_front();
+    std::vector<Cell> Next{{1 - C.Layer, C.X, C.Y}};
+    for (int d = 0; d < 4; ++d)
+      Next.push_back({C.Layer, C.X + PlanarDx[d], C.Y + PlanarDy[d]});
+    for (const Cell &N : Next)
+      if (G.Contains(N) && V.Get(N) > 0 && Dist[G.Index(N)] < 0) {
+        Dist[G.Index(N)] = Dist[G.Index(C)] + 1;
+        Queue.push_back(N);
+      }
+  }
+  return Dist;
+}
+
 // True when Path runs from N's pin 1 to pin 2 through neighbouring open cells of V, none twice.
 inline bool IsRoute(const Grid &G, const CostView &V, const Net &N, const Route &Path) {
   if (Path.Cells.empty() || Path.Cells.front() != N.Pin1 || Path.Cells.back() != N.Pin2)

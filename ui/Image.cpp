@@ -30,8 +30,7 @@ TImage::TImage(QWidget *Parent)
   Picture_.SetRepaintHook([this](TRepaint Kind, const TRect &R) {
     if (R.IsEmpty())
       return;
-    if (Kind == TRepaint::Changed)
-    {
+    if (Kind == TRepaint::Changed) {
       Display_.PictureChanged(Picture_.Image(), ToQRect(R));
       emit PictureChanged();
     }
@@ -114,6 +113,14 @@ void TImage::PaintOverCell(QPainter &Painter, TPoint Cell) {
     ExerciseOverlay_.PaintCell(Painter, *Exercise_, Cell.X, Cell.Y);
   else if (Wave_)
     Overlay_.PaintCell(Painter, *Wave_, Frame_, Cell.X, Cell.Y);
+}
+
+void TImage::FrameCells(const std::vector<TPoint> &Cells) {
+  Overlay_.SetFramed(Cells);
+  if (!Wave_)
+    return;
+  ComposeView(rect());
+  update();
 }
 
 bool TImage::ViewFits() const {

@@ -4,8 +4,8 @@
 #include "routing/Exercise.h"
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
-#include "ui/ExerciseOverlay.h"
 #include "ui/BoardDisplay.h"
+#include "ui/ExerciseOverlay.h"
 #include "ui/WaveOverlay.h"
 
 #include <QImage>
@@ -43,6 +43,9 @@ public:
   // only the cells whose look it changes.
   void ShowWave(const TWaveModel *Wave, int Frame);
   const TWaveModel *Wave() const { return Wave_; }
+  // Frames Cells in the wave view, this wave's and the next ones', until called again; an
+  // empty list frames none. The picture stays as it is.
+  void FrameCells(const std::vector<TPoint> &Cells);
   int WaveFrame() const { return Frame_; }
 
   // Shows the marks of Exercise over the picture instead of the wave; none hides them. Exercise

@@ -1,6 +1,7 @@
 // The main window: layout, commands, mouse handling on the picture, and the routing variables.
 #include "ui/Unit1.h"
 
+#include "routing/ShortestPaths.h"
 #include "routing/StrToInt.h"
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
@@ -8,6 +9,7 @@
 #include "ui/Exercise.h"
 #include "ui/Export.h"
 #include "ui/Image.h"
+#include "ui/TraceExplain.h"
 #include "ui/Unit2.h"
 #include "ui/Worksheet.h"
 #include "ui/lab/BoardImport.h"
@@ -81,6 +83,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   // A permanent widget keeps its place at the right while hints come and go on the left.
   StatsLabel = new QLabel(StatusBar1);
   StatusBar1->addPermanentWidget(StatsLabel);
+  new TWaveHover(Image1, StatusBar1);
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   History->SetStateObserver([this](bool CanUndo, bool CanRedo) {
@@ -135,6 +138,10 @@ void TMainForm::CreateActions() {
   ExerciseItem = new QAction(QStringLiteral("Упражнение"), this);
   ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
   ExerciseItem->setCheckable(true);
+  ShortestItem = new QAction(QStringLiteral("Все кратчайшие пути"), this);
+  ShortestItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  ShortestItem->setCheckable(true);
+  connect(ShortestItem, &QAction::toggled, this, &TMainForm::ShowShortest);
   CreateViewActions();
 }
 
@@ -150,7 +157,7 @@ void TMainForm::CreateMenus() {
   EditMenu1->addSeparator();
   EditMenu1->addAction(ObstaclesItem);
   ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
-  ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+  ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
   ViewMenu1->addAction(ExerciseItem);
   AddViewActions(ViewMenu1);
@@ -399,8 +406,16 @@ void TMainForm::ShowRun(const TRunOutcome &Outcome) {
   StatsLabel->setText(
       RunReportText(ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
                               Outcome.Found.Ends, Outcome.Milliseconds)));
+  Shortest = Outcome.Routed
+                 ? ShortestPathCells(Outcome.Read, Plata->Track.front(), Plata->Track.back())
+                 : std::vector<TPoint>();
+  ShowShortest();
   const int LastFrame = Wave.LastFrame();
   Replay->Hold(std::move(Wave), LastFrame);
+}
+
+void TMainForm::ShowShortest() {
+  Image1->FrameCells(ShortestItem->isChecked() ? Shortest : std::vector<TPoint>());
 }
 
 std::optional<TArray> TMainForm::BoardCodes() const {

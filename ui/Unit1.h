@@ -87,6 +87,7 @@ public:
   QAction *ActualSizeItem;
   QAction *FitItem;
   QAction *PaletteItem;
+  QAction *ShortestItem;
   QToolBar *ToolBar1;
   QToolButton *ButtonRun;
   QToolButton *ButtonObstacles;
@@ -136,12 +137,16 @@ private:
   void EndStep();
   // Keeps the wave of the Run just made and its figures, and shows them.
   void ShowRun(const TRunOutcome &Outcome);
+  // Frames the last Run's shortest-path cells in the wave view while ShortestItem is checked.
+  void ShowShortest();
 
   QWidget *ScrollContents;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
   TWaveReplay *Replay;
+  // The cells of every shortest path of the last Run's connection; none when it did not route.
+  std::vector<TPoint> Shortest;
 };
 
 // The main window, the first form created.

@@ -21,9 +21,9 @@ int Mix(int a, int b, double t) { return static_cast<int>(a + (b - a) * t + 0.5)
 QRect CellRect(int x, int y) { return ToQRect(CellFillRect(x, y)); }
 
 // A two-pixel frame just inside the cell's lattice lines.
-void MarkCell(QPainter &Painter, const QRect &Cell, QRgb Colour) {
+void MarkCell(QPainter &Painter, const QRect &Cell, const QColor &Colour) {
   Painter.save();
-  Painter.setPen(QPen(QColor(Colour), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  Painter.setPen(QPen(Colour, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
   Painter.setBrush(Qt::NoBrush);
   Painter.drawRect(Cell.adjusted(1, 1, -1, -1));
   Painter.restore();
@@ -50,6 +50,8 @@ QColor WaveTint(int Number, int MaxNumber, render::PaletteKind Kind) {
 }
 
 QColor TrackTint(render::PaletteKind Kind) { return QColor(render::PaletteOf(Kind).TrackTint); }
+
+QColor ShortestFrame() { return QColor(214, 0, 170); }
 
 TWaveOverlay::TWaveOverlay() : Font_(TimesNewRoman(NumberPixels)) { Font_.setBold(true); }
 
@@ -107,11 +109,28 @@ void TWaveOverlay::PaintLook(QPainter &Painter, const TWaveModel &Wave, int Fram
     Painter.fillRect(Cell, QColor(render::PaletteOf(Palette_).BoardWhite));
     break;
   case TCellLook::End:
-    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardEnd);
+    MarkCell(Painter, Cell, QColor(render::PaletteOf(Palette_).BoardEnd));
     break;
   case TCellLook::Start:
-    MarkCell(Painter, Cell, render::PaletteOf(Palette_).BoardStart);
+    MarkCell(Painter, Cell, QColor(render::PaletteOf(Palette_).BoardStart));
     break;
+  }
+  // The end and start points carry frames of their own and lie on every path anyway.
+  if ((Look == TCellLook::Number || Look == TCellLook::Track) && x < std::ssize(Framed_) &&
+      y < std::ssize(Framed_[x]) && Framed_[x][y])
+    MarkCell(Painter, Cell, ShortestFrame());
+}
+
+void TWaveOverlay::SetFramed(const std::vector<TPoint> &Cells) {
+  Framed_.clear();
+  for (const TPoint c : Cells) {
+    if (c.X < 0 || c.Y < 0)
+      continue;
+    if (c.X >= std::ssize(Framed_))
+      Framed_.resize(c.X + 1);
+    if (c.Y >= std::ssize(Framed_[c.X]))
+      Framed_[c.X].resize(c.Y + 1);
+    Framed_[c.X][c.Y] = true;
   }
 }
 

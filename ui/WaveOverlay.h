@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 
@@ -21,6 +22,8 @@ QColor WaveTint(int Number, int MaxNumber,
                 render::PaletteKind Kind = render::PaletteKind::Ordinary);
 // The tint of the track's cells once the replay has shown them.
 QColor TrackTint(render::PaletteKind Kind = render::PaletteKind::Ordinary);
+// The frame around a cell that lies on some shortest path.
+QColor ShortestFrame();
 
 // Paints the wave view's cells. Each numbered cell is laid out once per number and tint, in a
 // small image kept for the next paints, so a repaint copies pixels instead of setting text.
@@ -42,6 +45,8 @@ public:
   // each number set as text rather than copied from a tile: a figure of the view, which a vector
   // file (SVG, PDF) keeps sharp at any size. The painter is left as it was given.
   void PaintFigure(QPainter &Painter, const TWaveModel &Wave, int Frame, int Scale);
+  // Frames Cells, once the wave shows them, in every later paint; an empty list frames none.
+  void SetFramed(const std::vector<TPoint> &Cells);
 
 private:
   // Cell (x, y) as frame Frame shows it; numbers as text when AsText, from the tiles otherwise.
@@ -56,6 +61,7 @@ private:
   int TilesMaxNumber_ = -1;
   qreal TilesPixelRatio_ = 0;
   std::unordered_map<int, QImage> Tiles_;
+  std::vector<std::vector<bool>> Framed_; // [x][y], as far as the framed cells reach
 };
 
 } // namespace lee

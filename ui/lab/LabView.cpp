@@ -465,6 +465,12 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
     if (Shown_)
       Painter.drawImage(Target, Shown_->Overlay[Layer_], QRectF(Cells));
   }
+  if (Shown_ && !Shortest_[Layer_].isNull()) {
+    if (BoardOrigin)
+      render::PaintCellImage(Painter, Shortest_[Layer_], Cells, O, Zoom_);
+    else
+      Painter.drawImage(Target, Shortest_[Layer_], QRectF(Cells));
+  }
   Painter.save();
   PaintDetail(Painter, Cells);
   Painter.restore();
@@ -515,6 +521,21 @@ std::optional<std::int64_t> LabView::ShownLabel(const maze::Cell &C) const {
   if (State == NoState)
     return std::nullopt;
   return Shown_->Record->Step(State).Label;
+}
+
+void LabView::ShowShortest(const std::vector<maze::Cell> &Cells) {
+  for (QImage &Tint : Shortest_) {
+    Tint = QImage();
+    if (!Cells.empty()) {
+      Tint = QImage(std::max(X, 1), std::max(Y, 1), QImage::Format_ARGB32_Premultiplied);
+      Tint.fill(Qt::transparent);
+    }
+  }
+  for (const maze::Cell &C : Cells)
+    if (Doc.Grid().Contains(C))
+      reinterpret_cast<QRgb *>(Shortest_[C.Layer].scanLine(C.Y))[C.X] =
+          qPremultiply(ShortestShade());
+  viewport()->update();
 }
 
 void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {

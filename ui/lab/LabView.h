@@ -32,6 +32,7 @@ using render::LabelShade;
 using render::PinShade;
 using render::RouteShade;
 using render::SharedPinShade;
+using render::ShortestShade;
 using render::ShownRouteShade;
 using render::ViaShade;
 
@@ -126,6 +127,9 @@ public:
   std::size_t ShownStates() const;
   // The label shown over cell C, if the search shown has settled it.
   std::optional<std::int64_t> ShownLabel(const maze::Cell &C) const;
+  // Tints Cells (of either layer) over the search shown, or none when Cells is empty; the
+  // board beneath stays as it is.
+  void ShowShortest(const std::vector<maze::Cell> &Cells);
 
   // Shows Routes' routes and searches instead of the document's (null: the document's again);
   // Routes must outlive the view or be replaced first. RoutesChanged repaints what they changed.
@@ -204,6 +208,7 @@ private:
   QImage Image[2];
 
   std::unique_ptr<Replay> Shown_;
+  QImage Shortest_[2]; // per layer, one pixel a cell: ShowShortest's tint; null for none
   std::optional<QPoint> HoverCell;
   const LabRoutes *Routes_ = nullptr;
   std::optional<QPointF> BoardOrigin; // while PaintBoard paints: the grid's corner

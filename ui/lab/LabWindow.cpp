@@ -9,6 +9,7 @@
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabShortest.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
@@ -80,7 +81,10 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateStatusBar();
   ReadSettings();
   Replay->SetTopSpeedSpan(TopSpeedSeconds);
-  Replay->SetView([this](int Frame) { ShowReplayFrame(Frame); });
+  Replay->SetView([this](int Frame) {
+    ShowReplayFrame(Frame);
+    Shortest->Follow();
+  });
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -187,6 +191,9 @@ void LabWindow::CreateActions() {
   ShowSearchItem->setCheckable(true);
   ReplayItem = Make(QStringLiteral("Воспроизвести поиск"), QKeySequence(Qt::CTRL | Qt::Key_R),
                     &LabWindow::ReplayClick);
+  Shortest = new ShortestRoutes(*View, *Replay, this);
+  ShortestItem = Shortest->Action;
+  addAction(ShortestItem);
 
   RouteAllItem = Make(QStringLiteral("Трассировать все"), QKeySequence(Qt::Key_F5),
                       [this] { StartRun({}, false); });
@@ -255,6 +262,7 @@ void LabWindow::CreateMenus() {
   ViewMenu->addAction(PaletteItem);
   ViewMenu->addSeparator();
   ViewMenu->addActions({ShowSearchItem, ReplayItem});
+  ViewMenu->addAction(ShortestItem);
   RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));
   RouteMenu->addActions({RouteAllItem, RouteSelectedItem, RipUpItem, RerouteItem});
   RouteMenu->addSeparator();

@@ -38,6 +38,7 @@ using BoardSource = std::function<std::optional<TArray>()>;
 class LabView;
 class NetsModel;
 class RoutingJob;
+class ShortestRoutes;
 
 class LabWindow : public QMainWindow {
   Q_OBJECT
@@ -91,6 +92,7 @@ public:
   QAction *PaletteItem;
   QAction *ShowSearchItem;
   QAction *ReplayItem;
+  QAction *ShortestItem; // "Все кратчайшие пути"
   QMenu *RouteMenu;
   QAction *RouteAllItem;
   QAction *RouteSelectedItem;
@@ -124,6 +126,7 @@ public:
   QPushButton *CancelButton;
   QLabel *RunLabel; // the last run's figures and notes
   TWaveReplay *Replay;
+  ShortestRoutes *Shortest;
 
   // The brush cost that painting with the left button sets: 1..9, or -1 blocked.
   std::int32_t BrushCost() const;

@@ -1,0 +1,44 @@
+// The lab's tint of every shortest route over a finished Lee search.
+#include "ui/lab/LabShortest.h"
+
+#include "maze/ShortestCells.h"
+#include "ui/WaveReplay.h"
+#include "ui/lab/LabDocument.h"
+#include "ui/lab/LabView.h"
+
+#include <QAction>
+
+namespace lee::lab {
+
+ShortestRoutes::ShortestRoutes(LabView &View, TWaveReplay &Replay, QObject *Parent)
+    : QObject(Parent), View_(View), Replay_(Replay) {
+  Action = new QAction(QStringLiteral("Все кратчайшие пути"), this);
+  Action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  Action->setCheckable(true);
+  connect(Action, &QAction::toggled, this, &ShortestRoutes::Follow);
+}
+
+void ShortestRoutes::Follow() {
+  using Kept = std::shared_ptr<const maze::SearchRecord>;
+  const Kept *Held = Replay_.Held<Kept>();
+  const maze::SearchRecord *Shown = View_.ShownRecord();
+  const bool Whole = Action->isChecked() && Held && Held->get() == Shown && Shown &&
+                     View_.ShownStates() == Shown->Size();
+  const LabDocument &Doc = View_.Document();
+  int Row = -1;
+  for (int r = 0; Whole && r < Doc.NetCount(); ++r)
+    if (Doc.Net(r).Record.get() == Shown)
+      Row = r;
+  const maze::SearchRecord *Want = Row >= 0 ? Shown : nullptr;
+  if (Want == Tinted_)
+    return;
+  if (Want && Worked_ != *Held) {
+    Worked_ = *Held;
+    const maze::Net &N = Doc.Net(Row).Net;
+    Cells_ = maze::ShortestCellsOfSearch(*Worked_, N.Pin1, N.Pin2);
+  }
+  Tinted_ = Want;
+  View_.ShowShortest(Want ? Cells_ : std::vector<maze::Cell>());
+}
+
+} // namespace lee::lab
