@@ -24,6 +24,7 @@ class QToolButton;
 namespace lee {
 
 class TImage;
+class TTexts;
 
 // The current board and its grid object: none until the first New.
 extern std::unique_ptr<TPlata> Plata;
@@ -122,6 +123,9 @@ private:
   void ShowRun(const TRunOutcome &Outcome);
 
   QWidget *ScrollContents;
+  TTexts *Texts;
+  // The last Run's figures, which the status bar shows again in a new language.
+  TRunReport LastReport;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
