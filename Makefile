@@ -1,10 +1,11 @@
-# lee-wave: `make run` starts the program, `make test` runs every test, `make bench` the benchmarks.
+# lee-wave: `make run` starts the program, `make test` runs every test, `make bench` the benchmarks,
+# `make translations` brings the English translation up to date with the sources.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test bench run clean fuzz soak
+.PHONY: deps build test bench run clean fuzz soak translations
 
 deps:
 	@scripts/install-deps
@@ -46,6 +47,9 @@ fuzz:
 	    $$(test -f fuzz/$$t.dict && echo -dict=fuzz/$$t.dict) \
 	    -artifact_prefix=fuzz/crashes/$$t/ $(FUZZ_BUILD)/corpus/$$t fuzz/corpus/$$t || exit 1; \
 	done
+
+translations: build
+	cmake --build $(BUILD) --target translations
 
 soak: build
 	QT_QPA_PLATFORM=offscreen $(BUILD)/tests/ui_soak --actions 100000

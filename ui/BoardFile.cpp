@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -35,42 +36,52 @@ TBoardFile Refused(const QString &Why) {
 }
 
 QString NotFoundText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» не найден.").arg(Named(FileName));
+  return QCoreApplication::translate("lee::BoardFile", "Файл «%1» не найден.").arg(Named(FileName));
 }
 QString NoPermissionText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» нельзя прочитать: нет прав доступа.").arg(Named(FileName));
+  return QCoreApplication::translate("lee::BoardFile",
+                                     "Файл «%1» нельзя прочитать: нет прав доступа.")
+      .arg(Named(FileName));
 }
 QString NotRegularText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» не является обычным файлом: это папка, канал, сокет или "
-                        "устройство.")
+  return QCoreApplication::translate(
+             "lee::BoardFile", "Файл «%1» не является обычным файлом: это папка, канал, сокет или "
+                               "устройство.")
       .arg(Named(FileName));
 }
 QString TooLargeText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» слишком велик для платы: больше %2 МБ.")
+  return QCoreApplication::translate("lee::BoardFile",
+                                     "Файл «%1» слишком велик для платы: больше %2 МБ.")
       .arg(Named(FileName))
       .arg(MaxBoardFileBytes / (1024 * 1024));
 }
 QString UnreadableText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» не удалось прочитать.").arg(Named(FileName));
+  return QCoreApplication::translate("lee::BoardFile", "Файл «%1» не удалось прочитать.")
+      .arg(Named(FileName));
 }
 QString NotPngText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» не является изображением PNG.").arg(Named(FileName));
+  return QCoreApplication::translate("lee::BoardFile", "Файл «%1» не является изображением PNG.")
+      .arg(Named(FileName));
 }
 QString DamagedText(const QString &FileName) {
-  return QStringLiteral("Файл «%1» повреждён: изображение PNG в нём неполное или испорчено.")
+  return QCoreApplication::translate(
+             "lee::BoardFile", "Файл «%1» повреждён: изображение PNG в нём неполное или испорчено.")
       .arg(Named(FileName));
 }
 QString NotBoardSizeText(qint64 Width, qint64 Height) {
-  return QStringLiteral("Изображение %1x%2 пикселей не является печатной платой: ширина и длина "
-                        "должны быть кратны %3 пикселям, от %3 до %4.")
+  return QCoreApplication::translate(
+             "lee::BoardFile",
+             "Изображение %1x%2 пикселей не является печатной платой: ширина и длина "
+             "должны быть кратны %3 пикселям, от %3 до %4.")
       .arg(Width)
       .arg(Height)
       .arg(CmPitch)
       .arg(CmPitch * MaxBoardCm);
 }
 QString ForeignColourText(int x, int y) {
-  return QStringLiteral("Изображение не является печатной платой: в клетке (%1, %2) цвет, "
-                        "которого нет на плате.")
+  return QCoreApplication::translate(
+             "lee::BoardFile", "Изображение не является печатной платой: в клетке (%1, %2) цвет, "
+                               "которого нет на плате.")
       .arg(x)
       .arg(y);
 }
@@ -218,7 +229,8 @@ QString WriteBoardFile(const QString &FileName, const QImage &Picture) {
 
 QString WriteBoardFile(QSaveFile &File, const QImage &Picture) {
   const QString Failed =
-      QStringLiteral("Не удалось сохранить файл «%1».").arg(Named(File.fileName()));
+      QCoreApplication::translate("lee::BoardFile", "Не удалось сохранить файл «%1».")
+          .arg(Named(File.fileName()));
   QByteArray Png;
   QBuffer Buffer(&Png);
   Buffer.open(QIODevice::WriteOnly);

@@ -1,6 +1,7 @@
 // The program's message boxes, its font and window placement.
 #include "ui/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -10,7 +11,15 @@
 
 namespace lee {
 
-const QString ApplicationTitle = QStringLiteral("Волновой алгоритм Ли");
+namespace {
+
+constexpr char TitleSource[] = QT_TRANSLATE_NOOP("lee::Dialogs", "Волновой алгоритм Ли");
+
+} // namespace
+
+const QString ApplicationTitle = QString::fromUtf8(TitleSource);
+
+QString ShownTitle() { return QCoreApplication::translate("lee::Dialogs", TitleSource); }
 
 namespace {
 
@@ -37,7 +46,7 @@ void ShowError(const QString &Text) {
 }
 
 void ShowException(const QString &Message) {
-  ShowBox(QMessageBox::Critical, ApplicationTitle,
+  ShowBox(QMessageBox::Critical, ShownTitle(),
           Message.endsWith(QLatin1Char('.')) ? Message : Message + QLatin1Char('.'));
 }
 

@@ -9,8 +9,11 @@ class QWidget;
 
 namespace lee {
 
-// The application's title: the caption of its exception report.
+// The application's title: the caption of its exception report. The application's name keeps
+// it in Russian, whatever the language.
 extern const QString ApplicationTitle;
+// The application's title in the windows' language: the main window's and the report's caption.
+QString ShownTitle();
 
 // The program's typeface, Times New Roman, at PixelSize pixels.
 QFont TimesNewRoman(int PixelSize);

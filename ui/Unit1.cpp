@@ -9,6 +9,7 @@
 #include "ui/Exercise.h"
 #include "ui/Export.h"
 #include "ui/Image.h"
+#include "ui/Language.h"
 #include "ui/TraceExplain.h"
 #include "ui/Unit2.h"
 #include "ui/Worksheet.h"
@@ -50,14 +51,15 @@ namespace {
 
 constexpr int BoardMargin = 25; // the picture's place inside the scroll box
 constexpr int ToolBarHeight = 29;
-const QString NoBoard = QStringLiteral("Не задан размер печатной платы!");
-const QString PngFilter = QStringLiteral("Изображения PNG (*.png)");
+constexpr char NoBoard[] = QT_TRANSLATE_NOOP("lee::TMainForm", "Не задан размер печатной платы!");
+constexpr char PngFilter[] = QT_TRANSLATE_NOOP("lee::TMainForm", "Изображения PNG (*.png)");
 
 } // namespace
 
 TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   InitResources();
-  setWindowTitle(ApplicationTitle);
+  Texts = new TTexts(this);
+  Texts->Bind([this] { setWindowTitle(ShownTitle()); });
   setFont(TimesNewRoman(16));
   PlaceWindow(this, QRect(1034, 101, 645, 431));
 
@@ -84,6 +86,10 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   StatsLabel = new QLabel(StatusBar1);
   StatusBar1->addPermanentWidget(StatsLabel);
   new TWaveHover(Image1, StatusBar1);
+  Texts->OnChange([this] {
+    if (!StatsLabel->text().isEmpty())
+      StatsLabel->setText(RunReportText(LastReport));
+  });
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   History->SetStateObserver([this](bool CanUndo, bool CanRedo) {
@@ -94,13 +100,16 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
 }
 
 void TMainForm::CreateActions() {
-  NewFile = new QAction(QStringLiteral("Новый"), this);
+  NewFile = new QAction(this);
+  Texts->Bind([this] { NewFile->setText(tr("Новый")); });
   NewFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewFile, &QAction::triggered, this, &TMainForm::NewFileClick);
-  OpenFile = new QAction(QStringLiteral("Открыть..."), this);
+  OpenFile = new QAction(this);
+  Texts->Bind([this] { OpenFile->setText(tr("Открыть...")); });
   OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OpenFile, &QAction::triggered, this, &TMainForm::OpenFileClick);
-  SaveFile = new QAction(QStringLiteral("Сохранить как..."), this);
+  SaveFile = new QAction(this);
+  Texts->Bind([this] { SaveFile->setText(tr("Сохранить как...")); });
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
   ExportItem = new QAction(QStringLiteral("Экспорт..."), this);
@@ -111,28 +120,34 @@ void TMainForm::CreateActions() {
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(WorksheetItem, &QAction::triggered, this,
           [this] { Plata ? WorksheetClick(*this) : ShowError(NoBoard); });
-  LabItem = new QAction(QStringLiteral("Лаборатория трассировки..."), this);
+  LabItem = new QAction(this);
+  Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this,
           [this] { lab::ShowLabWindow(this, [this] { return BoardCodes(); }); });
 
-  UndoItem = new QAction(QStringLiteral("Отменить"), this);
+  UndoItem = new QAction(this);
+  Texts->Bind([this] { UndoItem->setText(tr("Отменить")); });
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
-  RedoItem = new QAction(QStringLiteral("Повторить"), this);
+  RedoItem = new QAction(this);
+  Texts->Bind([this] { RedoItem->setText(tr("Повторить")); });
   RedoItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
-  ObstaclesItem = new QAction(QStringLiteral("Препятствия"), this);
+  ObstaclesItem = new QAction(this);
+  Texts->Bind([this] { ObstaclesItem->setText(tr("Препятствия")); });
   ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   ObstaclesItem->setCheckable(true);
 
-  ShowWaveItem = new QAction(QStringLiteral("Показать волну"), this);
+  ShowWaveItem = new QAction(this);
+  Texts->Bind([this] { ShowWaveItem->setText(tr("Показать волну")); });
   ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ShowWaveItem->setCheckable(true);
   connect(ShowWaveItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowWaveItem, &QAction::setChecked);
-  ReplayItem = new QAction(QStringLiteral("Воспроизвести волну"), this);
+  ReplayItem = new QAction(this);
+  Texts->Bind([this] { ReplayItem->setText(tr("Воспроизвести волну")); });
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
   ExerciseItem = new QAction(QStringLiteral("Упражнение"), this);
@@ -146,21 +161,26 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateMenus() {
-  File1 = menuBar()->addMenu(QStringLiteral("Файл"));
+  File1 = menuBar()->addMenu(QString());
+  Texts->Bind([this] { File1->setTitle(tr("Файл")); });
   File1->addActions({NewFile, OpenFile, SaveFile});
   File1->addSeparator();
   File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
-  EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
+  EditMenu1 = menuBar()->addMenu(QString());
+  Texts->Bind([this] { EditMenu1->setTitle(tr("Правка")); });
   EditMenu1->addActions({UndoItem, RedoItem});
   EditMenu1->addSeparator();
   EditMenu1->addAction(ObstaclesItem);
-  ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
+  ViewMenu1 = menuBar()->addMenu(QString());
+  Texts->Bind([this] { ViewMenu1->setTitle(tr("Вид")); });
   ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
   ViewMenu1->addAction(ExerciseItem);
   AddViewActions(ViewMenu1);
+  ViewMenu1->addSeparator();
+  AddLanguageMenu(ViewMenu1, Texts);
 }
 
 void TMainForm::CreateToolBar() {
@@ -173,11 +193,11 @@ void TMainForm::CreateToolBar() {
   ToolBar1->toggleViewAction()->setVisible(false);
   // A picture-only tool button whose hint goes to the status bar, with no pop-up tip; with a
   // Switch, the button and that menu item are one switch.
-  const auto AddButton = [this](const char *Picture, const QString &Hint, QAction *Switch) {
+  const auto AddButton = [this](const char *Picture, const char *Hint, QAction *Switch) {
     auto *Button = new QToolButton(ToolBar1);
     Button->setIcon(QIcon(QString::fromLatin1(Picture)));
     Button->setAutoRaise(true);
-    Button->setStatusTip(Hint);
+    Texts->Bind([Button, Hint] { Button->setStatusTip(tr(Hint)); });
     ToolBar1->addWidget(Button);
     if (Switch) {
       Button->setCheckable(true);
@@ -186,12 +206,14 @@ void TMainForm::CreateToolBar() {
     }
     return Button;
   };
-  ButtonRun = AddButton(":/run.xpm", QStringLiteral("Запустить трасировку"), nullptr);
+  ButtonRun = AddButton(":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
-  ButtonObstacles = AddButton(":/wall.xpm", QStringLiteral("Рисовать препятствия"), ObstaclesItem);
-  ButtonWave = AddButton(":/wave.xpm", QStringLiteral("Показать волну"), ShowWaveItem);
-  SpeedSlider = Replay->MakeSpeedSlider(
-      ToolBar1, QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
+  ButtonObstacles = AddButton(":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
+  ButtonWave = AddButton(":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
+  SpeedSlider = Replay->MakeSpeedSlider(ToolBar1, QString());
+  Texts->Bind([this] {
+    SpeedSlider->setStatusTip(tr("Скорость воспроизведения волны: проходов в секунду"));
+  });
   ToolBar1->addWidget(SpeedSlider);
 }
 
@@ -280,19 +302,18 @@ void TMainForm::FollowPictureSize() {
 }
 
 void TMainForm::OpenFileClick() {
-  const QString Name =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть"), QString(), PngFilter);
+  const QString Name = QFileDialog::getOpenFileName(this, tr("Открыть"), QString(), tr(PngFilter));
   if (!Name.isEmpty())
     OpenBoard(Name);
 }
 
 void TMainForm::SaveFileClick() {
   if (!Plata) {
-    ShowError(NoBoard);
+    ShowError(tr(NoBoard));
     return;
   }
-  QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить как"),
-                                              QStringLiteral("плата.png"), PngFilter);
+  QString Name =
+      QFileDialog::getSaveFileName(this, tr("Сохранить как"), tr("плата.png"), tr(PngFilter));
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().isEmpty())
@@ -386,7 +407,7 @@ void TMainForm::RedoClick() {
 
 void TMainForm::ButtonRunClick() {
   if (!Plata) {
-    ShowError(NoBoard);
+    ShowError(tr(NoBoard));
     return;
   }
   // The Run, its track or its erased points, is one step of the history.
@@ -395,7 +416,7 @@ void TMainForm::ButtonRunClick() {
   const TRunOutcome Outcome = RunRouting(*Plata);
   ShowRun(Outcome);
   if (!Outcome.Routed) {
-    ShowError(QStringLiteral("Ошибка! Данные точки не соеденить."));
+    ShowError(tr("Ошибка! Данные точки не соеденить."));
     ErasePoints(*Plata, Outcome);
   }
   EndStep();
@@ -403,9 +424,9 @@ void TMainForm::ButtonRunClick() {
 
 void TMainForm::ShowRun(const TRunOutcome &Outcome) {
   TWaveModel Wave(Outcome.Read, Cells, Plata->Track);
-  StatsLabel->setText(
-      RunReportText(ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
-                              Outcome.Found.Ends, Outcome.Milliseconds)));
+  LastReport = ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
+                         Outcome.Found.Ends, Outcome.Milliseconds);
+  StatsLabel->setText(RunReportText(LastReport));
   Shortest = Outcome.Routed
                  ? ShortestPathCells(Outcome.Read, Plata->Track.front(), Plata->Track.back())
                  : std::vector<TPoint>();

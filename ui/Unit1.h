@@ -25,6 +25,7 @@ namespace lee {
 
 class TExercisePanel;
 class TImage;
+class TTexts;
 
 // The current board and its grid object: none until the first New.
 extern std::unique_ptr<TPlata> Plata;
@@ -141,6 +142,9 @@ private:
   void ShowShortest();
 
   QWidget *ScrollContents;
+  TTexts *Texts;
+  // The last Run's figures, which the status bar shows again in a new language.
+  TRunReport LastReport;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;

@@ -4,6 +4,7 @@
 #include "routing/DinamArray1.h"
 #include "routing/StrToInt.h"
 #include "ui/Dialogs.h"
+#include "ui/Language.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -73,23 +74,30 @@ void Place(QWidget *w, int Left, int Top, int Width, int Height) {
 } // namespace
 
 TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
-  setWindowTitle(QStringLiteral("Новый файл"));
+  auto *Texts = new TTexts(this);
+  Texts->Bind([this] { setWindowTitle(tr("Новый файл")); });
   setFont(TimesNewRoman(16));
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setFixedSize(338, 137);
   PlaceWindow(this, QRect(489, 408, 338, 137));
 
-  Label1 = new QLabel(QStringLiteral("Ширина"), this);
+  Label1 = new QLabel(this);
   Label1->setFont(TimesNewRoman(19));
   Label1->move(16, 24);
-  Label1->adjustSize();
+  Texts->Bind([this] {
+    Label1->setText(tr("Ширина"));
+    Label1->adjustSize();
+  });
   Edit1 = new QLineEdit(QStringLiteral("2"), this);
   Place(Edit1, 94, 22, 121, 27);
-  Label2 = new QLabel(QStringLiteral("Длина"), this);
+  Label2 = new QLabel(this);
   Label2->setFont(TimesNewRoman(19));
   Label2->move(32, 56);
-  Label2->adjustSize();
+  Texts->Bind([this] {
+    Label2->setText(tr("Длина"));
+    Label2->adjustSize();
+  });
   Edit2 = new QLineEdit(QStringLiteral("3"), this);
   Place(Edit2, 94, 54, 121, 27);
   BitBtn1 =
@@ -109,13 +117,13 @@ int TNewForm::ShowModal() { return exec() == QDialog::Accepted ? mrOk : mrCancel
 void TNewForm::CheckSize() {
   const auto Refused = [](int Cm) { return !IsBoardCm(Cm); };
   if (Refused(StrToInt(Edit1->text().toStdString()))) {
-    ShowWarning(QStringLiteral("Размер печатной платы не должен превышать 15x15 см!"));
+    ShowWarning(tr("Размер печатной платы не должен превышать 15x15 см!"));
     ShowModal();
     CheckSize();
   }
   if (Refused(StrToInt(Edit2->text().toStdString()))) {
     // The second warning writes the Cyrillic letter in "15х15".
-    ShowWarning(QStringLiteral("Размер печатной платы не должен превышать 15х15 см!"));
+    ShowWarning(tr("Размер печатной платы не должен превышать 15х15 см!"));
     ShowModal();
     CheckSize();
   }

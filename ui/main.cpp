@@ -1,6 +1,7 @@
 // Program start: the application, its main window, the new-board dialog, the message loop.
 #include "routing/DinamArray1.h"
 #include "ui/Dialogs.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
@@ -9,6 +10,7 @@
 int main(int argc, char *argv[]) {
   QApplication Application(argc, argv);
   QApplication::setApplicationName(lee::ApplicationTitle);
+  lee::ApplyLanguage(lee::SettledLanguage());
   int Result = 0;
   {
     lee::TMainForm MainForm;

@@ -5,6 +5,7 @@
 #include "maze/Netlist.h"
 #include "ui/lab/LabDocument.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <vector>
@@ -26,17 +27,21 @@ bool ViaAt(const maze::Route &Path, const maze::Cell &C) {
 QString Occupant(const LabDocument &Document, const maze::Cell &C) {
   const int PinRow = Document.PinOwner(C);
   if (PinRow == maze::Board::SharedPin)
-    return QStringLiteral("вывод нескольких цепей");
+    return QCoreApplication::translate("lee::lab::Inspect", "вывод нескольких цепей");
   if (PinRow >= 0) {
     const maze::Net &N = Document.Net(PinRow).Net;
-    return QStringLiteral("вывод %1 цепи %2").arg(N.Pin1 == C ? 1 : 2).arg(N.Id);
+    return QCoreApplication::translate("lee::lab::Inspect", "вывод %1 цепи %2")
+        .arg(N.Pin1 == C ? 1 : 2)
+        .arg(N.Id);
   }
   const int RouteRow = Document.RouteOwner(C);
   if (RouteRow < 0)
     return {};
   const LabNet &N = Document.Net(RouteRow);
-  return ViaAt(N.Outcome.Path, C) ? QStringLiteral("переход трассы цепи %1").arg(N.Net.Id)
-                                  : QStringLiteral("трасса цепи %1").arg(N.Net.Id);
+  return ViaAt(N.Outcome.Path, C)
+             ? QCoreApplication::translate("lee::lab::Inspect", "переход трассы цепи %1")
+                   .arg(N.Net.Id)
+             : QCoreApplication::translate("lee::lab::Inspect", "трасса цепи %1").arg(N.Net.Id);
 }
 
 } // namespace
@@ -45,11 +50,15 @@ QString InspectCell(const LabDocument &Document, const maze::Cell &C,
                     const maze::SearchRecord *Record, std::size_t Shown) {
   const maze::Grid &G = Document.Grid();
   if (!G.Contains(C))
-    return QStringLiteral("Вне сетки");
+    return QCoreApplication::translate("lee::lab::Inspect", "Вне сетки");
   QStringList Parts;
-  Parts << QStringLiteral("Слой %1, x %2, y %3").arg(maze::FileLayer(C.Layer)).arg(C.X).arg(C.Y);
+  Parts << QCoreApplication::translate("lee::lab::Inspect", "Слой %1, x %2, y %3")
+               .arg(maze::FileLayer(C.Layer))
+               .arg(C.X)
+               .arg(C.Y);
   const std::int32_t Cost = G.Cost(C);
-  Parts << (Cost < 0 ? QStringLiteral("заблокирована") : QStringLiteral("стоимость %1").arg(Cost));
+  Parts << (Cost < 0 ? QCoreApplication::translate("lee::lab::Inspect", "заблокирована")
+                     : QCoreApplication::translate("lee::lab::Inspect", "стоимость %1").arg(Cost));
   if (const QString Who = Occupant(Document, C); !Who.isEmpty())
     Parts << Who;
   if (!Record)
@@ -63,19 +72,21 @@ QString InspectCell(const LabDocument &Document, const maze::Cell &C,
     if (G.Contains(S.At) && static_cast<std::uint32_t>(G.Index(S.At)) == Wanted)
       Labels[static_cast<int>(Record->PhaseOf(i))].push_back(QString::number(S.Label));
   }
-  const QString Names[2] = {QStringLiteral("основного поиска"),
-                            QStringLiteral("поиска с переносом через переходы")};
+  const QString Names[2] = {
+      QCoreApplication::translate("lee::lab::Inspect", "основного поиска"),
+      QCoreApplication::translate("lee::lab::Inspect", "поиска с переносом через переходы")};
   bool Any = false;
   for (int Phase = 0; Phase < 2; ++Phase) {
     if (Labels[Phase].empty())
       continue;
     Any = true;
     QStringList List(Labels[Phase].begin(), Labels[Phase].end());
-    Parts << (List.size() == 1 ? QStringLiteral("метка %1: %2") : QStringLiteral("метки %1: %2"))
+    Parts << (List.size() == 1 ? QCoreApplication::translate("lee::lab::Inspect", "метка %1: %2")
+                               : QCoreApplication::translate("lee::lab::Inspect", "метки %1: %2"))
                  .arg(Names[Phase], List.join(QStringLiteral(", ")));
   }
   if (!Any)
-    Parts << QStringLiteral("поиск сюда не дошёл");
+    Parts << QCoreApplication::translate("lee::lab::Inspect", "поиск сюда не дошёл");
   return Parts.join(QStringLiteral(" · "));
 }
 

@@ -5,6 +5,7 @@
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <QUndoCommand>
@@ -180,9 +181,12 @@ QString MessageOf(const QString &File, const std::exception &E) {
 
 // "1 состояния", "5 состояний": the genitive after "после".
 QString StatesAfter(std::size_t N) {
+  // The Russian form is chosen here; the translation picks its own by N.
   const std::size_t Last = N % 10, LastTwo = N % 100;
-  return QStringLiteral("%1 %2").arg(N).arg(
-      Last == 1 && LastTwo != 11 ? QStringLiteral("состояния") : QStringLiteral("состояний"));
+  const char *Words = Last == 1 && LastTwo != 11
+                          ? QT_TRANSLATE_N_NOOP("lee::lab::LabDocument", "%n состояния")
+                          : QT_TRANSLATE_N_NOOP("lee::lab::LabDocument", "%n состояний");
+  return QCoreApplication::translate("lee::lab::LabDocument", Words, nullptr, static_cast<int>(N));
 }
 
 // The run's line for the status bar: its figures, then what stopped it or cut its replays.
@@ -193,7 +197,7 @@ QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int
       Rank.Add(N.Outcome.Figures);
   QString Note = Lead + RoutingSummary(Rank, static_cast<int>(Run.Nets.size()));
   if (Run.Cancelled)
-    Note += QStringLiteral("; остановлено");
+    Note += QCoreApplication::translate("lee::lab::LabDocument", "; остановлено");
   QStringList Cut;
   std::size_t At = 0;
   for (const int Row : Recorded)
@@ -202,9 +206,12 @@ QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int
       At = R->Size();
     }
   if (Cut.size() == 1)
-    Note += QStringLiteral("; повтор поиска сети %1 обрезан после %2").arg(Cut[0], StatesAfter(At));
+    Note += QCoreApplication::translate("lee::lab::LabDocument",
+                                        "; повтор поиска сети %1 обрезан после %2")
+                .arg(Cut[0], StatesAfter(At));
   else if (Cut.size() > 1)
-    Note += QStringLiteral("; повторы поиска обрезаны после %1 у сетей %2")
+    Note += QCoreApplication::translate("lee::lab::LabDocument",
+                                        "; повторы поиска обрезаны после %1 у сетей %2")
                 .arg(StatesAfter(At), Cut.join(QStringLiteral(", ")));
   return Note;
 }
@@ -249,7 +256,7 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
   };
 
   if (Q.Reroute) {
-    Run.What = QStringLiteral("Перетрассировка");
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
     maze::RoutingResult R;
     for (const int Row : Was.Routed)
       R.Outcomes.push_back(Was.Nets[Row].Outcome);
@@ -263,7 +270,11 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
     const maze::RerouteReport Report = maze::RipUpAndReroute(G, Nets, R, RO);
     Run.Cancelled = Report.Cancelled;
     if (!Report.Kept) {
-      Run.Note = NoteOf(Run, QStringLiteral("перетрассировка не нашла лучшей трассировки: "), {});
+      Run.Note =
+          NoteOf(Run,
+                 QCoreApplication::translate("lee::lab::LabDocument",
+                                             "перетрассировка не нашла лучшей трассировки: "),
+                 {});
       return Run;
     }
     Run.RoutedOrder.clear();
@@ -293,17 +304,18 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
         Recorded.push_back(Row);
       }
     }
-    Run.Note = NoteOf(Run, QStringLiteral("перетрассировка: "), Recorded);
+    Run.Note = NoteOf(
+        Run, QCoreApplication::translate("lee::lab::LabDocument", "перетрассировка: "), Recorded);
     return Run;
   }
 
   if (Q.Rows.empty()) {
-    Run.What = QStringLiteral("Трассировать все");
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
     Run.RoutedOrder.clear();
     maze::RoutingResult R = maze::RouteAll(G, Nets, O);
     Take(R);
   } else {
-    Run.What = QStringLiteral("Трассировать выбранные");
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
     std::vector<int> Order;
     for (const int Row : Q.Rows)
       if (Row >= 0 && Row < N && Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
@@ -485,7 +497,8 @@ void LabDocument::NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via) {
   if (X < 1 || X > MaxSide || Y < 1 || Y > MaxSide || Bend < 0 || Bend > maze::MaxPenalty ||
       Via < 0 || Via > maze::MaxPenalty)
     return;
-  Replace(maze::Grid(X, Y, Bend, Via), {}, QStringLiteral("Новая сетка"));
+  Replace(maze::Grid(X, Y, Bend, Via), {},
+          QCoreApplication::translate("lee::lab::LabDocument", "Новая сетка"));
 }
 
 void LabDocument::Replace(maze::Grid G, std::vector<maze::Net> Nets, const QString &What) {
@@ -514,7 +527,8 @@ void LabDocument::SetPenalties(std::int32_t Bend, std::int32_t Via) {
   if (Bend < 0 || Bend > maze::MaxPenalty || Via < 0 || Via > maze::MaxPenalty ||
       (Bend == S->G.BendPenalty && Via == S->G.ViaPenalty))
     return;
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Штрафы"));
+  auto Cmd =
+      std::make_unique<Step>(this, QCoreApplication::translate("lee::lab::LabDocument", "Штрафы"));
   Cmd->Penalties = true;
   Cmd->OldBend = S->G.BendPenalty;
   Cmd->OldVia = S->G.ViaPenalty;
@@ -540,7 +554,8 @@ void LabDocument::Paint(int Layer, const std::vector<QPoint> &Cells, std::int32_
                         int Stroke) {
   if (Layer < 0 || Layer > 1 || Cost == 0 || Cost > maze::MaxCellCost)
     return;
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Рисование"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Рисование"));
   Cmd->Stroke = std::max(Stroke, -1);
   std::set<int> Rip;
   for (const QPoint &P : Cells) {
@@ -592,7 +607,8 @@ bool LabDocument::AddNet(const maze::Cell &Pin1, const maze::Cell &Pin2) {
   auto New = RippedUp(*S->N, Rip);
   const int Row = static_cast<int>(New->Nets.size());
   New->Nets.push_back({{Id, Pin1, Pin2}, NotTried(Row), nullptr});
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Новая сеть"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Новая сеть"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = std::move(New);
   Undo.push(Cmd.release());
@@ -617,7 +633,8 @@ void LabDocument::DeleteNets(std::vector<int> Rows) {
   for (int Row = 0; Row < static_cast<int>(New->Nets.size()); ++Row)
     if (New->Nets[Row].Outcome.Status == maze::NetStatus::PinTaken && !Taken[Row])
       New->Nets[Row].Outcome = NotTried(Row);
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Удалить сети"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Удалить сети"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = std::move(New);
   Undo.push(Cmd.release());
@@ -631,7 +648,8 @@ void LabDocument::MoveNet(int From, int To) {
   std::iota(Order.begin(), Order.end(), 0);
   Order.erase(Order.begin() + From);
   Order.insert(Order.begin() + To, From);
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Переместить сеть"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Переместить сеть"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = Reordered(*S->N, Order);
   Undo.push(Cmd.release());
@@ -645,7 +663,8 @@ void LabDocument::SortShortFirst() {
   });
   if (std::is_sorted(Order.begin(), Order.end()))
     return;
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Короткие сначала"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Короткие сначала"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = Reordered(*S->N, Order);
   Undo.push(Cmd.release());
@@ -668,7 +687,8 @@ void LabDocument::RipUp(std::vector<int> Rows) {
       Rip.insert(Row);
   if (Rip.empty())
     return;
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Снять трассы"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Снять трассы"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = RippedUp(*S->N, Rip);
   Undo.push(Cmd.release());
@@ -698,8 +718,9 @@ bool LabDocument::TakeRun(RoutingRun Run) {
     return false;
   if (SameRouting(*New, *S->N))
     return true;
-  auto Cmd =
-      std::make_unique<Step>(this, Run.What.isEmpty() ? QStringLiteral("Трассировка") : Run.What);
+  auto Cmd = std::make_unique<Step>(
+      this, Run.What.isEmpty() ? QCoreApplication::translate("lee::lab::LabDocument", "Трассировка")
+                               : Run.What);
   Cmd->OldNets = S->N;
   Cmd->NewNets = std::move(New);
   Undo.push(Cmd.release());
@@ -720,7 +741,8 @@ QString LabDocument::Open(const QString &GridFile, const QString &NetsFile) {
   } catch (const std::exception &E) {
     return MessageOf(Reading, E);
   }
-  Replace(std::move(G), std::move(Nets), QStringLiteral("Открыть"));
+  Replace(std::move(G), std::move(Nets),
+          QCoreApplication::translate("lee::lab::LabDocument", "Открыть"));
   return {};
 }
 
@@ -748,7 +770,8 @@ QString LabDocument::OpenRoutes(const QString &RoutesFile) {
   for (std::size_t i = 0; i < Blocks.size(); ++i) {
     const maze::NetCheck &Nc = Report.Nets[i];
     if (!Nc.Valid) {
-      NotLaid << QStringLiteral("%1:%2: трасса сети %3 не проложена: %4")
+      NotLaid << QCoreApplication::translate("lee::lab::LabDocument",
+                                             "%1:%2: трасса сети %3 не проложена: %4")
                      .arg(RoutesFile)
                      .arg(Nc.ReasonLine)
                      .arg(Nets[Nc.Net].Id)
@@ -764,7 +787,8 @@ QString LabDocument::OpenRoutes(const QString &RoutesFile) {
     O.Proved = false;
     New->Routed.push_back(Nc.Net);
   }
-  auto Cmd = std::make_unique<Step>(this, QStringLiteral("Открыть трассы"));
+  auto Cmd = std::make_unique<Step>(
+      this, QCoreApplication::translate("lee::lab::LabDocument", "Открыть трассы"));
   Cmd->OldNets = S->N;
   Cmd->NewNets = std::move(New);
   Undo.push(Cmd.release());
@@ -804,7 +828,8 @@ QString LabDocument::SaveRoutes(const QString &RoutesFile) const {
 }
 
 QString RoutingSummary(const maze::Ranking &Rank, int Nets) {
-  return QStringLiteral("трассировано %1 из %2, общая стоимость %3")
+  return QCoreApplication::translate("lee::lab::LabDocument",
+                                     "трассировано %1 из %2, общая стоимость %3")
       .arg(Rank.Routed)
       .arg(Nets)
       .arg(Rank.TotalCost);

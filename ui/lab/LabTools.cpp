@@ -5,6 +5,7 @@
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabDocument.h"
 
+#include <QCoreApplication>
 #include <QPoint>
 
 #include <cstdlib>
@@ -38,7 +39,10 @@ std::vector<QPoint> LineCells(QPoint From, QPoint To) {
 }
 
 QString CellName(const maze::Cell &C) {
-  return QStringLiteral("слой %1, x %2, y %3").arg(maze::FileLayer(C.Layer)).arg(C.X).arg(C.Y);
+  return QCoreApplication::translate("lee::lab::LabTools", "слой %1, x %2, y %3")
+      .arg(maze::FileLayer(C.Layer))
+      .arg(C.X)
+      .arg(C.Y);
 }
 
 } // namespace
@@ -68,7 +72,7 @@ void AddNetTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseBu
   if (Button == Qt::RightButton) {
     if (Pin1) {
       Pin1.reset();
-      View.Say(QStringLiteral("Новая цепь отменена"));
+      View.Say(QCoreApplication::translate("lee::lab::LabTools", "Новая цепь отменена"));
     }
     return;
   }
@@ -76,19 +80,24 @@ void AddNetTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseBu
     return;
   if (!Pin1) {
     Pin1 = C;
-    View.Say(QStringLiteral("Вывод 1: %1. Щёлкните второй вывод цепи").arg(CellName(C)));
+    View.Say(
+        QCoreApplication::translate("lee::lab::LabTools", "Вывод 1: %1. Щёлкните второй вывод цепи")
+            .arg(CellName(C)));
     return;
   }
   const maze::Cell First = *Pin1;
   Pin1.reset();
   if (First == C) {
-    View.Say(QStringLiteral("Выводы цепи должны быть в разных клетках"));
+    View.Say(QCoreApplication::translate("lee::lab::LabTools",
+                                         "Выводы цепи должны быть в разных клетках"));
     return;
   }
   if (View.Document.AddNet(First, C))
-    View.Say(QStringLiteral("Цепь добавлена: от %1 до %2").arg(CellName(First), CellName(C)));
+    View.Say(QCoreApplication::translate("lee::lab::LabTools", "Цепь добавлена: от %1 до %2")
+                 .arg(CellName(First), CellName(C)));
   else
-    View.Say(QStringLiteral("Цепь не добавлена: вывод уже занят другой цепью"));
+    View.Say(QCoreApplication::translate("lee::lab::LabTools",
+                                         "Цепь не добавлена: вывод уже занят другой цепью"));
 }
 
 void InspectTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) {

@@ -9,6 +9,7 @@
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabTools.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -89,7 +90,8 @@ void LabView::SetLayer(int Layer) {
   Layer_ = Layer;
   viewport()->update();
   emit LayerChanged(Layer_);
-  emit Message(QStringLiteral("Слой %1").arg(maze::FileLayer(Layer_)));
+  emit Message(
+      QCoreApplication::translate("lee::lab::LabView", "Слой %1").arg(maze::FileLayer(Layer_)));
 }
 
 // ---- Geometry ----
@@ -620,10 +622,12 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   UpdateCells(Changed);
   const maze::SearchPhase PhaseNow = R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : PhaseWas;
   if (PhaseNow != PhaseWas)
-    emit Message(PhaseNow == maze::SearchPhase::CarryThrough
-                     ? QStringLiteral("Поиск с переносом направления через переходы: метки "
-                                      "начинаются заново")
-                     : QStringLiteral("Основной поиск"));
+    emit Message(
+        PhaseNow == maze::SearchPhase::CarryThrough
+            ? QCoreApplication::translate("lee::lab::LabView",
+                                          "Поиск с переносом направления через переходы: метки "
+                                          "начинаются заново")
+            : QCoreApplication::translate("lee::lab::LabView", "Основной поиск"));
 }
 
 // ---- The palette ----

@@ -4,6 +4,7 @@
 
 #include "ui/Dialogs.h"
 #include "ui/DisplaySettings.h"
+#include "ui/Language.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
@@ -46,9 +47,12 @@ namespace lee::lab {
 
 namespace {
 
-const QString GridFilter = QStringLiteral("Сетки (*.grid *.txt);;Все файлы (*)");
-const QString NetsFilter = QStringLiteral("Списки цепей (*.nl *.nets *.txt);;Все файлы (*)");
-const QString RoutesFilter = QStringLiteral("Трассы (*.routes *.txt);;Все файлы (*)");
+constexpr char GridFilter[] =
+    QT_TRANSLATE_NOOP("lee::lab::LabWindow", "Сетки (*.grid *.txt);;Все файлы (*)");
+constexpr char NetsFilter[] =
+    QT_TRANSLATE_NOOP("lee::lab::LabWindow", "Списки цепей (*.nl *.nets *.txt);;Все файлы (*)");
+constexpr char RoutesFilter[] =
+    QT_TRANSLATE_NOOP("lee::lab::LabWindow", "Трассы (*.routes *.txt);;Все файлы (*)");
 
 // A run shorter than this shows no progress bar: it would only flash.
 constexpr int BlinkMs = 200;
@@ -65,7 +69,8 @@ LabWindow::LabWindow(QWidget *Parent)
     : QMainWindow(Parent), Doc(std::make_unique<LabDocument>()),
       Settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
                QStringLiteral("lab")) {
-  setWindowTitle(QStringLiteral("Лаборатория трассировки"));
+  Texts = new TTexts(this);
+  Texts->Bind([this] { setWindowTitle(tr("Лаборатория трассировки")); });
   resize(1280, 860);
 
   Job = new RoutingJob(this);
@@ -130,88 +135,93 @@ LabWindow::~LabWindow() {
 }
 
 void LabWindow::CreateActions() {
-  const auto Make = [this](const QString &Text, QKeySequence Key, auto Handler) {
-    auto *A = new QAction(Text, this);
+  const auto Make = [this](const char *Text, QKeySequence Key, auto Handler) {
+    auto *A = new QAction(this);
+    Texts->Bind([A, Text] { A->setText(tr(Text)); });
     if (!Key.isEmpty())
       A->setShortcut(Key);
     connect(A, &QAction::triggered, this, Handler);
     addAction(A);
     return A;
   };
-  NewGridItem = Make(QStringLiteral("Новая сетка..."), QKeySequence(Qt::CTRL | Qt::Key_N),
+  NewGridItem = Make(QT_TR_NOOP("Новая сетка..."), QKeySequence(Qt::CTRL | Qt::Key_N),
                      &LabWindow::NewGridClick);
   OpenItem =
-      Make(QStringLiteral("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), &LabWindow::OpenClick);
+      Make(QT_TR_NOOP("Открыть..."), QKeySequence(Qt::CTRL | Qt::Key_O), &LabWindow::OpenClick);
   OpenRoutesItem =
-      Make(QStringLiteral("Открыть трассы..."), QKeySequence(), &LabWindow::OpenRoutesClick);
+      Make(QT_TR_NOOP("Открыть трассы..."), QKeySequence(), &LabWindow::OpenRoutesClick);
   SaveRoutesItem =
-      Make(QStringLiteral("Сохранить трассы..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
+      Make(QT_TR_NOOP("Сохранить трассы..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S),
            &LabWindow::SaveRoutesClick);
-  SaveGridItem = Make(QStringLiteral("Сохранить сетку..."), QKeySequence(Qt::CTRL | Qt::Key_S),
+  SaveGridItem = Make(QT_TR_NOOP("Сохранить сетку..."), QKeySequence(Qt::CTRL | Qt::Key_S),
                       &LabWindow::SaveGridClick);
-  ExportItem = Make(QStringLiteral("Экспорт..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+  ExportItem = Make(QT_TR_NOOP("Экспорт..."), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
                     &LabWindow::ExportClick);
-  TakeBoardItem = Make(QStringLiteral("Взять плату из главного окна"), QKeySequence(),
-                       [this] { TakeMainBoard(); });
-  CloseItem = Make(QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
+  TakeBoardItem =
+      Make(QT_TR_NOOP("Взять плату из главного окна"), QKeySequence(), [this] { TakeMainBoard(); });
+  CloseItem = Make(QT_TR_NOOP("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
 
-  UndoItem = Make(QStringLiteral("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+  UndoItem = Make(QT_TR_NOOP("Отменить"), QKeySequence(Qt::CTRL | Qt::Key_Z),
                   [this] { Doc->History().undo(); });
-  RedoItem = Make(QStringLiteral("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y),
+  RedoItem = Make(QT_TR_NOOP("Повторить"), QKeySequence(Qt::CTRL | Qt::Key_Y),
                   [this] { Doc->History().redo(); });
   RedoItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  DeleteNetsItem = Make(QStringLiteral("Удалить цепи"), QKeySequence(Qt::Key_Delete),
+  DeleteNetsItem = Make(QT_TR_NOOP("Удалить цепи"), QKeySequence(Qt::Key_Delete),
                         [this] { Doc->DeleteNets(SelectedRows()); });
   ShortFirstItem =
-      Make(QStringLiteral("Короткие сначала"), QKeySequence(), [this] { Doc->SortShortFirst(); });
+      Make(QT_TR_NOOP("Короткие сначала"), QKeySequence(), [this] { Doc->SortShortFirst(); });
 
-  LayerItem = Make(QStringLiteral("Слой 2"), QKeySequence(Qt::Key_Tab), [] {});
+  LayerItem = new QAction(this);
+  LayerItem->setShortcut(QKeySequence(Qt::Key_Tab));
+  addAction(LayerItem);
   LayerItem->setCheckable(true);
-  connect(LayerItem, &QAction::toggled, this, [this](bool Second) {
+  const auto NameLayer = [this] {
+    LayerItem->setText(LayerItem->isChecked() ? tr("Слой 2") : tr("Слой 1"));
+  };
+  connect(LayerItem, &QAction::toggled, this, [this, NameLayer](bool Second) {
     View->SetLayer(Second ? 1 : 0);
-    LayerItem->setText(Second ? QStringLiteral("Слой 2") : QStringLiteral("Слой 1"));
+    NameLayer();
   });
-  LayerItem->setText(QStringLiteral("Слой 1"));
-  ZoomInItem = Make(QStringLiteral("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+  Texts->Bind(NameLayer);
+  ZoomInItem = Make(QT_TR_NOOP("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                     [this] { View->ZoomIn(); });
   ZoomInItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-  ZoomOutItem = Make(QStringLiteral("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+  ZoomOutItem = Make(QT_TR_NOOP("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      [this] { View->ZoomOut(); });
   // The main window's zoom keys: Ctrl+0 the actual size, Ctrl+9 all of the board.
-  FitItem = Make(QStringLiteral("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_9),
+  FitItem = Make(QT_TR_NOOP("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_9),
                  [this] { View->ZoomFit(); });
-  ActualSizeItem = Make(QStringLiteral("Исходный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
+  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
                         [this] { View->ZoomActual(); });
   PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
   addAction(PaletteItem);
-  ShowSearchItem =
-      Make(QStringLiteral("Показать поиск"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
+  ShowSearchItem = Make(QT_TR_NOOP("Показать поиск"), QKeySequence(Qt::CTRL | Qt::Key_E), [] {});
   ShowSearchItem->setCheckable(true);
-  ReplayItem = Make(QStringLiteral("Воспроизвести поиск"), QKeySequence(Qt::CTRL | Qt::Key_R),
+  ReplayItem = Make(QT_TR_NOOP("Воспроизвести поиск"), QKeySequence(Qt::CTRL | Qt::Key_R),
                     &LabWindow::ReplayClick);
   Shortest = new ShortestRoutes(*View, *Replay, this);
   ShortestItem = Shortest->Action;
   addAction(ShortestItem);
 
-  RouteAllItem = Make(QStringLiteral("Трассировать все"), QKeySequence(Qt::Key_F5),
+  RouteAllItem = Make(QT_TR_NOOP("Трассировать все"), QKeySequence(Qt::Key_F5),
                       [this] { StartRun({}, false); });
-  RouteSelectedItem = Make(QStringLiteral("Трассировать выбранные"), QKeySequence(Qt::Key_F6),
+  RouteSelectedItem = Make(QT_TR_NOOP("Трассировать выбранные"), QKeySequence(Qt::Key_F6),
                            [this] { StartRun(SelectedRows(), false); });
-  RipUpItem = Make(QStringLiteral("Снять выбранные трассы"), QKeySequence(),
+  RipUpItem = Make(QT_TR_NOOP("Снять выбранные трассы"), QKeySequence(),
                    [this] { Doc->RipUp(SelectedRows()); });
-  RerouteItem = Make(QStringLiteral("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
+  RerouteItem = Make(QT_TR_NOOP("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
                      [this] { StartRun({}, true); });
-  CompareItem = Make(QStringLiteral("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+  CompareItem = Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
                      [this] { ShowCompareWindow(*this); });
 
   auto *Tools = new QActionGroup(this);
-  BrushTool = Make(QStringLiteral("Кисть"), QKeySequence(Qt::Key_B),
+  BrushTool = Make(QT_TR_NOOP("Кисть"), QKeySequence(Qt::Key_B),
                    [this] { View->SetTool(LabToolKind::Brush); });
-  AddNetTool = Make(QStringLiteral("Новая цепь"), QKeySequence(Qt::Key_N),
+  AddNetTool = Make(QT_TR_NOOP("Новая цепь"), QKeySequence(Qt::Key_N),
                     [this] { View->SetTool(LabToolKind::AddNet); });
-  InspectTool = Make(QStringLiteral("Осмотр"), QKeySequence(Qt::Key_I),
+  InspectTool = Make(QT_TR_NOOP("Осмотр"), QKeySequence(Qt::Key_I),
                      [this] { View->SetTool(LabToolKind::Inspect); });
   for (QAction *A : {BrushTool, AddNetTool, InspectTool}) {
     A->setCheckable(true);
@@ -220,12 +230,12 @@ void LabWindow::CreateActions() {
   BrushTool->setChecked(true);
 
   auto *Brushes = new QActionGroup(this);
-  FreeBrush = Make(QStringLiteral("Свободная клетка"), QKeySequence(Qt::Key_1),
+  FreeBrush = Make(QT_TR_NOOP("Свободная клетка"), QKeySequence(Qt::Key_1),
                    [this] { ChooseBrush(maze::MinCellCost); });
-  DearBrush = Make(QStringLiteral("Дорогая клетка"), QKeySequence(),
+  DearBrush = Make(QT_TR_NOOP("Дорогая клетка"), QKeySequence(),
                    [this] { ChooseBrush(DearCost->value()); });
   BlockedBrush =
-      Make(QStringLiteral("Препятствие"), QKeySequence(Qt::Key_0), [this] { ChooseBrush(-1); });
+      Make(QT_TR_NOOP("Препятствие"), QKeySequence(Qt::Key_0), [this] { ChooseBrush(-1); });
   for (QAction *A : {FreeBrush, DearBrush, BlockedBrush}) {
     A->setCheckable(true);
     Brushes->addAction(A);
@@ -241,7 +251,8 @@ void LabWindow::CreateActions() {
 }
 
 void LabWindow::CreateMenus() {
-  FileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
+  FileMenu = menuBar()->addMenu(QString());
+  Texts->Bind([this] { FileMenu->setTitle(tr("Файл")); });
   FileMenu->addActions({NewGridItem, OpenItem, OpenRoutesItem});
   FileMenu->addSeparator();
   FileMenu->addActions({SaveGridItem, SaveRoutesItem});
@@ -250,11 +261,13 @@ void LabWindow::CreateMenus() {
   FileMenu->addAction(TakeBoardItem);
   FileMenu->addSeparator();
   FileMenu->addAction(CloseItem);
-  EditMenu = menuBar()->addMenu(QStringLiteral("Правка"));
+  EditMenu = menuBar()->addMenu(QString());
+  Texts->Bind([this] { EditMenu->setTitle(tr("Правка")); });
   EditMenu->addActions({UndoItem, RedoItem});
   EditMenu->addSeparator();
   EditMenu->addActions({DeleteNetsItem, ShortFirstItem});
-  ViewMenu = menuBar()->addMenu(QStringLiteral("Вид"));
+  ViewMenu = menuBar()->addMenu(QString());
+  Texts->Bind([this] { ViewMenu->setTitle(tr("Вид")); });
   ViewMenu->addAction(LayerItem);
   ViewMenu->addSeparator();
   ViewMenu->addActions({ZoomInItem, ZoomOutItem, ActualSizeItem, FitItem});
@@ -263,11 +276,15 @@ void LabWindow::CreateMenus() {
   ViewMenu->addSeparator();
   ViewMenu->addActions({ShowSearchItem, ReplayItem});
   ViewMenu->addAction(ShortestItem);
-  RouteMenu = menuBar()->addMenu(QStringLiteral("Трассировка"));
+  ViewMenu->addSeparator();
+  AddLanguageMenu(ViewMenu, Texts);
+  RouteMenu = menuBar()->addMenu(QString());
+  Texts->Bind([this] { RouteMenu->setTitle(tr("Трассировка")); });
   RouteMenu->addActions({RouteAllItem, RouteSelectedItem, RipUpItem, RerouteItem});
   RouteMenu->addSeparator();
   RouteMenu->addAction(CompareItem);
-  ToolsMenu = menuBar()->addMenu(QStringLiteral("Инструменты"));
+  ToolsMenu = menuBar()->addMenu(QString());
+  Texts->Bind([this] { ToolsMenu->setTitle(tr("Инструменты")); });
   ToolsMenu->addActions({BrushTool, AddNetTool, InspectTool});
   ToolsMenu->addSeparator();
   ToolsMenu->addActions({FreeBrush, DearBrush, BlockedBrush});
@@ -275,14 +292,15 @@ void LabWindow::CreateMenus() {
 
 void LabWindow::CreateToolBar() {
   // Two rows: what edits the board, then what routes it and shows its searches.
-  const auto MakeBar = [this](const QString &Name, const char *Id) {
-    QToolBar *B = addToolBar(Name);
+  const auto MakeBar = [this](const char *Name, const char *Id) {
+    QToolBar *B = addToolBar(QString());
+    Texts->Bind([B, Name] { B->setWindowTitle(tr(Name)); });
     B->setObjectName(QString::fromLatin1(Id));
     B->setMovable(false);
     B->toggleViewAction()->setVisible(false);
     return B;
   };
-  QToolBar *Bar = MakeBar(QStringLiteral("Правка"), "LabEdit");
+  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "LabEdit");
   Bar->addAction(LayerItem);
   Bar->addSeparator();
   Bar->addActions({BrushTool, AddNetTool, InspectTool});
@@ -291,7 +309,7 @@ void LabWindow::CreateToolBar() {
   DearCost = new QSpinBox(Bar);
   DearCost->setRange(2, 9);
   DearCost->setValue(5);
-  DearCost->setToolTip(QStringLiteral("Цена дорогой клетки"));
+  Texts->Bind([this] { DearCost->setToolTip(tr("Цена дорогой клетки")); });
   connect(DearCost, &QSpinBox::valueChanged, this, [this](int Cost) {
     if (DearBrush->isChecked())
       ChooseBrush(Cost);
@@ -299,14 +317,16 @@ void LabWindow::CreateToolBar() {
   Bar->addWidget(DearCost);
   Bar->addAction(BlockedBrush);
   addToolBarBreak();
-  Bar = MakeBar(QStringLiteral("Трассировка"), "LabRoute");
+  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "LabRoute");
   RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
   Bar->addAction(RouteAllItem);
   Bar->addAction(CompareItem);
   Bar->addSeparator();
 
-  const auto Penalty = [this, Bar](const QString &Label) {
-    Bar->addWidget(new QLabel(Label, Bar));
+  const auto Penalty = [this, Bar](const char *Label) {
+    auto *L = new QLabel(Bar);
+    Texts->Bind([L, Label] { L->setText(tr(Label)); });
+    Bar->addWidget(L);
     auto *Box = new QSpinBox(Bar);
     Box->setRange(0, maze::MaxPenalty);
     Box->setGroupSeparatorShown(true);
@@ -314,8 +334,8 @@ void LabWindow::CreateToolBar() {
     Bar->addWidget(Box);
     return Box;
   };
-  BendBox = Penalty(QStringLiteral(" Изгиб: "));
-  ViaBox = Penalty(QStringLiteral(" Переход: "));
+  BendBox = Penalty(QT_TR_NOOP(" Изгиб: "));
+  ViaBox = Penalty(QT_TR_NOOP(" Переход: "));
   const auto SetPenalties = [this] {
     const maze::Grid &G = Doc->Grid();
     if (G.BendPenalty != BendBox->value() || G.ViaPenalty != ViaBox->value())
@@ -327,10 +347,16 @@ void LabWindow::CreateToolBar() {
   connect(ViaBox, &QSpinBox::valueChanged, this, SetPenalties);
   Bar->addSeparator();
 
-  Bar->addWidget(new QLabel(QStringLiteral(" Поиск: "), Bar));
+  auto *SearchLabel = new QLabel(Bar);
+  Texts->Bind([SearchLabel] { SearchLabel->setText(tr(" Поиск: ")); });
+  Bar->addWidget(SearchLabel);
   SearchBox = new QComboBox(Bar);
   for (int A = 0; A < SearchCount; ++A)
     SearchBox->addItem(SearchTitle(static_cast<maze::Algorithm>(A)));
+  Texts->OnChange([this] {
+    for (int I = 0; I < SearchBox->count(); ++I)
+      SearchBox->setItemText(I, SearchTitle(static_cast<maze::Algorithm>(I)));
+  });
   connect(SearchBox, &QComboBox::currentIndexChanged, this, [this](int I) {
     Doc->SetSearch(static_cast<maze::Algorithm>(I));
     Settings.setValue(QStringLiteral("search"),
@@ -340,15 +366,19 @@ void LabWindow::CreateToolBar() {
   Bar->addSeparator();
 
   Bar->addAction(ReplayItem);
-  SpeedSlider = Replay->MakeSpeedSlider(Bar, QStringLiteral("Скорость воспроизведения поиска"));
-  SpeedSlider->setToolTip(SpeedSlider->statusTip());
+  SpeedSlider = Replay->MakeSpeedSlider(Bar, QString());
+  Texts->Bind([this] {
+    SpeedSlider->setStatusTip(tr("Скорость воспроизведения поиска"));
+    SpeedSlider->setToolTip(SpeedSlider->statusTip());
+  });
   connect(SpeedSlider, &QSlider::valueChanged, this,
           [this](int Speed) { Settings.setValue(QStringLiteral("speed"), Speed); });
   Bar->addWidget(SpeedSlider);
 }
 
 void LabWindow::CreateNetsDock() {
-  NetsDock = new QDockWidget(QStringLiteral("Цепи"), this);
+  NetsDock = new QDockWidget(this);
+  Texts->Bind([this] { NetsDock->setWindowTitle(tr("Цепи")); });
   NetsDock->setObjectName(QStringLiteral("NetsDock"));
   NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *Box = new QWidget(NetsDock);
@@ -387,8 +417,10 @@ void LabWindow::CreateNetsDock() {
   Summary->setWordWrap(true);
   Column->addWidget(Summary);
 
-  const auto Button = [Box](QAction *A) {
-    auto *B = new QPushButton(A->text(), Box);
+  const auto Button = [this, Box](QAction *A) {
+    auto *B = new QPushButton(Box);
+    // After the actions' own bindings, which come first.
+    Texts->Bind([A, B] { B->setText(A->text()); });
     connect(B, &QPushButton::clicked, A, &QAction::trigger);
     return B;
   };
@@ -416,6 +448,7 @@ void LabWindow::CreateNetsDock() {
   const auto ShowSummary = [this] { Summary->setText(RoutingSummary(*Doc)); };
   connect(Doc.get(), &LabDocument::NetsChanged, this, ShowSummary);
   connect(Doc.get(), &LabDocument::GridReset, this, ShowSummary);
+  Texts->OnChange(ShowSummary);
 }
 
 void LabWindow::CreateStatusBar() {
@@ -425,7 +458,8 @@ void LabWindow::CreateStatusBar() {
   Progress->setFixedWidth(220);
   Progress->setTextVisible(true);
   Progress->hide();
-  CancelButton = new QPushButton(QStringLiteral("Отмена"), Bar);
+  CancelButton = new QPushButton(Bar);
+  Texts->Bind([this] { CancelButton->setText(tr("Отмена")); });
   CancelButton->hide();
   connect(CancelButton, &QPushButton::clicked, Job, &RoutingJob::Cancel);
   Bar->addPermanentWidget(RunLabel);
@@ -545,13 +579,12 @@ void LabWindow::NewGridClick() {
                Dialog.Via->value());
   GridFile.clear();
   View->ZoomFit();
-  statusBar()->showMessage(
-      QStringLiteral("Новая сетка %1 x %2").arg(Doc->Grid().X).arg(Doc->Grid().Y));
+  statusBar()->showMessage(tr("Новая сетка %1 x %2").arg(Doc->Grid().X).arg(Doc->Grid().Y));
 }
 
 void LabWindow::OpenClick() {
   const QString Name =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть сетку"), Folder(), GridFilter);
+      QFileDialog::getOpenFileName(this, tr("Открыть сетку"), Folder(), tr(GridFilter));
   if (!Name.isEmpty())
     OpenGrid(Name);
 }
@@ -560,8 +593,8 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   if (NetsFile.isEmpty())
     NetsFile = NetlistBeside(Grid);
   if (NetsFile.isEmpty()) {
-    NetsFile = QFileDialog::getOpenFileName(this, QStringLiteral("Открыть список цепей"),
-                                            QFileInfo(Grid).absolutePath(), NetsFilter);
+    NetsFile = QFileDialog::getOpenFileName(this, tr("Открыть список цепей"),
+                                            QFileInfo(Grid).absolutePath(), tr(NetsFilter));
     if (NetsFile.isEmpty())
       return false;
   }
@@ -573,8 +606,8 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   GridFile = Grid;
   RememberFolder(Grid);
   View->ZoomFit();
-  const QString Shown = QStringLiteral("Открыты %1 и %2")
-                            .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
+  const QString Shown =
+      tr("Открыты %1 и %2").arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
   statusBar()->showMessage(Shown);
   if (const QString Routes = RoutesBeside(Grid); !Routes.isEmpty())
     OpenRoutes(Routes);
@@ -584,7 +617,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
 void LabWindow::OpenRoutesClick() {
   const QString Start = GridFile.isEmpty() ? Folder() : QFileInfo(GridFile).absolutePath();
   const QString Name =
-      QFileDialog::getOpenFileName(this, QStringLiteral("Открыть трассы"), Start, RoutesFilter);
+      QFileDialog::getOpenFileName(this, tr("Открыть трассы"), Start, tr(RoutesFilter));
   if (!Name.isEmpty())
     OpenRoutes(Name);
 }
@@ -598,18 +631,18 @@ bool LabWindow::OpenRoutes(const QString &RoutesFile) {
     return false;
   }
   RememberFolder(RoutesFile);
-  statusBar()->showMessage(QStringLiteral("Открыты трассы %1: %2")
-                               .arg(QFileInfo(RoutesFile).fileName(), RoutingSummary(*Doc)));
+  statusBar()->showMessage(
+      tr("Открыты трассы %1: %2").arg(QFileInfo(RoutesFile).fileName(), RoutingSummary(*Doc)));
   if (!Error.isEmpty())
-    ShowWarning(QStringLiteral("Не проложены трассы:\n") + Error);
+    ShowWarning(tr("Не проложены трассы:\n") + Error);
   return true;
 }
 
 void LabWindow::SaveRoutesClick() {
-  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.routes"))
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.routes"))
                                            : Beside(GridFile, QStringLiteral("routes"));
   const QString Name =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить трассы"), Start, RoutesFilter);
+      QFileDialog::getSaveFileName(this, tr("Сохранить трассы"), Start, tr(RoutesFilter));
   if (!Name.isEmpty())
     SaveRoutes(Name);
 }
@@ -621,16 +654,14 @@ bool LabWindow::SaveRoutes(const QString &RoutesFile) {
     return false;
   }
   RememberFolder(RoutesFile);
-  statusBar()->showMessage(
-      QStringLiteral("Трассы сохранены в %1").arg(QFileInfo(RoutesFile).fileName()));
+  statusBar()->showMessage(tr("Трассы сохранены в %1").arg(QFileInfo(RoutesFile).fileName()));
   return true;
 }
 
 void LabWindow::SaveGridClick() {
-  const QString Start =
-      GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.grid")) : GridFile;
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.grid")) : GridFile;
   const QString Name =
-      QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить сетку"), Start, GridFilter);
+      QFileDialog::getSaveFileName(this, tr("Сохранить сетку"), Start, tr(GridFilter));
   if (!Name.isEmpty())
     SaveGrid(Name);
 }
@@ -644,7 +675,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   }
   GridFile = Grid;
   RememberFolder(Grid);
-  statusBar()->showMessage(QStringLiteral("Сетка сохранена в %1, цепи в %2")
+  statusBar()->showMessage(tr("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
   return true;
 }
@@ -652,15 +683,15 @@ bool LabWindow::SaveGrid(const QString &Grid) {
 bool LabWindow::TakeMainBoard() {
   const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
   if (!Codes) {
-    ShowError(QStringLiteral("Не задан размер печатной платы!"));
+    ShowError(tr("Не задан размер печатной платы!"));
     return false;
   }
   ImportedBoard B = ImportBoard(*Codes, BendBox->value(), ViaBox->value());
   const int Count = static_cast<int>(B.Nets.size());
-  Doc->Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("Плата из главного окна"));
+  Doc->Replace(std::move(B.G), std::move(B.Nets), tr("Плата из главного окна"));
   GridFile.clear();
   View->ZoomFit();
-  statusBar()->showMessage(QStringLiteral("Плата из главного окна: %1 x %2, цепей: %3")
+  statusBar()->showMessage(tr("Плата из главного окна: %1 x %2, цепей: %3")
                                .arg(Doc->Grid().X)
                                .arg(Doc->Grid().Y)
                                .arg(Count));
@@ -684,7 +715,7 @@ void LabWindow::StartRun(std::vector<int> Rows, bool Reroute) {
   Progress->setFormat(QString());
   CancelButton->setEnabled(true);
   RunLabel->clear();
-  statusBar()->showMessage(QStringLiteral("Трассировка..."));
+  statusBar()->showMessage(tr("Трассировка..."));
   UpdateActions();
   // The bar and its Cancel appear only when the run outlasts a blink.
   QTimer::singleShot(BlinkMs, this, [this] {
@@ -702,13 +733,12 @@ void LabWindow::ShowProgress(const maze::RoutingProgress &P) {
     Progress->setRange(0, std::max(P.Nets, 1));
     Progress->setValue(std::min(P.Net, std::max(P.Nets, 1)));
     Progress->setFormat(P.Phase == maze::RoutingPhase::NetByNet
-                            ? QStringLiteral("цепь %v из %m")
-                            : QStringLiteral("уточнение %1: цепь %v из %m").arg(P.Iteration));
+                            ? tr("цепь %v из %m")
+                            : tr("уточнение %1: цепь %v из %m").arg(P.Iteration));
     break;
   case maze::RoutingPhase::Negotiation:
     Progress->setRange(0, 0);
-    Progress->setFormat(
-        QStringLiteral("согласование %1, общих клеток %2").arg(P.Iteration).arg(P.SharedCells));
+    Progress->setFormat(tr("согласование %1, общих клеток %2").arg(P.Iteration).arg(P.SharedCells));
     break;
   }
 }
@@ -728,13 +758,11 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
   const bool Cancelled = Run.Cancelled;
   const QString Note = Run.Note;
   if (!Doc->TakeRun(std::move(Run))) {
-    statusBar()->showMessage(
-        QStringLiteral("Сетка изменилась во время трассировки: результат отброшен"));
+    statusBar()->showMessage(tr("Сетка изменилась во время трассировки: результат отброшен"));
   } else {
     // The run's note holds its figures and what stopped it or cut its replays.
     RunLabel->setText(Note);
-    statusBar()->showMessage(
-        (Cancelled ? QStringLiteral("Трассировка прервана: ") : QStringLiteral("Готово: ")) + Note);
+    statusBar()->showMessage((Cancelled ? tr("Трассировка прервана: ") : tr("Готово: ")) + Note);
   }
   UpdateActions();
   emit RoutingEnded();
@@ -750,7 +778,7 @@ void LabWindow::ReplayClick() {
   Replay->Replay();
   const maze::SearchRecord &Held = *Replayed();
   if (Held.Cut())
-    statusBar()->showMessage(QStringLiteral("Повтор поиска цепи %1 обрезан; записано состояний: %2")
+    statusBar()->showMessage(tr("Повтор поиска цепи %1 обрезан; записано состояний: %2")
                                  .arg(Doc->Net(Rows.front()).Net.Id)
                                  .arg(Held.Size()));
 }

@@ -27,8 +27,9 @@ class QSpinBox;
 class QTableView;
 
 namespace lee {
+class TTexts;
 class TWaveReplay;
-}
+} // namespace lee
 
 namespace lee::lab {
 
@@ -176,6 +177,7 @@ private:
   void RememberFolder(const QString &File);
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
+  TTexts *Texts = nullptr;
   std::vector<int> KnownIds;    // the NetIDs at the last change of the nets, sorted
   std::vector<int> SelectedIds; // the NetIDs selected, sorted
   bool Resetting = false;       // the nets model is starting afresh

@@ -4,6 +4,7 @@
 #include "maze/CourseFiles.h"
 #include "ui/lab/LabDocument.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QStringList>
 
@@ -14,7 +15,10 @@ namespace lee::lab {
 namespace {
 
 QString CellText(const maze::Cell &C) {
-  return QStringLiteral("(%1, %2) слой %3").arg(C.X).arg(C.Y).arg(maze::FileLayer(C.Layer));
+  return QCoreApplication::translate("lee::lab::NetsModel", "(%1, %2) слой %3")
+      .arg(C.X)
+      .arg(C.Y)
+      .arg(maze::FileLayer(C.Layer));
 }
 
 std::vector<int> RowsOf(const QMimeData *Data) {
@@ -40,15 +44,16 @@ QString PinsText(const maze::Net &N) {
 QString StatusText(const maze::NetOutcome &O) {
   switch (O.Status) {
   case maze::NetStatus::Routed:
-    return QStringLiteral("трассирована");
+    return QCoreApplication::translate("lee::lab::NetsModel", "трассирована");
   case maze::NetStatus::PinTaken:
-    return QStringLiteral("нет пути: вывод занят другой сетью");
+    return QCoreApplication::translate("lee::lab::NetsModel", "нет пути: вывод занят другой сетью");
   case maze::NetStatus::WalledOff:
-    return QStringLiteral("нет пути: выводы отрезаны друг от друга");
+    return QCoreApplication::translate("lee::lab::NetsModel",
+                                       "нет пути: выводы отрезаны друг от друга");
   case maze::NetStatus::NotTried:
     break;
   }
-  return QStringLiteral("не трассирована");
+  return QCoreApplication::translate("lee::lab::NetsModel", "не трассирована");
 }
 
 NetsModel::NetsModel(LabDocument &Doc, QObject *Parent) : QAbstractTableModel(Parent), Doc(Doc) {
@@ -116,19 +121,19 @@ QVariant NetsModel::headerData(int Section, Qt::Orientation Orientation, int Rol
   case IdColumn:
     return QStringLiteral("NetID");
   case PinsColumn:
-    return QStringLiteral("Выводы");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Выводы");
   case StatusColumn:
-    return QStringLiteral("Состояние");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Состояние");
   case CostColumn:
-    return QStringLiteral("Стоимость");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Стоимость");
   case LengthColumn:
-    return QStringLiteral("Длина");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Длина");
   case BendsColumn:
-    return QStringLiteral("Изгибы");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Изгибы");
   case ViasColumn:
-    return QStringLiteral("Переходы");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Переходы");
   case ExpandedColumn:
-    return QStringLiteral("Раскрыто");
+    return QCoreApplication::translate("lee::lab::NetsModel", "Раскрыто");
   default:
     return {};
   }
@@ -202,8 +207,9 @@ bool NetsModel::MoveRowsBefore(std::vector<int> Rows, int Before) {
   Final.insert(Final.begin() + First, Rows.begin(), Rows.end());
   if (Final == Order)
     return false;
-  Doc.History().beginMacro(Rows.size() == 1 ? QStringLiteral("Переместить сеть")
-                                            : QStringLiteral("Переместить сети"));
+  Doc.History().beginMacro(
+      Rows.size() == 1 ? QCoreApplication::translate("lee::lab::NetsModel", "Переместить сеть")
+                       : QCoreApplication::translate("lee::lab::NetsModel", "Переместить сети"));
   // Row by row from the top, the net that belongs there is brought up; the rows above it stay.
   for (int k = 0; k < N; ++k) {
     if (Order[k] == Final[k])

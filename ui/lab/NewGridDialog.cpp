@@ -2,9 +2,11 @@
 #include "ui/lab/NewGridDialog.h"
 
 #include "maze/Grid.h"
+#include "ui/Language.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -25,22 +27,29 @@ QSpinBox *Box(QWidget *Parent, int Min, int Max, int Value) {
 } // namespace
 
 NewGridDialog::NewGridDialog(QWidget *Parent) : QDialog(Parent) {
-  setWindowTitle(QStringLiteral("Новая сетка"));
+  auto *Texts = new TTexts(this);
+  Texts->Bind([this] { setWindowTitle(tr("Новая сетка")); });
   SizeX = Box(this, 1, MaxSide, 40);
   SizeY = Box(this, 1, MaxSide, 30);
   Bend = Box(this, 0, maze::MaxPenalty, 0);
   Via = Box(this, 0, maze::MaxPenalty, 0);
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   Buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+  Texts->Bind([this] { Buttons->button(QDialogButtonBox::Cancel)->setText(tr("Отмена")); });
   connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto *Form = new QFormLayout(this);
-  Form->addRow(QStringLiteral("X (клеток):"), SizeX);
-  Form->addRow(QStringLiteral("Y (клеток):"), SizeY);
-  Form->addRow(QStringLiteral("Штраф за изгиб:"), Bend);
-  Form->addRow(QStringLiteral("Штраф за переход между слоями:"), Via);
+  const auto Row = [this, Form, Texts](const char *Label, QSpinBox *Box) {
+    auto *L = new QLabel(this);
+    L->setBuddy(Box);
+    Texts->Bind([L, Label] { L->setText(tr(Label)); });
+    Form->addRow(L, Box);
+  };
+  Row(QT_TR_NOOP("X (клеток):"), SizeX);
+  Row(QT_TR_NOOP("Y (клеток):"), SizeY);
+  Row(QT_TR_NOOP("Штраф за изгиб:"), Bend);
+  Row(QT_TR_NOOP("Штраф за переход между слоями:"), Via);
   Form->addRow(Buttons);
 }
 

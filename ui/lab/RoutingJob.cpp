@@ -1,6 +1,7 @@
 // The worker thread of a routing run and the GUI thread's view of it.
 #include "ui/lab/RoutingJob.h"
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <exception>
@@ -46,7 +47,8 @@ bool RoutingJob::Start(std::function<RoutingRun()> Work) {
     try {
       Run = Work();
     } catch (const std::bad_alloc &) {
-      Error = QStringLiteral("Не хватило памяти для трассировки.");
+      Error =
+          QCoreApplication::translate("lee::lab::RoutingJob", "Не хватило памяти для трассировки.");
     } catch (const std::exception &E) {
       Error = QString::fromStdString(E.what());
     }

@@ -1,8 +1,9 @@
-// The lab's Russian names of the four searches, in maze::Algorithm's order.
+// The lab's names of the four searches, in maze::Algorithm's order, in the windows' language.
 #pragma once
 
 #include "maze/Search.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace lee::lab {
@@ -12,11 +13,11 @@ constexpr int SearchCount = 4;
 inline QString SearchTitle(maze::Algorithm A) {
   switch (A) {
   case maze::Algorithm::Lee:
-    return QStringLiteral("Ли");
+    return QCoreApplication::translate("lee::lab::LabWindow", "Ли");
   case maze::Algorithm::Hadlock:
-    return QStringLiteral("Хэдлок");
+    return QCoreApplication::translate("lee::lab::LabWindow", "Хэдлок");
   case maze::Algorithm::Dijkstra:
-    return QStringLiteral("Дейкстра");
+    return QCoreApplication::translate("lee::lab::LabWindow", "Дейкстра");
   case maze::Algorithm::AStar:
     break;
   }

@@ -1,0 +1,290 @@
+// The windows' language: the choice at start, the "Язык" menu, English texts everywhere, the way
+// back.
+#include "mainform.h"
+#include "ui/Language.h"
+#include "ui/RunReport.h"
+#include "ui/lab/LabWindow.h"
+#include "ui/lab/NetsModel.h"
+#include "ui/lab/NewGridDialog.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStatusBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace lee::test {
+namespace {
+
+// Every text an object shows in the properties a window's widgets and actions have.
+constexpr const char *TextProperties[] = {
+    "windowTitle",    "toolTip",        "statusTip",        "whatsThis",
+    "text",           "title",          "iconText",         "placeholderText",
+    "prefix",         "suffix",         "specialValueText", "format",
+    "windowIconText", "accessibleName",
+};
+
+// Each text Window shows, with where it is, in a fixed order: its widgets' and actions' texts,
+// the menus reached from its menu bar, combo box items and item views' headers and cells.
+QStringList TextsOf(QWidget *Window) {
+  QStringList Texts;
+  std::set<QObject *> Seen;
+  const auto Add = [&](QObject *O) {
+    if (!O || !Seen.insert(O).second)
+      return;
+    const QString Where = QString::fromLatin1(O->metaObject()->className()) + QLatin1Char(' ') +
+                          O->objectName() + QStringLiteral(": ");
+    for (const char *Name : TextProperties) {
+      const QVariant V = O->property(Name);
+      if (V.typeId() == QMetaType::QString && !V.toString().isEmpty())
+        Texts << Where + QString::fromLatin1(Name) + QStringLiteral(" = ") + V.toString();
+    }
+    if (auto *Box = qobject_cast<QComboBox *>(O))
+      for (int I = 0; I < Box->count(); ++I)
+        Texts << Where + QStringLiteral("item = ") + Box->itemText(I);
+    if (auto *View = qobject_cast<QAbstractItemView *>(O); View && View->model()) {
+      const QAbstractItemModel *M = View->model();
+      for (int C = 0; C < M->columnCount(); ++C)
+        Texts << Where + QStringLiteral("header = ") + M->headerData(C, Qt::Horizontal).toString();
+      for (int R = 0; R < M->rowCount(); ++R)
+        for (int C = 0; C < M->columnCount(); ++C)
+          Texts << Where + QStringLiteral("cell = ") + M->index(R, C).data().toString();
+    }
+  };
+  const std::function<void(QMenu *)> AddMenu = [&](QMenu *Menu) {
+    Add(Menu);
+    for (QAction *A : Menu->actions()) {
+      Add(A);
+      if (A->menu())
+        AddMenu(A->menu());
+    }
+  };
+  Add(Window);
+  if (auto *Main = qobject_cast<QMainWindow *>(Window))
+    for (QAction *A : Main->menuBar()->actions()) {
+      Add(A);
+      if (A->menu())
+        AddMenu(A->menu());
+    }
+  for (QObject *O : Window->findChildren<QObject *>())
+    if (qobject_cast<QWidget *>(O) || qobject_cast<QAction *>(O))
+      Add(O);
+  return Texts;
+}
+
+// Texts one a line, as a failed comparison shows them.
+std::string Lines(const QStringList &Texts) { return Texts.join(QLatin1Char('\n')).toStdString(); }
+
+// The texts among Texts with a Cyrillic letter, one a line.
+std::string Cyrillic(const QStringList &Texts) {
+  static const QRegularExpression Letter(QStringLiteral("\\p{Cyrillic}"));
+  return Lines(Texts.filter(Letter));
+}
+
+QAction *LanguageItem(QMenu *ViewMenu, TLanguage Language) {
+  const QString Text =
+      Language == TLanguage::English ? QStringLiteral("English") : QStringLiteral("Russian");
+  for (QAction *A : ViewMenu->actions())
+    if (A->menu())
+      for (QAction *Item : A->menu()->actions())
+        if (Item->text() == Text ||
+            (Language == TLanguage::Russian && Item->text() == QStringLiteral("Русский")))
+          return Item;
+  return nullptr;
+}
+
+QString SavedLanguage() {
+  return QSettings(QStringLiteral("lee-wave"), QCoreApplication::applicationName())
+      .value(QLatin1String(LanguageKey))
+      .toString();
+}
+
+class LanguageTest : public MainFormTest {
+protected:
+  void SetUp() override {
+    // The chosen language is kept in a settings folder of the test's own, never the user's.
+    static QTemporaryDir Folder;
+    ASSERT_TRUE(Folder.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
+    QSettings(QStringLiteral("lee-wave"), QCoreApplication::applicationName()).clear();
+    MainFormTest::SetUp();
+  }
+  void TearDown() override {
+    ApplyLanguage(TLanguage::Russian);
+    MainFormTest::TearDown();
+  }
+  // The lab window, opened from the main window's menu.
+  lab::LabWindow *OpenLab() {
+    Form->LabItem->trigger();
+    auto *Lab = Form->findChild<lab::LabWindow *>();
+    EXPECT_NE(Lab, nullptr);
+    return Lab;
+  }
+};
+
+TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
+  // A board with a Run's track and two points more, and the lab holding it as one net.
+  New("2", "3");
+  ClickCell(Qt::LeftButton, 1, 1);
+  ClickCell(Qt::RightButton, 4, 6);
+  Run();
+  ASSERT_FALSE(Form->StatsLabel->text().isEmpty());
+  ClickCell(Qt::LeftButton, 7, 0);
+  ClickCell(Qt::RightButton, 7, 11);
+  lab::LabWindow *Lab = OpenLab();
+  ASSERT_NE(Lab, nullptr);
+  ASSERT_TRUE(Lab->TakeMainBoard());
+  ASSERT_EQ(Lab->Document().NetCount(), 1);
+
+  const QStringList Main = TextsOf(Form.get()), InLab = TextsOf(Lab);
+  EXPECT_NE(Cyrillic(Main), "");
+  EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Язык")));
+  EXPECT_EQ(CurrentLanguage(), TLanguage::Russian);
+
+  QAction *English = LanguageItem(Form->ViewMenu1, TLanguage::English);
+  ASSERT_NE(English, nullptr);
+  EXPECT_FALSE(English->isChecked());
+  English->trigger();
+  EXPECT_EQ(CurrentLanguage(), TLanguage::English);
+  EXPECT_EQ(SavedLanguage(), QStringLiteral("en"));
+
+  const QStringList MainEnglish = TextsOf(Form.get()), LabEnglish = TextsOf(Lab);
+  EXPECT_EQ(Cyrillic(MainEnglish), "");
+  EXPECT_EQ(Cyrillic(LabEnglish), "");
+  EXPECT_EQ(MainEnglish.size(), Main.size());
+  EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lee's wave algorithm"));
+  EXPECT_EQ(Form->File1->title(), QStringLiteral("File"));
+  EXPECT_EQ(Form->NewFile->text(), QStringLiteral("New"));
+  EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("New file"));
+  EXPECT_EQ(Lab->windowTitle(), QStringLiteral("Routing lab"));
+  EXPECT_EQ(Lab->RouteAllButton->text(), QStringLiteral("Route all"));
+  EXPECT_EQ(Lab->Nets->headerData(lab::NetsModel::StatusColumn, Qt::Horizontal).toString(),
+            QStringLiteral("Status"));
+  // The Run's figures in English numbers and words: "Track: 5 cells · ...".
+  EXPECT_TRUE(Form->StatsLabel->text().startsWith(QStringLiteral("Track: ")))
+      << Form->StatsLabel->text().toStdString();
+  // Both windows' menus say which language is on.
+  EXPECT_TRUE(English->isChecked());
+  QAction *LabEnglishItem = LanguageItem(Lab->ViewMenu, TLanguage::English);
+  ASSERT_NE(LabEnglishItem, nullptr);
+  EXPECT_TRUE(LabEnglishItem->isChecked());
+
+  // Back to Russian from the lab's menu: every text as it was, letter for letter.
+  QAction *Russian = LanguageItem(Lab->ViewMenu, TLanguage::Russian);
+  ASSERT_NE(Russian, nullptr);
+  EXPECT_EQ(Russian->text(), QStringLiteral("Russian"));
+  Russian->trigger();
+  EXPECT_EQ(CurrentLanguage(), TLanguage::Russian);
+  EXPECT_EQ(SavedLanguage(), QStringLiteral("ru"));
+  EXPECT_EQ(Lines(TextsOf(Form.get())), Lines(Main));
+  EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
+}
+
+TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
+  lab::LabWindow *Lab = OpenLab();
+  ASSERT_NE(Lab, nullptr);
+  QStringList Russian, English, Again;
+  OnModal<lab::NewGridDialog>([&](lab::NewGridDialog *D) {
+    Russian = TextsOf(D);
+    ApplyLanguage(TLanguage::English);
+    English = TextsOf(D);
+    ApplyLanguage(TLanguage::Russian);
+    Again = TextsOf(D);
+    D->reject();
+  });
+  Lab->NewGridItem->trigger();
+  EXPECT_NE(Cyrillic(Russian), "");
+  EXPECT_EQ(Cyrillic(English), "");
+  EXPECT_TRUE(English.contains(QStringLiteral("QLabel : text = Bend penalty:"))) << Lines(English);
+  EXPECT_EQ(Lines(Again), Lines(Russian));
+
+  // A dialog made while English is on starts in English; so do the message boxes.
+  ApplyLanguage(TLanguage::English);
+  OnModal<lab::NewGridDialog>([&](lab::NewGridDialog *D) {
+    English = TextsOf(D);
+    D->reject();
+  });
+  Lab->NewGridItem->trigger();
+  EXPECT_EQ(Cyrillic(English), "");
+  EXPECT_TRUE(English.contains(QStringLiteral("QPushButton : text = Cancel")));
+  SeenBox Seen;
+  AnswerBox(Seen);
+  Form->SaveFile->trigger();
+  EXPECT_EQ(Seen.Text, QStringLiteral("The circuit board size is not set!"));
+  SeenBox Failed;
+  New("2", "3");
+  Run(&Failed);
+  EXPECT_EQ(Failed.Text, QStringLiteral("Error! These points cannot be connected."));
+  EXPECT_EQ(Form->StatsLabel->text(), QStringLiteral("No start point"));
+}
+
+TEST_F(LanguageTest, ANewWindowStartsInTheCurrentLanguage) {
+  ApplyLanguage(TLanguage::English);
+  TMainForm Other;
+  EXPECT_EQ(Cyrillic(TextsOf(&Other)), "");
+  QAction *English = LanguageItem(Other.ViewMenu1, TLanguage::English);
+  ASSERT_NE(English, nullptr);
+  EXPECT_TRUE(English->isChecked());
+}
+
+TEST_F(LanguageTest, TheSavedChoiceWinsAtTheNextStart) {
+  EXPECT_EQ(SettledLanguage(), StartLanguage(QLocale::system(), QString()));
+  ChooseLanguage(TLanguage::English);
+  EXPECT_EQ(SettledLanguage(), TLanguage::English);
+  ChooseLanguage(TLanguage::Russian);
+  EXPECT_EQ(SettledLanguage(), TLanguage::Russian);
+}
+
+TEST(RunReportLanguage, EnglishWordsAndNumbers) {
+  ApplyLanguage(TLanguage::English);
+  EXPECT_EQ(CellCount(1), QStringLiteral("1 cell"));
+  EXPECT_EQ(CellCount(21), QStringLiteral("21 cells"));
+  EXPECT_EQ(CellCount(3), QStringLiteral("3 cells"));
+  EXPECT_EQ(RunReportText({.TrackCells = 2, .WaveCells = 11, .Passes = 3, .Milliseconds = 1.5}),
+            QStringLiteral("Track: 2 cells · wave: 11 cells · passes: 3 · 1.5 ms"));
+  ApplyLanguage(TLanguage::Russian);
+  EXPECT_EQ(CellCount(21), QStringLiteral("21 клетка"));
+  EXPECT_EQ(RunReportText({.TrackCells = 2, .WaveCells = 11, .Passes = 3, .Milliseconds = 1.5}),
+            QStringLiteral("Трасса: 2 клетки · волна: 11 клеток · проходов: 3 · 1,5 мс"));
+}
+
+struct StartCase {
+  const char *System;
+  const char *Saved;
+  TLanguage Expected;
+};
+
+class StartLanguageTest : public ::testing::TestWithParam<StartCase> {};
+
+TEST_P(StartLanguageTest, SavedChoiceOrTheSystemsLanguage) {
+  const StartCase &C = GetParam();
+  EXPECT_EQ(StartLanguage(QLocale(QString::fromLatin1(C.System)), QString::fromLatin1(C.Saved)),
+            C.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartLanguageTest,
+                         ::testing::Values(StartCase{"en_US", "", TLanguage::English},
+                                           StartCase{"en_GB", "", TLanguage::English},
+                                           StartCase{"ru_RU", "", TLanguage::Russian},
+                                           StartCase{"de_DE", "", TLanguage::Russian},
+                                           StartCase{"C", "", TLanguage::Russian},
+                                           StartCase{"en_US", "ru", TLanguage::Russian},
+                                           StartCase{"fr_FR", "en", TLanguage::English},
+                                           StartCase{"en_US", "klingon", TLanguage::English},
+                                           StartCase{"ru_RU", "EN", TLanguage::Russian}));
+
+} // namespace
+} // namespace lee::test

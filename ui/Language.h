@@ -1,0 +1,60 @@
+// The windows' language: Russian (the source texts) or English, its choice, switch and memory.
+#pragma once
+
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QMenu;
+class QWidget;
+
+namespace lee {
+
+enum class TLanguage { Russian, English };
+
+// The settings key the chosen language is kept under, as "ru" or "en".
+inline constexpr char LanguageKey[] = "language";
+
+// "ru" or "en".
+QString LanguageCode(TLanguage Language);
+
+// The language a start takes: the one Saved names ("ru" or "en") when it names one, otherwise
+// English on an English system and Russian on any other.
+TLanguage StartLanguage(const QLocale &System, const QString &Saved);
+// StartLanguage for this system and what the settings hold.
+TLanguage SettledLanguage();
+
+// Makes Language the windows' language: lee-wave's translation (none for Russian, the source) and
+// Qt's own for its standard buttons; every open window has retranslated its texts on return.
+void ApplyLanguage(TLanguage Language);
+// ApplyLanguage, and Language is kept in the settings for the next start.
+void ChooseLanguage(TLanguage Language);
+TLanguage CurrentLanguage();
+// The locale the windows write numbers in: Russian or English, as the language.
+QLocale UiLocale();
+
+// The texts of one window that follow the language: each binding is run again whenever the window
+// hears that the language changed. Made as a child of that window.
+class TTexts : public QObject {
+public:
+  explicit TTexts(QWidget *Window);
+  // Runs Set now and again after every change of language.
+  void Bind(std::function<void()> Set);
+  // Runs Set after every change of language only: for texts that show what happened last.
+  void OnChange(std::function<void()> Set);
+
+protected:
+  bool event(QEvent *Event) override;
+
+private:
+  std::vector<std::function<void()>> Bindings;
+};
+
+// Adds to Menu the submenu "Язык" with the exclusive items "Русский" and "English", which choose
+// the language; its check follows the language, whichever window chose it.
+QMenu *AddLanguageMenu(QMenu *Menu, TTexts *Texts);
+
+} // namespace lee
