@@ -1,4 +1,6 @@
 // Runs the window and dialog tests inside one application object.
+#include "settings.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,8 @@ void Filter(QtMsgType Type, const QMessageLogContext &Context, const QString &Me
 
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
+  // Boards opened and windows closed leave recent files and places in settings: not the user's.
+  const lee::test::TemporarySettings Settings;
   Previous = qInstallMessageHandler(Filter);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

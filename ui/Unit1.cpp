@@ -5,8 +5,11 @@
 #include "routing/Stroke.h"
 #include "ui/BoardFile.h"
 #include "ui/Dialogs.h"
+#include "ui/HelpMenu.h"
 #include "ui/Image.h"
+#include "ui/RecentFiles.h"
 #include "ui/Unit2.h"
+#include "ui/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
 
@@ -119,6 +122,7 @@ void TMainForm::CreateActions() {
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QStringLiteral("Файл"));
   File1->addActions({NewFile, OpenFile, SaveFile});
+  AddRecentMenu(File1, SaveFile, RecentBoards, [this](const QString &File) { OpenBoard(File); });
   File1->addSeparator();
   File1->addAction(LabItem);
   EditMenu1 = menuBar()->addMenu(QStringLiteral("Правка"));
@@ -127,6 +131,7 @@ void TMainForm::CreateMenus() {
   EditMenu1->addAction(ObstaclesItem);
   ViewMenu1 = menuBar()->addMenu(QStringLiteral("Вид"));
   ViewMenu1->addActions({ShowWaveItem, ReplayItem});
+  AddHelpMenu(this, HelpWave);
 }
 
 void TMainForm::CreateToolBar() {
@@ -154,11 +159,13 @@ void TMainForm::CreateToolBar() {
   };
   ButtonRun = AddButton(":/run.xpm", QStringLiteral("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
+  AddButtonKey(this, ButtonRun, QKeySequence(Qt::Key_F5));
   ButtonObstacles = AddButton(":/wall.xpm", QStringLiteral("Рисовать препятствия"), ObstaclesItem);
   ButtonWave = AddButton(":/wave.xpm", QStringLiteral("Показать волну"), ShowWaveItem);
   SpeedSlider = Replay->MakeSpeedSlider(
       ToolBar1, QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
   ToolBar1->addWidget(SpeedSlider);
+  NameToolButtons(ToolBar1);
 }
 
 void TMainForm::CreateBoardView() {
@@ -267,8 +274,10 @@ void TMainForm::SaveFileClick() {
 
 bool TMainForm::SaveBoard(const QString &FileName) {
   const QString Error = WriteBoardFile(FileName, Image1->Picture().Image());
-  if (Error.isEmpty())
+  if (Error.isEmpty()) {
+    AddRecentFile(RecentBoards, FileName);
     return true;
+  }
   ShowError(Error);
   return false;
 }
@@ -283,6 +292,7 @@ bool TMainForm::OpenBoard(const QString &FileName) {
   Image1->Picture().DrawImage(BoardRect(Plata->CellsX, Plata->CellsY), File.Picture);
   SetLength(Cells, Plata->CellsX, Plata->CellsY);
   EndStep();
+  AddRecentFile(RecentBoards, FileName);
   return true;
 }
 

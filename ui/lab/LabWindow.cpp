@@ -3,7 +3,10 @@
 #include "ui/lab/LabWindow.h"
 
 #include "ui/Dialogs.h"
+#include "ui/HelpMenu.h"
+#include "ui/RecentFiles.h"
 #include "ui/WaveReplay.h"
+#include "ui/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
@@ -225,6 +228,7 @@ void LabWindow::CreateActions() {
 void LabWindow::CreateMenus() {
   FileMenu = menuBar()->addMenu(QStringLiteral("Файл"));
   FileMenu->addActions({NewGridItem, OpenItem, OpenRoutesItem});
+  AddRecentMenu(FileMenu, nullptr, RecentGrids, [this](const QString &File) { OpenGrid(File); });
   FileMenu->addSeparator();
   FileMenu->addActions({SaveGridItem, SaveRoutesItem});
   FileMenu->addSeparator();
@@ -247,6 +251,7 @@ void LabWindow::CreateMenus() {
   ToolsMenu->addActions({BrushTool, AddNetTool, InspectTool});
   ToolsMenu->addSeparator();
   ToolsMenu->addActions({FreeBrush, DearBrush, BlockedBrush});
+  AddHelpMenu(this, HelpLab);
 }
 
 void LabWindow::CreateToolBar() {
@@ -320,6 +325,7 @@ void LabWindow::CreateToolBar() {
   connect(SpeedSlider, &QSlider::valueChanged, this,
           [this](int Speed) { Settings.setValue(QStringLiteral("speed"), Speed); });
   Bar->addWidget(SpeedSlider);
+  NameToolButtons(this);
 }
 
 void LabWindow::CreateNetsDock() {
@@ -547,6 +553,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   }
   GridFile = Grid;
   RememberFolder(Grid);
+  AddRecentFile(RecentGrids, Grid);
   View->ZoomFit();
   const QString Shown = QStringLiteral("Открыты %1 и %2")
                             .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
@@ -619,6 +626,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   }
   GridFile = Grid;
   RememberFolder(Grid);
+  AddRecentFile(RecentGrids, Grid);
   statusBar()->showMessage(QStringLiteral("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
   return true;
@@ -774,8 +782,10 @@ void LabWindow::closeEvent(QCloseEvent *Event) {
 }
 
 LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
-  if (!OpenLab)
+  if (!OpenLab) {
     OpenLab = new LabWindow(Parent);
+    RememberGeometry(OpenLab, LabWindowGeometry);
+  }
   OpenLab->MainBoard = std::move(MainBoard);
   OpenLab->show();
   OpenLab->raise();

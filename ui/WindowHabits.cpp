@@ -1,0 +1,61 @@
+// Window places kept in QSettings, accessible names of tool buttons, and keys for buttons.
+#include "ui/WindowHabits.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QSettings>
+#include <QToolButton>
+#include <QWidget>
+
+namespace lee {
+
+namespace {
+
+// Saves its window's place when the window closes or hides (which it does before it goes).
+class TGeometryKeeper : public QObject {
+public:
+  TGeometryKeeper(QWidget *Window, QString Key) : QObject(Window), Key(std::move(Key)) {
+    Window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject *Watched, QEvent *Event) override {
+    if (Event->type() == QEvent::Close || Event->type() == QEvent::Hide)
+      QSettings().setValue(Key, static_cast<QWidget *>(Watched)->saveGeometry());
+    return false;
+  }
+
+private:
+  QString Key;
+};
+
+} // namespace
+
+void RememberGeometry(QWidget *Window, const QString &Key) {
+  const QByteArray Saved = QSettings().value(Key).toByteArray();
+  if (!Saved.isEmpty())
+    Window->restoreGeometry(Saved);
+  new TGeometryKeeper(Window, Key);
+}
+
+void NameToolButtons(QWidget *Root) {
+  for (QToolButton *Button : Root->findChildren<QToolButton *>()) {
+    if (Button->text().isEmpty())
+      Button->setText(Button->statusTip().isEmpty() ? Button->toolTip() : Button->statusTip());
+    Button->setAccessibleName(Button->text());
+    if (QAction *A = Button->defaultAction())
+      QObject::connect(A, &QAction::changed, Button,
+                       [Button] { Button->setAccessibleName(Button->text()); });
+  }
+}
+
+QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key) {
+  auto *A = new QAction(Button->statusTip(), Window);
+  A->setShortcut(Key);
+  QObject::connect(A, &QAction::triggered, Button, &QAbstractButton::click);
+  Window->addAction(A);
+  return A;
+}
+
+} // namespace lee
