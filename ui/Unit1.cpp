@@ -165,7 +165,7 @@ void TMainForm::CreateToolBar() {
   SpeedSlider = Replay->MakeSpeedSlider(
       ToolBar1, QStringLiteral("Скорость воспроизведения волны: проходов в секунду"));
   ToolBar1->addWidget(SpeedSlider);
-  NameToolButtons(ToolBar1);
+  NameToolButtons(this);
 }
 
 void TMainForm::CreateBoardView() {

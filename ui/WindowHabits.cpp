@@ -12,6 +12,8 @@ namespace lee {
 
 namespace {
 
+const QString MoreItems = QStringLiteral("Другие команды");
+
 // Saves its window's place when the window closes or hides (which it does before it goes).
 class TGeometryKeeper : public QObject {
 public:
@@ -43,6 +45,9 @@ void NameToolButtons(QWidget *Root) {
   for (QToolButton *Button : Root->findChildren<QToolButton *>()) {
     if (Button->text().isEmpty())
       Button->setText(Button->statusTip().isEmpty() ? Button->toolTip() : Button->statusTip());
+    // The buttons Qt adds to a bar too narrow for its items say only that more is behind them.
+    if (Button->text().isEmpty())
+      Button->setText(MoreItems);
     Button->setAccessibleName(Button->text());
     if (QAction *A = Button->defaultAction())
       QObject::connect(A, &QAction::changed, Button,

@@ -20,7 +20,8 @@ inline const QString LabWindowGeometry = QStringLiteral("geometry/lab");
 void RememberGeometry(QWidget *Window, const QString &Key);
 
 // Gives every tool button under Root an accessible name equal to its text; a button showing only
-// its picture takes its status hint as its text first. Names follow their actions' changes.
+// its picture takes its status hint as its text first, and a bar's extension button "Другие
+// команды". Names follow their actions' changes.
 void NameToolButtons(QWidget *Root);
 
 // A window-wide shortcut Key that clicks Button, for a button that has no menu item.
