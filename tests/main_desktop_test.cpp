@@ -185,13 +185,19 @@ void ExpectKeyboardReach(QWidget *Window) {
   EXPECT_FALSE(Buttons.isEmpty());
   for (QToolButton *B : Buttons) {
     EXPECT_FALSE(B->accessibleName().isEmpty()) << B->objectName().toStdString();
-    EXPECT_EQ(B->accessibleName(), B->text());
+    if (!B->text().isEmpty() || B->statusTip().isEmpty()) {
+      EXPECT_EQ(B->accessibleName(),
+                B->text().isEmpty() ? QStringLiteral("Другие команды") : B->text());
+    } else {
+      EXPECT_EQ(B->accessibleName(), B->statusTip()) << "a picture-only button is its hint";
+    }
   }
 }
 
 TEST_F(DesktopTest, EveryCommandOfBothWindowsIsWithinTheKeyboardsReach) {
   ExpectKeyboardReach(Form.get());
   EXPECT_EQ(Form->ButtonRun->accessibleName(), QStringLiteral("Запустить трасировку"));
+  EXPECT_TRUE(Form->ButtonRun->text().isEmpty()) << "the buttons show their pictures only";
   // The main window's buttons: Run by F5, the two switches by their menu items.
   EXPECT_NE(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку")), nullptr);
   EXPECT_EQ(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку"))->shortcut(),

@@ -41,17 +41,25 @@ void RememberGeometry(QWidget *Window, const QString &Key) {
   new TGeometryKeeper(Window, Key);
 }
 
+namespace {
+
+// A picture-only button keeps its empty caption; its status hint is what it is called.
+QString NameOf(const QToolButton *Button) {
+  if (!Button->text().isEmpty())
+    return Button->text();
+  if (!Button->statusTip().isEmpty())
+    return Button->statusTip();
+  return Button->toolTip().isEmpty() ? MoreItems : Button->toolTip();
+}
+
+} // namespace
+
 void NameToolButtons(QWidget *Root) {
   for (QToolButton *Button : Root->findChildren<QToolButton *>()) {
-    if (Button->text().isEmpty())
-      Button->setText(Button->statusTip().isEmpty() ? Button->toolTip() : Button->statusTip());
-    // The buttons Qt adds to a bar too narrow for its items say only that more is behind them.
-    if (Button->text().isEmpty())
-      Button->setText(MoreItems);
-    Button->setAccessibleName(Button->text());
+    Button->setAccessibleName(NameOf(Button));
     if (QAction *A = Button->defaultAction())
       QObject::connect(A, &QAction::changed, Button,
-                       [Button] { Button->setAccessibleName(Button->text()); });
+                       [Button] { Button->setAccessibleName(NameOf(Button)); });
   }
 }
 

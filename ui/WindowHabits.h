@@ -19,9 +19,9 @@ inline const QString LabWindowGeometry = QStringLiteral("geometry/lab");
 // and saves its place there each time it closes or hides.
 void RememberGeometry(QWidget *Window, const QString &Key);
 
-// Gives every tool button under Root an accessible name equal to its text; a button showing only
-// its picture takes its status hint as its text first, and a bar's extension button "Другие
-// команды". Names follow their actions' changes.
+// Gives every tool button under Root an accessible name: its text; for a button that shows only
+// its picture, its status hint (or tip), and for a bar's extension button "Другие команды".
+// Names follow their actions' changes.
 void NameToolButtons(QWidget *Root);
 
 // A window-wide shortcut Key that clicks Button, for a button that has no menu item.
