@@ -1,11 +1,12 @@
 # lee-wave: `make run` starts the program, `make test` runs every test, `make bench` the benchmarks,
-# `make translations` brings the English translation up to date with the sources.
+# `make translations` brings the English translation up to date with the sources, `make package`
+# the Debian package.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
 WERROR     := $(if $(CI),ON,OFF)
 
-.PHONY: deps build test bench run clean fuzz soak translations
+.PHONY: deps build test bench run clean fuzz soak translations package
 
 deps:
 	@scripts/install-deps
@@ -16,10 +17,17 @@ build: deps
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	$(MAKE) --no-print-directory package
+	scripts/check-package $(BUILD)
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
 	  -DLEE_SANITIZE=ON -DLEE_BENCH=OFF -DLEE_WERROR=$(WERROR)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS)
+
+# The package of the Release build, made afresh: an older version's package is removed first.
+package: build
+	rm -f $(BUILD)/lee-wave_*.deb
+	cmake --build $(BUILD) -j $(JOBS) --target package
 
 bench: build
 	$(BUILD)/bench/lee_bench

@@ -6,6 +6,7 @@
 #include "maze/Standings.h"
 #include "render/CourseDrawing.h"
 #include "render/Figure.h"
+#include "version/Version.h"
 
 #include <QGuiApplication>
 
@@ -28,15 +29,79 @@ constexpr int ExitDone = 0;
 constexpr int ExitFailed = 1;
 constexpr int ExitBadInput = 2;
 
-constexpr const char *Usage =
-    "usage: lee-route route GRID NETS [-o ROUTES] [--algorithm astar|dijkstra|lee|hadlock]\n"
-    "                 [--order file|short-first] [--reroute [--time-limit SECONDS]] [--stats]\n"
-    "                 [--json]\n"
-    "       lee-route check GRID NETS ROUTES [--optimal[=before|all]] [--json]\n"
-    "       lee-route rank GRID NETS ROUTES... [--optimal[=before|all]] [--json | --csv]\n"
-    "       lee-route draw GRID NETS ROUTES -o FIGURE.png|FIGURE.svg|FIGURE.pdf\n"
-    "                 [--layer 1|2|both]\n"
-    "                 [--cell PIXELS]\n";
+// Each command's synopsis and options, one line an option: the usage text, --help and
+// "lee-route help COMMAND" are all made from this table.
+struct CommandHelp {
+  std::string_view Name;
+  std::string_view Synopsis;
+  std::string_view Options;
+};
+constexpr CommandHelp Commands[] = {
+    {"route", "route GRID NETS [-o ROUTES] [OPTION...]",
+     "routes the netlist NETS on the grid GRID; the routes go to standard output.\n"
+     "  -o ROUTES               write the routes to the file ROUTES instead, replaced whole\n"
+     "  --algorithm NAME        the search: astar (the default), dijkstra, lee or hadlock\n"
+     "  --order ORDER           the nets' order: file (the default) or short-first\n"
+     "  --reroute               then rip up and reroute, negotiating the cells nets share\n"
+     "  --time-limit SECONDS    with --reroute: stop rerouting after SECONDS\n"
+     "  --stats                 each net's figures and a summary, on standard error\n"
+     "  --json                  with --stats: the figures as JSON lines\n"},
+    {"check", "check GRID NETS ROUTES [OPTION...]",
+     "grades the routes file ROUTES; exit 1 when a route is invalid or not optimal.\n"
+     "  --optimal[=before|all]  also judge each cost given the routes before it, or all others\n"
+     "  --json                  one JSON object a net, then one for the whole file\n"},
+    {"rank", "rank GRID NETS ROUTES... [OPTION...]",
+     "grades a class's routes files and ranks them as the course does.\n"
+     "  --optimal[=before|all]  count each file's optimal routes, judged as check judges them\n"
+     "  --json                  one JSON object a file\n"
+     "  --csv                   one CSV row a file, after a header row\n"},
+    {"draw", "draw GRID NETS ROUTES -o FIGURE.png|FIGURE.svg|FIGURE.pdf [OPTION...]",
+     "draws the routes file ROUTES on its grid as a figure, with no display needed; invalid\n"
+     "routes are left out, each named on standard error, and the exit is then 1.\n"
+     "  -o FIGURE               the figure, in the format its name ends in, replaced whole\n"
+     "  --layer 1|2|both        the layers drawn (both by default)\n"
+     "  --cell PIXELS           a cell's side in pixels, 1 to 256 (24, less for a big grid)\n"},
+    {"help", "help [COMMAND]", "shows a command's options, or every command's.\n"},
+};
+
+std::string UsageText() {
+  std::string Text;
+  for (const CommandHelp &C : Commands)
+    Text += std::string(Text.empty() ? "usage: " : "       ") + "lee-route " +
+            std::string(C.Synopsis) + "\n";
+  return Text + "       lee-route -h | --help | --version\n";
+}
+const std::string Usage = UsageText();
+
+// One command's synopsis, what it does and its options.
+std::string CommandText(const CommandHelp &C) {
+  return "usage: lee-route " + std::string(C.Synopsis) + "\n" + std::string(C.Name) + ": " +
+         std::string(C.Options);
+}
+
+// "lee-route help [COMMAND]": the command's text, or all of them; an unknown command is a usage
+// error.
+int Help(int Argc, char **Argv) {
+  if (Argc == 2) {
+    std::cout << Usage;
+    for (const CommandHelp &C : Commands)
+      std::cout << "\n" << C.Name << ": " << C.Options;
+    return ExitDone;
+  }
+  std::string Known;
+  for (const CommandHelp &C : Commands) {
+    if (Argc == 3 && C.Name == Argv[2]) {
+      std::cout << CommandText(C);
+      return ExitDone;
+    }
+    Known += (Known.empty() ? "" : ", ") + std::string(C.Name);
+  }
+  std::cerr << "lee-route: "
+            << (Argc == 3 ? "no command '" + std::string(Argv[2]) + "'; the commands are " + Known
+                          : std::string("help takes one command"))
+            << "\n";
+  return ExitBadInput;
+}
 
 struct Arguments {
   std::string Command;
@@ -520,9 +585,13 @@ int Draw(int Argc, char **Argv) {
 } // namespace
 
 int main(int Argc, char **Argv) {
+  if (Argc >= 2 && std::string_view(Argv[1]) == "help")
+    return Help(Argc, Argv);
   for (int i = 1; i < Argc; ++i)
     if (std::string_view(Argv[i]) == "--help" || std::string_view(Argv[i]) == "-h") {
-      std::cout << Usage;
+      return Help(2, Argv);
+    } else if (std::string_view(Argv[i]) == "--version") {
+      std::cout << "lee-route " << lee::Version << "\n";
       return ExitDone;
     }
   if (Argc >= 2 && std::string_view(Argv[1]) == "draw")

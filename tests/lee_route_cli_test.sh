@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # lee-route through the built executable: exit codes 0, 1 and 2, one FILE:LINE: message on
-# stderr for bad input, nothing written on error, -o replacing its file whole, and draw's figures.
+# stderr for bad input, nothing written on error, -o replacing its file whole, draw's figures, and
+# its help.
 #   lee_route_cli_test.sh LEE_ROUTE
 set -euo pipefail
 route=$1
@@ -188,6 +189,26 @@ done
 expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"
 [ -s err.txt ] && fail "--help wrote to stderr: $(cat err.txt)"
+# Every option of every command has its line in --help.
+for option in -o --algorithm --order --reroute --time-limit --stats --json '--optimal\[=before|all\]' --csv --layer --cell; do
+  grep -q "^  $option " out.txt || fail "--help names no $option"
+done
+
+expect 0 "$route" --version
+grep -qx 'lee-route [0-9]*\.[0-9]*\.[0-9]*' out.txt || fail "--version: $(cat out.txt)"
+# help COMMAND: that command's synopsis and options, and no other command's.
+for command in route check rank draw help; do
+  expect 0 "$route" help "$command"
+  grep -q "^usage: lee-route $command " out.txt || fail "help $command: $(cat out.txt)"
+  [ "$(grep -c '^usage:' out.txt)" = 1 ] || fail "help $command shows more than $command"
+done
+expect 0 "$route" help rank
+grep -q '^  --csv ' out.txt || fail "help rank: $(cat out.txt)"
+grep -q -- '--algorithm' out.txt && fail "help rank shows route's options"
+expect 2 "$route" help frobnicate
+grep -qx "lee-route: no command 'frobnicate'; the commands are route, check, rank, draw, help" err.txt ||
+  fail "help of an unknown command: $(cat err.txt)"
+[ -s out.txt ] && fail "help of an unknown command wrote to stdout"
 
 # draw: a routes file's figure in the format its name ends in, headless.
 for format in png svg pdf; do

@@ -6,6 +6,7 @@
 //   ui_soak [--actions N] [--seed S]
 #include "routing/DinamArray1.h"
 #include "routing/Plata.h"
+#include "settings.h"
 #include "soak_args.h"
 #include "ui/Image.h"
 #include "ui/Unit1.h"
@@ -241,6 +242,8 @@ void Filter(QtMsgType Type, const QMessageLogContext &Context, const QString &Me
 
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
+  const lee::test::TemporarySettings
+      Settings; // the boards it opens are not the user's recent files
   lee::Previous = qInstallMessageHandler(lee::Filter);
   const auto [Actions, Seed] = lee::test::ParseSoakArgs(argc, argv);
   lee::TSoak Soak(Seed);

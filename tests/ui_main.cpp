@@ -1,7 +1,7 @@
 // Runs the window and dialog tests inside one application object.
+#include "settings.h"
+
 #include <QApplication>
-#include <QSettings>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -21,10 +21,8 @@ void Filter(QtMsgType Type, const QMessageLogContext &Context, const QString &Me
 
 int main(int argc, char **argv) {
   QApplication Application(argc, argv);
-  // The windows read and keep settings (the palette, the lab's choices): the tests keep theirs
-  // apart from the user's.
-  QTemporaryDir Settings;
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
+  // Boards opened and windows closed leave recent files and places in settings: not the user's.
+  const lee::test::TemporarySettings Settings;
   Previous = qInstallMessageHandler(Filter);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

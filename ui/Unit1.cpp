@@ -8,10 +8,13 @@
 #include "ui/Dialogs.h"
 #include "ui/Exercise.h"
 #include "ui/Export.h"
+#include "ui/HelpMenu.h"
 #include "ui/Image.h"
 #include "ui/Language.h"
+#include "ui/RecentFiles.h"
 #include "ui/TraceExplain.h"
 #include "ui/Unit2.h"
+#include "ui/WindowHabits.h"
 #include "ui/Worksheet.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/LabWindow.h"
@@ -164,6 +167,7 @@ void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { File1->setTitle(tr("Файл")); });
   File1->addActions({NewFile, OpenFile, SaveFile});
+  AddRecentMenu(File1, SaveFile, RecentBoards, [this](const QString &File) { OpenBoard(File); });
   File1->addSeparator();
   File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
@@ -181,6 +185,7 @@ void TMainForm::CreateMenus() {
   AddViewActions(ViewMenu1);
   ViewMenu1->addSeparator();
   AddLanguageMenu(ViewMenu1, Texts);
+  AddHelpMenu(this, HelpWave);
 }
 
 void TMainForm::CreateToolBar() {
@@ -208,6 +213,7 @@ void TMainForm::CreateToolBar() {
   };
   ButtonRun = AddButton(":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
+  AddButtonKey(this, ButtonRun, QKeySequence(Qt::Key_F5));
   ButtonObstacles = AddButton(":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
   ButtonWave = AddButton(":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
   SpeedSlider = Replay->MakeSpeedSlider(ToolBar1, QString());
@@ -215,6 +221,7 @@ void TMainForm::CreateToolBar() {
     SpeedSlider->setStatusTip(tr("Скорость воспроизведения волны: проходов в секунду"));
   });
   ToolBar1->addWidget(SpeedSlider);
+  NameToolButtons(this);
 }
 
 void TMainForm::CreateBoardView() {
@@ -323,8 +330,10 @@ void TMainForm::SaveFileClick() {
 
 bool TMainForm::SaveBoard(const QString &FileName) {
   const QString Error = WriteBoardFile(FileName, Image1->Picture().Image());
-  if (Error.isEmpty())
+  if (Error.isEmpty()) {
+    AddRecentFile(RecentBoards, FileName);
     return true;
+  }
   ShowError(Error);
   return false;
 }
@@ -339,6 +348,7 @@ bool TMainForm::OpenBoard(const QString &FileName) {
   Image1->Picture().DrawImage(BoardRect(Plata->CellsX, Plata->CellsY), File.Picture);
   SetLength(Cells, Plata->CellsX, Plata->CellsY);
   EndStep();
+  AddRecentFile(RecentBoards, FileName);
   return true;
 }
 

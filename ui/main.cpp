@@ -1,15 +1,32 @@
-// Program start: the application, its main window, the new-board dialog, the message loop.
+// Program start: the command line, the application, its main window, the new-board dialog, the
+// message loop.
 #include "routing/DinamArray1.h"
+#include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
 #include "ui/Language.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
+#include "ui/WindowHabits.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+  // Help and version need no display: they are answered before the application starts.
+  QStringList Raw;
+  for (int i = 0; i < argc; ++i)
+    Raw << QString::fromLocal8Bit(argv[i]);
+  if (const lee::TCommandLine Early = lee::ParseCommandLine(Raw);
+      Early.Action == lee::TCommandLine::TAction::Help ||
+      Early.Action == lee::TCommandLine::TAction::Version)
+    return lee::AnswerCommandLine(Early);
+
   QApplication Application(argc, argv);
-  QApplication::setApplicationName(lee::ApplicationTitle);
+  lee::SetUpApplication();
+  // Parsed again without the options the application object took (-platform, -style...), and
+  // before the windows' language is loaded: the command line speaks English, as its help does.
+  const lee::TCommandLine Line = lee::ParseCommandLine(QApplication::arguments());
+  if (Line.Action != lee::TCommandLine::TAction::Start)
+    return lee::AnswerCommandLine(Line);
   lee::ApplyLanguage(lee::SettledLanguage());
   int Result = 0;
   {
@@ -17,7 +34,9 @@ int main(int argc, char *argv[]) {
     lee::MainForm = &MainForm;
     lee::TNewForm NewForm(&MainForm);
     lee::NewForm = &NewForm;
+    lee::RememberGeometry(&MainForm, lee::MainWindowGeometry);
     MainForm.show();
+    lee::OpenFromCommandLine(Line, MainForm);
     Result = QApplication::exec();
     lee::NewForm = nullptr;
     lee::MainForm = nullptr;

@@ -4,8 +4,11 @@
 
 #include "ui/Dialogs.h"
 #include "ui/DisplaySettings.h"
+#include "ui/HelpMenu.h"
 #include "ui/Language.h"
+#include "ui/RecentFiles.h"
 #include "ui/WaveReplay.h"
+#include "ui/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
@@ -254,6 +257,7 @@ void LabWindow::CreateMenus() {
   FileMenu = menuBar()->addMenu(QString());
   Texts->Bind([this] { FileMenu->setTitle(tr("Файл")); });
   FileMenu->addActions({NewGridItem, OpenItem, OpenRoutesItem});
+  AddRecentMenu(FileMenu, nullptr, RecentGrids, [this](const QString &File) { OpenGrid(File); });
   FileMenu->addSeparator();
   FileMenu->addActions({SaveGridItem, SaveRoutesItem});
   FileMenu->addAction(ExportItem);
@@ -288,6 +292,7 @@ void LabWindow::CreateMenus() {
   ToolsMenu->addActions({BrushTool, AddNetTool, InspectTool});
   ToolsMenu->addSeparator();
   ToolsMenu->addActions({FreeBrush, DearBrush, BlockedBrush});
+  AddHelpMenu(this, HelpLab);
 }
 
 void LabWindow::CreateToolBar() {
@@ -374,6 +379,7 @@ void LabWindow::CreateToolBar() {
   connect(SpeedSlider, &QSlider::valueChanged, this,
           [this](int Speed) { Settings.setValue(QStringLiteral("speed"), Speed); });
   Bar->addWidget(SpeedSlider);
+  NameToolButtons(this);
 }
 
 void LabWindow::CreateNetsDock() {
@@ -605,6 +611,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   }
   GridFile = Grid;
   RememberFolder(Grid);
+  AddRecentFile(RecentGrids, Grid);
   View->ZoomFit();
   const QString Shown =
       tr("Открыты %1 и %2").arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
@@ -675,6 +682,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   }
   GridFile = Grid;
   RememberFolder(Grid);
+  AddRecentFile(RecentGrids, Grid);
   statusBar()->showMessage(tr("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
   return true;
@@ -827,8 +835,10 @@ void LabWindow::closeEvent(QCloseEvent *Event) {
 }
 
 LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
-  if (!OpenLab)
+  if (!OpenLab) {
     OpenLab = new LabWindow(Parent);
+    RememberGeometry(OpenLab, LabWindowGeometry);
+  }
   OpenLab->MainBoard = std::move(MainBoard);
   OpenLab->show();
   OpenLab->raise();

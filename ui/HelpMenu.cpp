@@ -1,0 +1,80 @@
+// The help page's dialog, the about box and the "Справка" menu that opens them.
+#include "ui/HelpMenu.h"
+
+#include "version/Version.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <memory>
+
+// The page and its pictures live in the library's resources, which a static library must load.
+static void InitHelpResources() { Q_INIT_RESOURCE(help); }
+
+namespace lee {
+
+namespace {
+
+constexpr int PageWidth = 760;
+constexpr int PageHeight = 640;
+
+} // namespace
+
+THelpDialog::THelpDialog(QWidget *Parent) : QDialog(Parent) {
+  InitHelpResources();
+  setWindowTitle(QStringLiteral("Как это работает"));
+  resize(PageWidth, PageHeight);
+  auto *Column = new QVBoxLayout(this);
+  Browser = new QTextBrowser(this);
+  Browser->setOpenExternalLinks(true);
+  Column->addWidget(Browser);
+  auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+  Column->addWidget(Buttons);
+}
+
+void THelpDialog::ShowSection(const QString &Section) {
+  QUrl Page(HelpPage);
+  Page.setFragment(Section);
+  Browser->setSource(Page);
+  Browser->scrollToAnchor(Section);
+}
+
+QString AboutText() {
+  return QStringLiteral("<h3>Волновой алгоритм Ли</h3>"
+                        "<p>Версия %1</p>"
+                        "<p>Волновой алгоритм Ли на печатной плате, лаборатория двухслойной "
+                        "трассировки и команда lee-route.</p>"
+                        "<p>Распространяется по лицензии MIT.<br>"
+                        "© 2026 The lee-wave developers</p>")
+      .arg(QString::fromLatin1(Version));
+}
+
+QMenu *AddHelpMenu(QMainWindow *Window, const QString &Section) {
+  QMenu *Menu = Window->menuBar()->addMenu(QStringLiteral("Справка"));
+  QAction *How = Menu->addAction(QStringLiteral("Как это работает"));
+  How->setShortcut(QKeySequence(Qt::Key_F1));
+  auto Dialog = std::make_shared<QPointer<THelpDialog>>();
+  QObject::connect(How, &QAction::triggered, Window, [Window, Section, Dialog] {
+    if (!*Dialog)
+      *Dialog = new THelpDialog(Window);
+    (*Dialog)->ShowSection(Section);
+    (*Dialog)->show();
+    (*Dialog)->raise();
+    (*Dialog)->activateWindow();
+  });
+  QAction *About = Menu->addAction(QStringLiteral("О программе"));
+  QObject::connect(About, &QAction::triggered, Window, [Window] {
+    QMessageBox::about(Window, QStringLiteral("О программе"), AboutText());
+  });
+  return Menu;
+}
+
+} // namespace lee

@@ -1,0 +1,37 @@
+// The "Справка" menu of both windows: the illustrated page on how the routing works, and the
+// box about the program.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+class QMainWindow;
+class QMenu;
+class QTextBrowser;
+
+namespace lee {
+
+// The page's sections a window opens it at: the main window's wave, the lab's searches.
+inline const QString HelpWave = QStringLiteral("wave");
+inline const QString HelpLab = QStringLiteral("lab");
+// The page itself, a resource of the library.
+inline const QString HelpPage = QStringLiteral("qrc:/help/help.html");
+
+// "Как это работает": the page in a browser, opened at a section.
+class THelpDialog : public QDialog {
+  Q_OBJECT
+
+public:
+  explicit THelpDialog(QWidget *Parent = nullptr);
+  // Shows the page scrolled to Section.
+  void ShowSection(const QString &Section);
+  QTextBrowser *Browser;
+};
+
+// Adds the "Справка" menu to Window's menu bar: "Как это работает" (F1), which opens the page at
+// Section in a dialog of the window's own, and "О программе", the version and the licence.
+QMenu *AddHelpMenu(QMainWindow *Window, const QString &Section);
+// The text of the "О программе" box.
+QString AboutText();
+
+} // namespace lee

@@ -1,0 +1,30 @@
+// What both windows do as desktop programs do: remember where they were, name their tool buttons
+// for screen readers, and give a button its key.
+#pragma once
+
+#include <QString>
+
+class QAbstractButton;
+class QAction;
+class QKeySequence;
+class QWidget;
+
+namespace lee {
+
+// The settings keys of the two windows' places.
+inline const QString MainWindowGeometry = QStringLiteral("geometry/main");
+inline const QString LabWindowGeometry = QStringLiteral("geometry/lab");
+
+// Puts Window where the application's settings (QSettings()) last saw it under Key, if they did,
+// and saves its place there each time it closes or hides.
+void RememberGeometry(QWidget *Window, const QString &Key);
+
+// Gives every tool button under Root an accessible name: its text; for a button that shows only
+// its picture, its status hint (or tip), and for a bar's extension button "Другие команды".
+// Names follow their actions' changes.
+void NameToolButtons(QWidget *Root);
+
+// A window-wide shortcut Key that clicks Button, for a button that has no menu item.
+QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key);
+
+} // namespace lee
