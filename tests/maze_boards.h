@@ -66,30 +66,6 @@ inline std::int64_t ExhaustiveCost(const Grid &G, const CostView &V, const Cell 
   return Best;
 }
 
-// The fewest cells of a route from From to To over V's open cells; -1 when there is none.
-inline int BfsLength(const Grid &G, const CostView &V, const Cell &From, const Cell &To) {
-  if (V.Get(From) <= 0 || V.Get(To) <= 0)
-    return -1;
-  std::vector<int> Dist(static_cast<std::size_t>(G.CellCount()), -1);
-  std::deque<Cell> Queue{From};
-  Dist[G.Index(From)] = 1;
-  while (!Queue.empty()) {
-    const Cell C = Queue.front();
-    Queue.pop_front();
-    if (C == To)
-      return Dist[G.Index(C)];
-    std::vector<Cell> Next{{1 - C.Layer, C.X, C.Y}};
-    for (int d = 0; d < 4; ++d)
-      Next.push_back({C.Layer, C.X + PlanarDx[d], C.Y + PlanarDy[d]});
-    for (const Cell &N : Next)
-      if (G.Contains(N) && V.Get(N) > 0 && Dist[G.Index(N)] < 0) {
-        Dist[G.Index(N)] = Dist[G.Index(C)] + 1;
-        Queue.push_back(N);
-      }
-  }
-  return -1;
-}
-
 // The fewest steps (planar moves and vias) from From to every state over V's open cells, by
 // Grid::Index; -1 where none leads.
 inline std::vector<int> BfsSteps(const Grid &G, const CostView &V, const Cell &From) {
@@ -111,6 +87,14 @@ inline std::vector<int> BfsSteps(const Grid &G, const CostView &V, const Cell &F
       }
   }
   return Dist;
+}
+
+// The fewest cells of a route from From to To over V's open cells; -1 when there is none.
+inline int BfsLength(const Grid &G, const CostView &V, const Cell &From, const Cell &To) {
+  if (V.Get(To) <= 0)
+    return -1;
+  const int Steps = BfsSteps(G, V, From)[G.Index(To)];
+  return Steps < 0 ? -1 : Steps + 1;
 }
 
 // True when Path runs from N's pin 1 to pin 2 through neighbouring open cells of V, none twice.
