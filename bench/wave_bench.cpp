@@ -1,6 +1,7 @@
 // PropagateWave on the largest boards beside the plain pass-scan and a plain queue breadth-first
 // search of the same board, and the wave's time over the search's, both timed in one benchmark.
 #include "boards.h"
+#include "routing/ShortestPaths.h"
 #include "tests/wave_reference.h"
 
 #include <benchmark/benchmark.h>
@@ -87,11 +88,60 @@ void BM_WaveOverBFS(benchmark::State &State, MakeBoard Make) {
   State.counters["WaveNo"] = WaveNo;
 }
 
+// The cell of Board that holds Code.
+TPoint Find(const TArray &Board, std::uint8_t Code) {
+  for (int x = 0; x < Side; ++x)
+    for (int y = 0; y < Side; ++y)
+      if (Board[x][y] == Code)
+        return {x, y};
+  return {-1, -1};
+}
+
+// Every shortest path's cells (two waves and the cells they agree on) against one
+// PropagateWave, in batches taken in turns: ShortestOverWave is what "Все кратчайшие пути" costs
+// over the Run's own wave.
+void BM_ShortestOverWave(benchmark::State &State, MakeBoard Make) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int Batch = 16;
+  const TArray Board = Make();
+  const TPoint Start = Find(Board, ccStart), End = Find(Board, ccEnd);
+  TArray Cells;
+  int WaveNo = 0;
+  std::size_t Shortest = 0;
+  Clock::duration WaveTime{}, ShortestTime{};
+  for (auto _ : State) {
+    const auto t0 = Clock::now();
+    for (int k = 0; k < Batch; ++k) {
+      Cells = Board;
+      PropagateWave(Side, Side, Cells, WaveNo);
+      benchmark::DoNotOptimize(Cells.data());
+    }
+    const auto t1 = Clock::now();
+    for (int k = 0; k < Batch; ++k) {
+      const std::vector<TPoint> On = ShortestPathCells(Board, Start, End);
+      Shortest = On.size();
+      benchmark::DoNotOptimize(On.data());
+    }
+    const auto t2 = Clock::now();
+    WaveTime += t1 - t0;
+    ShortestTime += t2 - t1;
+  }
+  const double Runs = static_cast<double>(State.iterations()) * Batch;
+  const auto Micros = [Runs](Clock::duration d) {
+    return std::chrono::duration<double, std::micro>(d).count() / Runs;
+  };
+  State.counters["Wave_us"] = Micros(WaveTime);
+  State.counters["Shortest_us"] = Micros(ShortestTime);
+  State.counters["ShortestOverWave"] = Micros(ShortestTime) / Micros(WaveTime);
+  State.counters["Cells"] = static_cast<double>(Shortest);
+}
+
 #define LEE_WAVE_BOARD(Name, Make)                                                                 \
   BENCHMARK_CAPTURE(BM_PropagateWave, Name, Make);                                                 \
   BENCHMARK_CAPTURE(BM_PassScan, Name, Make);                                                      \
   BENCHMARK_CAPTURE(BM_QueueBFS, Name, Make);                                                      \
-  BENCHMARK_CAPTURE(BM_WaveOverBFS, Name, Make)
+  BENCHMARK_CAPTURE(BM_WaveOverBFS, Name, Make);                                                   \
+  BENCHMARK_CAPTURE(BM_ShortestOverWave, Name, Make)
 
 LEE_WAVE_BOARD(EmptyCornerToCorner, EmptyBoard);
 LEE_WAVE_BOARD(CentreToCorner, CentreToCorner);
