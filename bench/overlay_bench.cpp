@@ -1,5 +1,6 @@
 // The wave view on the largest board: a full repaint with the view beside one without it, and a
-// replay frame beside a plain repaint of the cells that frame changes, each timed in turn.
+// replay frame beside a plain repaint of the cells that frame changes; the colour-blind palette
+// and the zoom beside the plain view; each pair timed in turn.
 #include "bench/window_bench.h"
 #include "boards.h"
 #include "routing/Plata.h"
@@ -147,9 +148,58 @@ void BM_ReplayFrame(benchmark::State &State) {
   State.counters["cells_per_frame"] = Cells / static_cast<double>(State.iterations());
 }
 
+// The largest board shown in the colour-blind palette (a mapped copy of the picture), or zoomed
+// State.range(0) times, beside the plain view: a full repaint, and a cell drawn into the
+// picture with its repaint.
+void BM_DisplayBesidePlain(benchmark::State &State) {
+  Boards b;
+  const int Zoom = static_cast<int>(State.range(0));
+  TImage Other;
+  const TRect r = BoardRect(Side, Side);
+  Other.SetBounds(0, 0, r.Width(), r.Height());
+  {
+    TPlata Plata(Other.Picture(), "15", "15");
+    Plata.Draw(Plata.CellsX, Plata.CellsY);
+  }
+  if (Zoom == 1)
+    Other.SetPalette(render::PaletteKind::ColourBlind);
+  else
+    Other.SetZoom(Zoom);
+  Other.show();
+  QCoreApplication::processEvents();
+  for (TImage *Image : {&b.Plain, &Other})
+    Image->Picture().SetBrushColor(clBlack);
+  double View = 0, Plain = 0;
+  int Cell = 0;
+  for (auto _ : State) {
+    const TRect Fill = CellFillRect(Cell % Side, Cell / Side % Side);
+    ++Cell;
+    const Clock::time_point t0 = Clock::now();
+    b.Plain.repaint();
+    b.Plain.Picture().FillRect(Fill);
+    Flush(b.Plain);
+    const Clock::time_point t1 = Clock::now();
+    Other.repaint();
+    Other.Picture().FillRect(Fill);
+    Flush(Other);
+    const Clock::time_point t2 = Clock::now();
+    Plain += Seconds(t1 - t0);
+    View += Seconds(t2 - t1);
+    State.SetIterationTime(Seconds(t2 - t1));
+  }
+  Report(State, View, Plain);
+}
+
 BENCHMARK(BM_FullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShowWaveAfresh)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplayFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
+// 1: the colour-blind palette at the actual size; 2, 4: the ordinary palette zoomed.
+BENCHMARK(BM_DisplayBesidePlain)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace lee::bench
