@@ -105,6 +105,12 @@ bool TTexts::event(QEvent *Event) {
   return QObject::event(Event);
 }
 
+TTexts *WindowTexts(QWidget *Window) {
+  if (auto *Texts = Window->findChild<TTexts *>(QString(), Qt::FindDirectChildrenOnly))
+    return Texts;
+  return new TTexts(Window);
+}
+
 QMenu *AddLanguageMenu(QMenu *Menu, TTexts *Texts) {
   QMenu *Languages = Menu->addMenu(QString());
   auto *Group = new QActionGroup(Languages);
