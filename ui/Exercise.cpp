@@ -80,6 +80,7 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
     NextButton->setText(tr("Следующее"));
     EndButton->setText(tr("Закончить"));
   });
+  RenameDockButtons(this, Texts);
   // The question and the last verdict are said again in the new language.
   Texts->OnChange([this] {
     if (Active())
