@@ -1,8 +1,14 @@
 // The windows' language: the choice at start, the "Язык" menu, English texts everywhere, the way
 // back.
 #include "mainform.h"
+#include "pdf_tools.h"
+#include "ui/Exercise.h"
+#include "ui/HelpMenu.h"
 #include "ui/Language.h"
+#include "ui/RecentFiles.h"
 #include "ui/RunReport.h"
+#include "ui/Worksheet.h"
+#include "ui/lab/CompareWindow.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
@@ -17,8 +23,10 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +128,8 @@ protected:
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, Folder.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Folder.path());
     QSettings(QStringLiteral("lee-wave"), QCoreApplication::applicationName()).clear();
+    // As the program does before it makes its windows: Qt's own texts are Russian too.
+    ApplyLanguage(TLanguage::Russian);
     MainFormTest::SetUp();
   }
   void TearDown() override {
@@ -193,6 +203,131 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
 }
 
+// Long enough for the comparison's runs on a small board; a bound on a wait, not a measure.
+constexpr int CompareWaitMs = 60000;
+
+// Waits until every pane of Compare shown has its routing, so that its table stays as it is.
+::testing::AssertionResult Routed(lab::CompareWindow &Compare) {
+  lab::Comparison &C = Compare.Model();
+  QSignalSpy Changed(&C, &lab::Comparison::PaneChanged);
+  const auto Done = [&C] {
+    for (int P = 0; P < C.PaneCount(); ++P)
+      if (!C.Result(P))
+        return false;
+    return !C.Routing();
+  };
+  while (!Done())
+    if (!Changed.wait(CompareWaitMs))
+      return ::testing::AssertionFailure() << "the panes were not routed";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
+  // The exercise asked and answered, the help page open, and the lab comparing the board.
+  New("2", "3");
+  ClickCell(Qt::LeftButton, 2, 2);
+  ClickCell(Qt::RightButton, 0, 0);
+  Form->Exercise->SetSeed(7);
+  Form->ExerciseItem->trigger();
+  ASSERT_TRUE(Form->Exercise->Active());
+  Form->Exercise->CheckClick();
+  ASSERT_FALSE(Form->Exercise->VerdictLabel->text().isEmpty());
+  QTest::keyClick(Form.get(), Qt::Key_F1);
+  auto *Help = Form->findChild<THelpDialog *>();
+  ASSERT_NE(Help, nullptr);
+  const QString Page = Help->Browser->document()->toPlainText();
+  lab::LabWindow *Lab = OpenLab();
+  ASSERT_NE(Lab, nullptr);
+  ASSERT_TRUE(Lab->TakeMainBoard());
+  Lab->CompareItem->trigger();
+  auto *Compare = Lab->findChild<lab::CompareWindow *>();
+  ASSERT_NE(Compare, nullptr);
+  ASSERT_TRUE(Routed(*Compare));
+
+  const QStringList Main = TextsOf(Form.get()), InLab = TextsOf(Lab);
+  EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Недавние файлы"))) << Lines(Main);
+  EXPECT_TRUE(Main.contains(QStringLiteral("QAction : text = Палитра для дальтоников")));
+  EXPECT_TRUE(InLab.contains(QStringLiteral("QTableWidget : header = Состояний"))) << Lines(InLab);
+
+  LanguageItem(Form->ViewMenu1, TLanguage::English)->trigger();
+  ASSERT_EQ(CurrentLanguage(), TLanguage::English);
+  const QStringList MainEnglish = TextsOf(Form.get()), LabEnglish = TextsOf(Lab);
+  EXPECT_EQ(Cyrillic(MainEnglish), "");
+  EXPECT_EQ(Cyrillic(LabEnglish), "");
+  EXPECT_EQ(MainEnglish.size(), Main.size());
+  EXPECT_EQ(LabEnglish.size(), InLab.size());
+  EXPECT_EQ(Form->Exercise->windowTitle(), QStringLiteral("Exercise"));
+  EXPECT_EQ(Compare->windowTitle(), QStringLiteral("Routing comparison"));
+  EXPECT_EQ(Compare->CopyButton->text(), QStringLiteral("Copy table"));
+  EXPECT_TRUE(LabEnglish.contains(QStringLiteral("QTableWidget : header = States")));
+  EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction : text = Zoom in")));
+  // The help page is the English one, at the same place.
+  EXPECT_EQ(Help->windowTitle(), QStringLiteral("How it works"));
+  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
+  EXPECT_EQ(Help->Browser->source().fragment(), HelpWave);
+  const QString EnglishPage = Help->Browser->document()->toPlainText();
+  EXPECT_TRUE(EnglishPage.contains(QStringLiteral("The trace-back")));
+  EXPECT_TRUE(EnglishPage.contains(QStringLiteral("Hadlock")));
+  EXPECT_EQ(Cyrillic(EnglishPage.split(QLatin1Char('\n'))), "");
+
+  LanguageItem(Lab->ViewMenu, TLanguage::Russian)->trigger();
+  ASSERT_EQ(CurrentLanguage(), TLanguage::Russian);
+  EXPECT_EQ(Lines(TextsOf(Form.get())), Lines(Main));
+  EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
+  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPage);
+  EXPECT_EQ(Help->Browser->document()->toPlainText(), Page);
+}
+
+TEST_F(LanguageTest, TheHoveredTraceBackIsExplainedAgainInTheNewLanguage) {
+  New("2", "3");
+  ClickCell(Qt::LeftButton, 2, 2);
+  ClickCell(Qt::RightButton, 0, 0);
+  Form->ShowWaveItem->setChecked(true);
+  Run();
+  QTest::mouseMove(Form->Image1, QPoint(21 * 2 + 10, 21 * 2 + 10));
+  QApplication::processEvents();
+  const QString Russian = Form->StatusBar1->currentMessage();
+  EXPECT_TRUE(Russian.startsWith(QStringLiteral("Клетка (2, 2), начальная точка: волна 4.")))
+      << Russian.toStdString();
+  ApplyLanguage(TLanguage::English);
+  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+            QStringLiteral("Cell (2, 2), the start point: wave 4. Neighbours numbered 3: to the "
+                           "left, above. The trace-back went left: the first of them in the order "
+                           "neighbours are visited (right, left, down, up)."));
+  QTest::mouseMove(Form->Image1, QPoint(21 * 0 + 10, 21 * 1 + 10));
+  QApplication::processEvents();
+  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+            QStringLiteral("Cell (0, 1): wave 1. The neighbour numbered 0: above. The trace-back "
+                           "went up: there is no other such neighbour."));
+  ApplyLanguage(TLanguage::Russian);
+  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+            QStringLiteral("Клетка (0, 1): волна 1. Сосед с числом 0: сверху. Трассировка пошла "
+                           "вверх: другого такого соседа нет."));
+  // The pointer leaves the board: a later window's first hover at the same place would else be
+  // no move at all.
+  QTest::mouseMove(Form->StatusBar1, Form->StatusBar1->rect().center());
+  QApplication::processEvents();
+}
+
+TEST_F(LanguageTest, TheWorksheetIsWrittenInTheCurrentLanguage) {
+  New("2", "3");
+  ClickCell(Qt::LeftButton, 2, 2);
+  ClickCell(Qt::RightButton, 0, 0);
+  ApplyLanguage(TLanguage::English);
+  QTemporaryDir Dir;
+  const QString File = Dir.filePath(QStringLiteral("sheet.pdf"));
+  ASSERT_TRUE(SaveWorksheet(*Form, File));
+  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+            QStringLiteral("Worksheet saved: ") + QDir::toNativeSeparators(File));
+  const QString One = PdfText(File, 1), Two = PdfText(File, 2);
+  EXPECT_TRUE(One.contains(QStringLiteral("Lee's wave algorithm: worksheet"))) << One.toStdString();
+  EXPECT_TRUE(One.contains(QStringLiteral("Board 2 × 3 cm, 8 × 12 cells"))) << One.toStdString();
+  EXPECT_TRUE(Two.contains(QStringLiteral("Lee's wave algorithm: solution"))) << Two.toStdString();
+  EXPECT_TRUE(Two.contains(QStringLiteral("Track: 5 cells, shown in colour.")))
+      << Two.toStdString();
+  EXPECT_EQ(Cyrillic((One + Two).split(QLatin1Char('\n'))), "");
+}
+
 TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
   lab::LabWindow *Lab = OpenLab();
   ASSERT_NE(Lab, nullptr);
@@ -229,6 +364,23 @@ TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
   Run(&Failed);
   EXPECT_EQ(Failed.Text, QStringLiteral("Error! These points cannot be connected."));
   EXPECT_EQ(Form->StatsLabel->text(), QStringLiteral("No start point"));
+  // A recent file that has gone.
+  QTemporaryDir Dir;
+  const QString Gone = Dir.filePath(QStringLiteral("gone.png"));
+  AddRecentFile(RecentBoards, Gone);
+  emit Form->File1->aboutToShow();
+  QMenu *Recent = nullptr;
+  for (QMenu *M : Form->File1->findChildren<QMenu *>())
+    if (M->title() == QStringLiteral("Recent files"))
+      Recent = M;
+  ASSERT_NE(Recent, nullptr);
+  ASSERT_FALSE(Recent->actions().isEmpty());
+  SeenBox Missing;
+  AnswerBox(Missing);
+  Recent->actions().front()->trigger();
+  EXPECT_EQ(Missing.Text, QStringLiteral("File %1 not found; it has been removed from the recent "
+                                         "files.")
+                              .arg(QDir::toNativeSeparators(Gone)));
 }
 
 TEST_F(LanguageTest, ANewWindowStartsInTheCurrentLanguage) {

@@ -52,6 +52,60 @@
     </message>
 </context>
 <context>
+    <name>lee::Export</name>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунки SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Экспорт</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>плата.png</source>
+        <translation>board.png</translation>
+    </message>
+    <message>
+        <source>Рисунок «%1» не сохранён: его можно сохранить только как PNG, SVG или PDF (расширение .png, .svg или .pdf).</source>
+        <translation>Figure “%1” not saved: it can be saved only as PNG, SVG or PDF (suffix .png, .svg or .pdf).</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок «%1»: %2</source>
+        <translation>Figure “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён: %1</source>
+        <translation>Figure saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lee::HelpMenu</name>
+    <message>
+        <source>Как это работает</source>
+        <translation>How it works</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;Волновой алгоритм Ли&lt;/h3&gt;&lt;p&gt;Версия %1&lt;/p&gt;&lt;p&gt;Волновой алгоритм Ли на печатной плате, лаборатория двухслойной трассировки и команда lee-route.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии MIT.&lt;br&gt;© 2026 The lee-wave developers&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Lee&apos;s wave algorithm&lt;/h3&gt;&lt;p&gt;Version %1&lt;/p&gt;&lt;p&gt;Lee&apos;s wave algorithm on a printed circuit board, a two-layer routing lab and the lee-route command.&lt;/p&gt;&lt;p&gt;Distributed under the MIT licence.&lt;br&gt;© 2026 The lee-wave developers&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>lee::Language</name>
     <message>
         <source>Язык</source>
@@ -60,6 +114,17 @@
     <message>
         <source>Русский</source>
         <translation>Russian</translation>
+    </message>
+</context>
+<context>
+    <name>lee::RecentFiles</name>
+    <message>
+        <source>Файл %1 не найден; он убран из недавних файлов.</source>
+        <translation>File %1 not found; it has been removed from the recent files.</translation>
+    </message>
+    <message>
+        <source>Недавние файлы</source>
+        <translation>Recent files</translation>
     </message>
 </context>
 <context>
@@ -112,6 +177,96 @@
     <message>
         <source>Трасса: %1 · волна: %2 · проходов: %3 · %4</source>
         <translation>Track: %1 · wave: %2 · passes: %3 · %4</translation>
+    </message>
+</context>
+<context>
+    <name>lee::TDisplaySettings</name>
+    <message>
+        <source>Палитра для дальтоников</source>
+        <translation>Colour-blind palette</translation>
+    </message>
+</context>
+<context>
+    <name>lee::TExercisePanel</name>
+    <message>
+        <source>Для упражнения нужна начальная точка: поставьте красный кружок левой кнопкой мыши.</source>
+        <translation>The exercise needs a start point: place a red disc with the left mouse button.</translation>
+    </message>
+    <message>
+        <source>Для упражнения нужна конечная точка: поставьте зелёный кружок правой кнопкой мыши.</source>
+        <translation>The exercise needs an end point: place a green disc with the right mouse button.</translation>
+    </message>
+    <message>
+        <source>Волна не пометила ни одной клетки: начальная точка стоит вплотную к конечной, или конечная точка окружена препятствиями.</source>
+        <translation>The wave marked no cell: the start point is right next to the end point, or the end point is walled in by obstacles.</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Показать ответ</source>
+        <translation>Show answer</translation>
+    </message>
+    <message>
+        <source>Следующее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Закончить</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Для упражнения нужна плата: создайте её командой «Новый» или откройте из файла.</source>
+        <translation>The exercise needs a board: make one with “New” or open one from a file.</translation>
+    </message>
+    <message>
+        <source>Верно!</source>
+        <translation>Right!</translation>
+    </message>
+    <message>
+        <source>Неверно. Лишних клеток: %1, пропущенных: %2.</source>
+        <translation>Wrong. Extra cells: %1, missed cells: %2.</translation>
+    </message>
+    <message>
+        <source>Введите число.</source>
+        <translation>Enter a number.</translation>
+    </message>
+    <message>
+        <source>Неверно: в этой клетке не %1.</source>
+        <translation>Wrong: this cell does not hold %1.</translation>
+    </message>
+    <message>
+        <source>Ответ: клетки фронта %1 показаны на плате.</source>
+        <translation>Answer: the cells of front %1 are shown on the board.</translation>
+    </message>
+    <message>
+        <source>Ответ: %1.</source>
+        <translation>Answer: %1.</translation>
+    </message>
+    <message>
+        <source>Отметьте все клетки фронта %1</source>
+        <translation>Mark all the cells of front %1</translation>
+    </message>
+    <message>
+        <source>Какое число волны в отмеченной клетке?</source>
+        <translation>What is the wave number in the marked cell?</translation>
+    </message>
+    <message>
+        <source>Щёлкайте клетки левой кнопкой мыши, чтобы отметить их или снять отметку, затем нажмите «Проверить».</source>
+        <translation>Click cells with the left mouse button to mark or unmark them, then press “Check”.</translation>
+    </message>
+    <message>
+        <source>Клетка обведена рамкой. Введите число и нажмите «Проверить».</source>
+        <translation>The cell has a frame around it. Enter the number and press “Check”.</translation>
+    </message>
+    <message>
+        <source>Верных ответов: %1 из %2</source>
+        <translation>Right answers: %1 of %2</translation>
     </message>
 </context>
 <context>
@@ -200,6 +355,38 @@
         <source>Ошибка! Данные точки не соеденить.</source>
         <translation>Error! These points cannot be connected.</translation>
     </message>
+    <message>
+        <source>Увеличить</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Уменьшить</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Исходный размер</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>По размеру окна</source>
+        <translation>Fit to window</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Рабочий лист...</source>
+        <translation>Worksheet...</translation>
+    </message>
+    <message>
+        <source>Упражнение</source>
+        <translation>Exercise</translation>
+    </message>
+    <message>
+        <source>Все кратчайшие пути</source>
+        <translation>All shortest paths</translation>
+    </message>
 </context>
 <context>
     <name>lee::TNewForm</name>
@@ -222,6 +409,281 @@
     <message>
         <source>Размер печатной платы не должен превышать 15х15 см!</source>
         <translation>The circuit board must not be larger than 15x15 cm!</translation>
+    </message>
+</context>
+<context>
+    <name>lee::TraceExplain</name>
+    <message>
+        <source>справа</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>слева</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>снизу</source>
+        <translation>below</translation>
+    </message>
+    <message>
+        <source>сверху</source>
+        <translation>above</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>left</translation>
+    </message>
+    <message>
+        <source>вниз</source>
+        <translation>down</translation>
+    </message>
+    <message>
+        <source>вверх</source>
+        <translation>up</translation>
+    </message>
+    <message>
+        <source>Клетка (%1, %2)</source>
+        <translation>Cell (%1, %2)</translation>
+    </message>
+    <message>
+        <source>: волна %1.</source>
+        <translation>: wave %1.</translation>
+    </message>
+    <message>
+        <source>, начальная точка</source>
+        <translation>, the start point</translation>
+    </message>
+    <message>
+        <source>, конечная точка</source>
+        <translation>, the end point</translation>
+    </message>
+    <message>
+        <source> Здесь трассировка закончилась.</source>
+        <translation> The trace-back ends here.</translation>
+    </message>
+    <message>
+        <source> Сосед с числом %1: %2.</source>
+        <translation> The neighbour numbered %1: %2.</translation>
+    </message>
+    <message>
+        <source> Соседи с числом %1: %2.</source>
+        <translation> Neighbours numbered %1: %2.</translation>
+    </message>
+    <message>
+        <source> Трассировка пошла %1: </source>
+        <translation> The trace-back went %1: </translation>
+    </message>
+    <message>
+        <source>другого такого соседа нет.</source>
+        <translation>there is no other such neighbour.</translation>
+    </message>
+    <message>
+        <source>первый из них по порядку обхода (%1).</source>
+        <translation>the first of them in the order neighbours are visited (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>lee::WindowHabits</name>
+    <message>
+        <source>Другие команды</source>
+        <translation>More commands</translation>
+    </message>
+</context>
+<context>
+    <name>lee::Worksheet</name>
+    <message>
+        <source>Волновой алгоритм Ли: решение</source>
+        <translation>Lee&apos;s wave algorithm: solution</translation>
+    </message>
+    <message>
+        <source>Волновой алгоритм Ли: рабочий лист</source>
+        <translation>Lee&apos;s wave algorithm: worksheet</translation>
+    </message>
+    <message>
+        <source>Плата %1 × %2 см, клеток %3 × %4</source>
+        <translation>Board %1 × %2 cm, %3 × %4 cells</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя: ______________________________</source>
+        <translation>Name: ______________________________</translation>
+    </message>
+    <message>
+        <source>Волна идёт от конечной (зелёной) точки. Впишите в клетки номера волны — сколько шагов до клетки от конечной точки, — пока волна не дойдёт до начальной (красной) точки. Затем проведите трассу от начальной точки по убывающим номерам. Чёрные клетки — препятствия.</source>
+        <translation>The wave starts from the end (green) point. Write the wave numbers into the cells (how many steps each cell is from the end point) until the wave reaches the start (red) point. Then draw the track from the start point along decreasing numbers. Black cells are obstacles.</translation>
+    </message>
+    <message>
+        <source>Трасса: %1, выделена цветом.</source>
+        <translation>Track: %1, shown in colour.</translation>
+    </message>
+    <message>
+        <source>Путь не найден. %1.</source>
+        <translation>No path found. %1.</translation>
+    </message>
+    <message>
+        <source>Для рабочего листа на плате нужны начальная (красная) и конечная (зелёная) точки.</source>
+        <translation>A worksheet needs a start (red) point and an end (green) point on the board.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рабочий лист «%1»: %2</source>
+        <translation>Worksheet “%1” could not be saved: %2</translation>
+    </message>
+    <message>
+        <source>Рабочий лист сохранён: %1</source>
+        <translation>Worksheet saved: %1</translation>
+    </message>
+    <message>
+        <source>не удалось нарисовать страницы</source>
+        <translation>the pages could not be drawn</translation>
+    </message>
+    <message>
+        <source>Рабочий лист</source>
+        <translation>Worksheet</translation>
+    </message>
+    <message>
+        <source>рабочий лист.pdf</source>
+        <translation>worksheet.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::CompareWindow</name>
+    <message>
+        <source>Сравнение трассировок</source>
+        <translation>Routing comparison</translation>
+    </message>
+    <message>
+        <source>Трассировать заново</source>
+        <translation>Route again</translation>
+    </message>
+    <message>
+        <source>Воспроизвести</source>
+        <translation>Replay</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Шаг вперёд</source>
+        <translation>Step forward</translation>
+    </message>
+    <message>
+        <source>Слой 2</source>
+        <translation>Layer 2</translation>
+    </message>
+    <message>
+        <source>Копировать таблицу</source>
+        <translation>Copy table</translation>
+    </message>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source> Панелей: </source>
+        <translation> Panes: </translation>
+    </message>
+    <message>
+        <source> Цепь: </source>
+        <translation> Net: </translation>
+    </message>
+    <message>
+        <source>Скорость воспроизведения</source>
+        <translation>Replay speed</translation>
+    </message>
+    <message>
+        <source> Шаг: </source>
+        <translation> Step: </translation>
+    </message>
+    <message>
+        <source>Шаг поиска, один для всех панелей</source>
+        <translation>The search step, one for all panes</translation>
+    </message>
+    <message>
+        <source>цепь %1</source>
+        <translation>net %1</translation>
+    </message>
+    <message>
+        <source>трассируется...</source>
+        <translation>routing...</translation>
+    </message>
+    <message>
+        <source>Таблица скопирована</source>
+        <translation>Table copied</translation>
+    </message>
+    <message>
+        <source> %1 из %2 </source>
+        <translation> %1 of %2 </translation>
+    </message>
+    <message>
+        <source>Слой %1, x %2, y %3</source>
+        <translation>Layer %1, x %2, y %3</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::Comparison</name>
+    <message>
+        <source>По номерам цепей</source>
+        <translation>By net number</translation>
+    </message>
+    <message>
+        <source>Короткие сначала</source>
+        <translation>Short first</translation>
+    </message>
+    <message>
+        <source>Как в таблице</source>
+        <translation>As in the table</translation>
+    </message>
+    <message>
+        <source>Панель</source>
+        <translation>Pane</translation>
+    </message>
+    <message>
+        <source>Поиск</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>Порядок</source>
+        <translation>Order</translation>
+    </message>
+    <message>
+        <source>Трассировано</source>
+        <translation>Routed</translation>
+    </message>
+    <message>
+        <source>Стоимость</source>
+        <translation>Cost</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Изгибы</source>
+        <translation>Bends</translation>
+    </message>
+    <message>
+        <source>Переходы</source>
+        <translation>Vias</translation>
+    </message>
+    <message>
+        <source>Состояний</source>
+        <translation>States</translation>
+    </message>
+    <message>
+        <source>Время, мс</source>
+        <translation>Time, ms</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
     </message>
 </context>
 <context>
@@ -378,6 +840,40 @@
     <message>
         <source>трассировано %1 из %2, общая стоимость %3</source>
         <translation>routed %1 of %2, total cost %3</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::LabExport</name>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунок SVG (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документ PDF (*.pdf)</source>
+        <translation>PDF document (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Рисунок сохраняется в PNG, SVG или PDF: имя файла %1 должно оканчиваться на .png, .svg или .pdf</source>
+        <translation>A figure is saved as PNG, SVG or PDF: the file name %1 must end in .png, .svg or .pdf</translation>
+    </message>
+    <message>
+        <source>Сетка пуста: рисовать нечего</source>
+        <translation>The grid is empty: there is nothing to draw</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить рисунок %1: %2</source>
+        <translation>The figure %1 could not be saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::LabShortest</name>
+    <message>
+        <source>Все кратчайшие пути</source>
+        <translation>All shortest paths</translation>
     </message>
 </context>
 <context>
@@ -709,6 +1205,30 @@
     <message>
         <source>Повтор поиска цепи %1 обрезан; записано состояний: %2</source>
         <translation>The search replay of net %1 is cut; states recorded: %2</translation>
+    </message>
+    <message>
+        <source>Рисунок сохранён в %1</source>
+        <translation>Figure saved in %1</translation>
+    </message>
+    <message>
+        <source>сетка.png</source>
+        <translation>grid.png</translation>
+    </message>
+    <message>
+        <source>Экспорт рисунка</source>
+        <translation>Export figure</translation>
+    </message>
+    <message>
+        <source>Экспорт...</source>
+        <translation>Export...</translation>
+    </message>
+    <message>
+        <source>Исходный размер</source>
+        <translation>Actual size</translation>
+    </message>
+    <message>
+        <source>Сравнить</source>
+        <translation>Compare</translation>
     </message>
 </context>
 <context>

@@ -1,10 +1,13 @@
 // The shared palette choice, kept in the program's settings.
 #include "ui/DisplaySettings.h"
 
+#include "ui/Language.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSettings>
+#include <QWidget>
 
 namespace lee {
 
@@ -52,8 +55,9 @@ void TDisplaySettings::SetPalette(render::PaletteKind Kind) {
   emit PaletteChanged(Palette_);
 }
 
-QAction *TDisplaySettings::MakePaletteAction(QObject *Window) {
-  auto *Item = new QAction(QStringLiteral("Палитра для дальтоников"), Window);
+QAction *TDisplaySettings::MakePaletteAction(QWidget *Window) {
+  auto *Item = new QAction(Window);
+  WindowTexts(Window)->Bind([Item] { Item->setText(tr("Палитра для дальтоников")); });
   Item->setCheckable(true);
   Item->setChecked(Palette_ == render::PaletteKind::ColourBlind);
   connect(Item, &QAction::toggled, this, [this](bool On) {

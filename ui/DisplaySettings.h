@@ -6,6 +6,7 @@
 #include <QObject>
 
 class QAction;
+class QWidget;
 
 namespace lee {
 
@@ -27,8 +28,8 @@ public:
   void Load();
 
   // A checkable "Палитра для дальтоников" for Window's "Вид" menu; checking it in any window
-  // checks it in all of them.
-  QAction *MakePaletteAction(QObject *Window);
+  // checks it in all of them. Its text follows Window's language.
+  QAction *MakePaletteAction(QWidget *Window);
 
 signals:
   void PaletteChanged(render::PaletteKind Kind);

@@ -4,8 +4,10 @@
 
 #include "ui/Dialogs.h"
 #include "ui/Image.h"
+#include "ui/Language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -28,14 +30,18 @@ QString RefusalText(TExerciseRefusal Refusal) {
   case TExerciseRefusal::None:
     break;
   case TExerciseRefusal::NoStart:
-    return QStringLiteral("Для упражнения нужна начальная точка: поставьте красный кружок "
-                          "левой кнопкой мыши.");
+    return QCoreApplication::translate("lee::TExercisePanel",
+                                       "Для упражнения нужна начальная точка: поставьте красный "
+                                       "кружок левой кнопкой мыши.");
   case TExerciseRefusal::NoEnd:
-    return QStringLiteral("Для упражнения нужна конечная точка: поставьте зелёный кружок "
-                          "правой кнопкой мыши.");
+    return QCoreApplication::translate("lee::TExercisePanel",
+                                       "Для упражнения нужна конечная точка: поставьте зелёный "
+                                       "кружок правой кнопкой мыши.");
   case TExerciseRefusal::NoWave:
-    return QStringLiteral("Волна не пометила ни одной клетки: начальная точка стоит вплотную к "
-                          "конечной, или конечная точка окружена препятствиями.");
+    return QCoreApplication::translate("lee::TExercisePanel",
+                                       "Волна не пометила ни одной клетки: начальная точка стоит "
+                                       "вплотную к конечной, или конечная точка окружена "
+                                       "препятствиями.");
   }
   return QString();
 }
@@ -50,8 +56,8 @@ QLabel *WrappedLabel(QWidget *Parent) {
 
 TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
                                std::function<std::optional<TArray>()> Codes)
-    : QDockWidget(QStringLiteral("Упражнение"), Window), Board_(Board), Codes_(std::move(Codes)),
-      Seeds_(std::random_device{}()) {
+    : QDockWidget(Window), Board_(Board), Codes_(std::move(Codes)), Seeds_(std::random_device{}()) {
+  auto *Texts = new TTexts(this);
   setFeatures(QDockWidget::DockWidgetMovable);
   toggleViewAction()->setVisible(false);
   auto *Contents = new QWidget(this);
@@ -63,10 +69,25 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
   HintLabel = WrappedLabel(Contents);
   AnswerEdit = new QLineEdit(Contents);
   AnswerEdit->setValidator(new QIntValidator(0, MaxTypedNumber, AnswerEdit));
-  CheckButton = new QPushButton(QStringLiteral("Проверить"), Contents);
-  RevealButton = new QPushButton(QStringLiteral("Показать ответ"), Contents);
-  NextButton = new QPushButton(QStringLiteral("Следующее"), Contents);
-  EndButton = new QPushButton(QStringLiteral("Закончить"), Contents);
+  CheckButton = new QPushButton(Contents);
+  RevealButton = new QPushButton(Contents);
+  NextButton = new QPushButton(Contents);
+  EndButton = new QPushButton(Contents);
+  Texts->Bind([this] {
+    setWindowTitle(tr("Упражнение"));
+    CheckButton->setText(tr("Проверить"));
+    RevealButton->setText(tr("Показать ответ"));
+    NextButton->setText(tr("Следующее"));
+    EndButton->setText(tr("Закончить"));
+  });
+  RenameDockButtons(this, Texts);
+  // The question and the last verdict are said again in the new language.
+  Texts->OnChange([this] {
+    if (Active())
+      ShowState();
+    if (Verdict_)
+      VerdictLabel->setText(Verdict_());
+  });
   VerdictLabel = WrappedLabel(Contents);
   ScoreLabel = WrappedLabel(Contents);
   auto *Buttons = new QGridLayout;
@@ -108,8 +129,8 @@ void TExercisePanel::SetOn(bool On) {
   }
   const std::optional<TArray> Codes = Codes_();
   if (!Codes) {
-    ShowWarning(QStringLiteral("Для упражнения нужна плата: создайте её командой «Новый» или "
-                               "откройте из файла."));
+    ShowWarning(tr("Для упражнения нужна плата: создайте её командой «Новый» или откройте из "
+                   "файла."));
     emit Switched(false);
     return;
   }
@@ -122,7 +143,7 @@ void TExercisePanel::SetOn(bool On) {
   Exercise_ = std::move(Exercise);
   Board_->ShowExercise(Exercise_.get());
   AnswerEdit->clear();
-  VerdictLabel->clear();
+  ShowVerdict({});
   ShowState();
   show();
   emit Switched(true);
@@ -143,34 +164,37 @@ void TExercisePanel::CheckClick() {
   if (Exercise_->Kind() == TQuestionKind::Front) {
     Change([](TExercise &e) { e.CheckFront(); });
     const TFrontVerdict v = Exercise_->FrontVerdict();
-    VerdictLabel->setText(v.Correct()
-                              ? QStringLiteral("Верно!")
-                              : QStringLiteral("Неверно. Лишних клеток: %1, пропущенных: %2.")
-                                    .arg(v.Wrong)
-                                    .arg(v.Missed));
+    ShowVerdict([v] {
+      return v.Correct()
+                 ? tr("Верно!")
+                 : tr("Неверно. Лишних клеток: %1, пропущенных: %2.").arg(v.Wrong).arg(v.Missed);
+    });
     return;
   }
   bool Ok = false;
   const int Typed = AnswerEdit->text().trimmed().toInt(&Ok);
   if (!Ok) {
-    VerdictLabel->setText(QStringLiteral("Введите число."));
+    ShowVerdict([] { return tr("Введите число."); });
     return;
   }
   Change([Typed](TExercise &e) { e.CheckNumber(Typed); });
-  VerdictLabel->setText(Exercise_->LastCorrect()
-                            ? QStringLiteral("Верно!")
-                            : QStringLiteral("Неверно: в этой клетке не %1.").arg(Typed));
+  ShowVerdict([Correct = Exercise_->LastCorrect(), Typed] {
+    return Correct ? tr("Верно!") : tr("Неверно: в этой клетке не %1.").arg(Typed);
+  });
 }
 
 void TExercisePanel::RevealClick() {
   if (!Exercise_ || Exercise_->Revealed())
     return;
   Change([](TExercise &e) { e.Reveal(); });
+  if (Exercise_->Kind() == TQuestionKind::Front) {
+    ShowVerdict([Front = Exercise_->Front()] {
+      return tr("Ответ: клетки фронта %1 показаны на плате.").arg(Front);
+    });
+    return;
+  }
   const TPoint a = Exercise_->Asked();
-  VerdictLabel->setText(
-      Exercise_->Kind() == TQuestionKind::Front
-          ? QStringLiteral("Ответ: клетки фронта %1 показаны на плате.").arg(Exercise_->Front())
-          : QStringLiteral("Ответ: %1.").arg(Exercise_->Number(a.X, a.Y)));
+  ShowVerdict([Answer = Exercise_->Number(a.X, a.Y)] { return tr("Ответ: %1.").arg(Answer); });
 }
 
 void TExercisePanel::NextClick() {
@@ -178,7 +202,7 @@ void TExercisePanel::NextClick() {
     return;
   Change([](TExercise &e) { e.Next(); });
   AnswerEdit->clear();
-  VerdictLabel->clear();
+  ShowVerdict({});
   if (Exercise_->Kind() == TQuestionKind::Number)
     AnswerEdit->setFocus();
 }
@@ -198,17 +222,24 @@ void TExercisePanel::Change(const std::function<void(TExercise &)> &Change) {
 void TExercisePanel::ShowState() {
   const TExercise &e = *Exercise_;
   const bool Front = e.Kind() == TQuestionKind::Front;
-  QuestionLabel->setText(Front ? QStringLiteral("Отметьте все клетки фронта %1").arg(e.Front())
-                               : QStringLiteral("Какое число волны в отмеченной клетке?"));
-  HintLabel->setText(Front ? QStringLiteral("Щёлкайте клетки левой кнопкой мыши, чтобы отметить "
-                                            "их или снять отметку, затем нажмите «Проверить».")
-                           : QStringLiteral("Клетка обведена рамкой. Введите число и нажмите "
-                                            "«Проверить»."));
+  QuestionLabel->setText(Front ? tr("Отметьте все клетки фронта %1").arg(e.Front())
+                               : tr("Какое число волны в отмеченной клетке?"));
+  HintLabel->setText(Front ? tr("Щёлкайте клетки левой кнопкой мыши, чтобы отметить их или снять "
+                                "отметку, затем нажмите «Проверить».")
+                           : tr("Клетка обведена рамкой. Введите число и нажмите «Проверить»."));
   AnswerEdit->setVisible(!Front);
   AnswerEdit->setEnabled(e.Open());
   CheckButton->setEnabled(e.Open());
   RevealButton->setEnabled(!e.Revealed());
-  ScoreLabel->setText(QStringLiteral("Верных ответов: %1 из %2").arg(e.Right()).arg(e.Tries()));
+  ScoreLabel->setText(tr("Верных ответов: %1 из %2").arg(e.Right()).arg(e.Tries()));
+}
+
+void TExercisePanel::ShowVerdict(std::function<QString()> Verdict) {
+  Verdict_ = std::move(Verdict);
+  if (Verdict_)
+    VerdictLabel->setText(Verdict_());
+  else
+    VerdictLabel->clear();
 }
 
 } // namespace lee

@@ -64,6 +64,9 @@ signals:
 private:
   // Brings the texts and buttons up to the exercise's state.
   void ShowState();
+  // Shows what Verdict says of the last answer, and says it again at a change of language; none
+  // clears it.
+  void ShowVerdict(std::function<QString()> Verdict);
   // Runs Change on the exercise, then repaints the cells whose marks it may have changed.
   void Change(const std::function<void(TExercise &)> &Change);
 
@@ -71,6 +74,7 @@ private:
   std::function<std::optional<TArray>()> Codes_;
   std::unique_ptr<TExercise> Exercise_;
   std::mt19937 Seeds_;
+  std::function<QString()> Verdict_;
 };
 
 } // namespace lee

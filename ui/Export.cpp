@@ -7,6 +7,7 @@
 #include "ui/Unit1.h"
 #include "ui/WaveOverlay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,27 +18,29 @@ namespace lee {
 
 namespace {
 
+QString Tr(const char *Text) { return QCoreApplication::translate("lee::Export", Text); }
+
 // The dialog's filters, each with the suffix a name typed without one gets under it.
 struct TFigureFilter {
   const char *Filter;
   const char *Suffix;
 };
 constexpr TFigureFilter FigureFilters[] = {
-    {"Изображения PNG (*.png)", ".png"},
-    {"Рисунки SVG (*.svg)", ".svg"},
-    {"Документы PDF (*.pdf)", ".pdf"},
+    {QT_TRANSLATE_NOOP("lee::Export", "Изображения PNG (*.png)"), ".png"},
+    {QT_TRANSLATE_NOOP("lee::Export", "Рисунки SVG (*.svg)"), ".svg"},
+    {QT_TRANSLATE_NOOP("lee::Export", "Документы PDF (*.pdf)"), ".pdf"},
 };
 
 QString AllFilters() {
   QStringList Filters;
   for (const TFigureFilter &f : FigureFilters)
-    Filters << QString::fromUtf8(f.Filter);
+    Filters << Tr(f.Filter);
   return Filters.join(QStringLiteral(";;"));
 }
 
 QString SuffixOf(const QString &Filter) {
   for (const TFigureFilter &f : FigureFilters)
-    if (Filter == QString::fromUtf8(f.Filter))
+    if (Filter == Tr(f.Filter))
       return QString::fromUtf8(f.Suffix);
   return QString::fromUtf8(FigureFilters[0].Suffix);
 }
@@ -46,7 +49,7 @@ constexpr int PdfFilterIndex = 2;
 
 } // namespace
 
-QString PdfFilter() { return QString::fromUtf8(FigureFilters[PdfFilterIndex].Filter); }
+QString PdfFilter() { return Tr(FigureFilters[PdfFilterIndex].Filter); }
 
 bool WriteViewFigure(const QString &FileName, const QImage &Picture, const TWaveModel *Wave,
                      int Frame, QString *Error) {
@@ -69,8 +72,9 @@ bool WriteViewFigure(const QString &FileName, const QImage &Picture, const TWave
 
 void ExportClick(TMainForm &Form) {
   QString Filter;
-  QString Name = QFileDialog::getSaveFileName(&Form, QStringLiteral("Экспорт"),
-                                              QStringLiteral("плата.png"), AllFilters(), &Filter);
+  QString Name = QFileDialog::getSaveFileName(
+      &Form, QCoreApplication::translate("lee::Export", "Экспорт"),
+      QCoreApplication::translate("lee::Export", "плата.png"), AllFilters(), &Filter);
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().isEmpty())
@@ -81,18 +85,21 @@ void ExportClick(TMainForm &Form) {
 bool ExportView(TMainForm &Form, const QString &FileName) {
   const QString Shown = QDir::toNativeSeparators(FileName);
   if (!render::FigureFormatOf(FileName)) {
-    ShowError(QStringLiteral("Рисунок «%1» не сохранён: его можно сохранить только как PNG, "
-                             "SVG или PDF (расширение .png, .svg или .pdf).")
+    ShowError(QCoreApplication::translate("lee::Export",
+                                          "Рисунок «%1» не сохранён: его можно сохранить только "
+                                          "как PNG, SVG или PDF (расширение .png, .svg или .pdf).")
                   .arg(Shown));
     return false;
   }
   QString Error;
   if (!WriteViewFigure(FileName, Form.Image1->Picture().Image(), Form.Image1->Wave(),
                        Form.Image1->WaveFrame(), &Error)) {
-    ShowError(QStringLiteral("Не удалось сохранить рисунок «%1»: %2").arg(Shown, Error));
+    ShowError(QCoreApplication::translate("lee::Export", "Не удалось сохранить рисунок «%1»: %2")
+                  .arg(Shown, Error));
     return false;
   }
-  Form.StatusBar1->showMessage(QStringLiteral("Рисунок сохранён: %1").arg(Shown));
+  Form.StatusBar1->showMessage(
+      QCoreApplication::translate("lee::Export", "Рисунок сохранён: %1").arg(Shown));
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDockWidget>
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -103,6 +104,19 @@ bool TTexts::event(QEvent *Event) {
     return true;
   }
   return QObject::event(Event);
+}
+
+TTexts *WindowTexts(QWidget *Window) {
+  if (auto *Texts = Window->findChild<TTexts *>(QString(), Qt::FindDirectChildrenOnly))
+    return Texts;
+  return new TTexts(Window);
+}
+
+void RenameDockButtons(QDockWidget *Dock, TTexts *Texts) {
+  Texts->OnChange([Dock] {
+    QEvent StyleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(Dock, &StyleChange);
+  });
 }
 
 QMenu *AddLanguageMenu(QMenu *Menu, TTexts *Texts) {

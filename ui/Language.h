@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class QDockWidget;
 class QMenu;
 class QWidget;
 
@@ -39,6 +40,8 @@ QLocale UiLocale();
 // The texts of one window that follow the language: each binding is run again whenever the window
 // hears that the language changed. Made as a child of that window.
 class TTexts : public QObject {
+  Q_OBJECT
+
 public:
   explicit TTexts(QWidget *Window);
   // Runs Set now and again after every change of language.
@@ -52,6 +55,16 @@ protected:
 private:
   std::vector<std::function<void()>> Bindings;
 };
+
+// The texts of Window: the TTexts among its children (the first made), or a new one when it has
+// none. Lets code that adds to a window's menus follow the window's language with its own texts,
+// after the bindings the window has made so far.
+TTexts *WindowTexts(QWidget *Window);
+
+// Qt's dock widget names its title bar's buttons for screen readers in the language current when
+// it was made, and names them again only at a change of style: Texts has Dock's named anew at
+// every change of language.
+void RenameDockButtons(QDockWidget *Dock, TTexts *Texts);
 
 // Adds to Menu the submenu "Язык" with the exclusive items "Русский" and "English", which choose
 // the language; its check follows the language, whichever window chose it.

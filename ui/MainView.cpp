@@ -1,6 +1,7 @@
 // The main window's "Вид" items for the board's zoom and palette, and Ctrl+wheel over the board.
 #include "ui/DisplaySettings.h"
 #include "ui/Image.h"
+#include "ui/Language.h"
 #include "ui/Unit1.h"
 
 #include <QAction>
@@ -49,20 +50,21 @@ private:
 } // namespace
 
 void TMainForm::CreateViewActions() {
-  const auto Make = [this](const QString &Text, QList<QKeySequence> Keys, auto Handler) {
-    auto *A = new QAction(Text, this);
+  const auto Make = [this](const char *Text, QList<QKeySequence> Keys, auto Handler) {
+    auto *A = new QAction(this);
+    Texts->Bind([A, Text] { A->setText(tr(Text)); });
     A->setShortcuts(Keys);
     connect(A, &QAction::triggered, this, Handler);
     return A;
   };
-  ZoomInItem = Make(QStringLiteral("Увеличить"),
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                     [this] { ZoomTo(Image1->Zoom() + 1); });
-  ZoomOutItem = Make(QStringLiteral("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
                      [this] { ZoomTo(Image1->Zoom() - 1); });
-  ActualSizeItem = Make(QStringLiteral("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
                         [this] { ZoomTo(TBoardDisplay::MinZoom); });
-  FitItem = Make(QStringLiteral("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
     ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
                                   ScrollBox1->maximumViewportSize(), Image1->pos()));
   });

@@ -2,8 +2,10 @@
 #include "ui/RecentFiles.h"
 
 #include "ui/Dialogs.h"
+#include "ui/Language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -30,17 +32,18 @@ void Fill(QMenu *Recent, const QString &Key, const std::function<void(const QStr
   Recent->setEnabled(!Files.isEmpty());
   for (int i = 0; i < Files.size(); ++i) {
     const QString File = Files[i];
-    QObject::connect(Recent->addAction(ItemText(i, File)), &QAction::triggered, Recent,
-                     [Key, File, Open] {
-                       if (QFileInfo(File).isFile()) {
-                         Open(File);
-                         return;
-                       }
-                       QSettings Settings;
-                       RemoveRecentFile(Settings, Key, File);
-                       ShowWarning(QStringLiteral("Файл %1 не найден; он убран из недавних файлов.")
-                                       .arg(QDir::toNativeSeparators(File)));
-                     });
+    QObject::connect(
+        Recent->addAction(ItemText(i, File)), &QAction::triggered, Recent, [Key, File, Open] {
+          if (QFileInfo(File).isFile()) {
+            Open(File);
+            return;
+          }
+          QSettings Settings;
+          RemoveRecentFile(Settings, Key, File);
+          ShowWarning(QCoreApplication::translate("lee::RecentFiles",
+                                                  "Файл %1 не найден; он убран из недавних файлов.")
+                          .arg(QDir::toNativeSeparators(File)));
+        });
   }
 }
 
@@ -73,7 +76,10 @@ void AddRecentFile(const QString &Key, const QString &File) {
 
 QMenu *AddRecentMenu(QMenu *Menu, QAction *Before, const QString &Key,
                      std::function<void(const QString &)> Open) {
-  auto *Recent = new QMenu(QStringLiteral("Недавние файлы"), Menu);
+  auto *Recent = new QMenu(Menu);
+  WindowTexts(Recent)->Bind([Recent] {
+    Recent->setTitle(QCoreApplication::translate("lee::RecentFiles", "Недавние файлы"));
+  });
   Menu->insertMenu(Before, Recent);
   Fill(Recent, Key, Open);
   QObject::connect(Menu, &QMenu::aboutToShow, Recent,

@@ -29,7 +29,7 @@ void AddRecentFile(const QString &Key, const QString &File);
 
 // Adds the "Недавние файлы" submenu to Menu before Before (at the end when null), filled from
 // the list under Key each time Menu opens. Choosing a file calls Open with it; a file that no
-// longer exists gets a warning box and leaves the list instead.
+// longer exists gets a warning box and leaves the list instead. Its title follows the language.
 QMenu *AddRecentMenu(QMenu *Menu, QAction *Before, const QString &Key,
                      std::function<void(const QString &)> Open);
 

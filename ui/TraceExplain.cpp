@@ -1,8 +1,10 @@
-// The trace-back's choice at a track cell in Russian words, and the hover that shows it.
+// The trace-back's choice at a track cell in words of the windows' language, and the hover that
+// shows it.
 #include "ui/TraceExplain.h"
 
 #include "ui/Image.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -13,29 +15,29 @@ namespace lee {
 QString NeighbourWord(TStep Step) {
   switch (Step) {
   case TStep::Right:
-    return QStringLiteral("справа");
+    return QCoreApplication::translate("lee::TraceExplain", "справа");
   case TStep::Left:
-    return QStringLiteral("слева");
+    return QCoreApplication::translate("lee::TraceExplain", "слева");
   case TStep::Down:
-    return QStringLiteral("снизу");
+    return QCoreApplication::translate("lee::TraceExplain", "снизу");
   case TStep::Up:
     break;
   }
-  return QStringLiteral("сверху");
+  return QCoreApplication::translate("lee::TraceExplain", "сверху");
 }
 
 QString StepWord(TStep Step) {
   switch (Step) {
   case TStep::Right:
-    return QStringLiteral("вправо");
+    return QCoreApplication::translate("lee::TraceExplain", "вправо");
   case TStep::Left:
-    return QStringLiteral("влево");
+    return QCoreApplication::translate("lee::TraceExplain", "влево");
   case TStep::Down:
-    return QStringLiteral("вниз");
+    return QCoreApplication::translate("lee::TraceExplain", "вниз");
   case TStep::Up:
     break;
   }
-  return QStringLiteral("вверх");
+  return QCoreApplication::translate("lee::TraceExplain", "вверх");
 }
 
 QString TraceOrderWords() {
@@ -47,32 +49,42 @@ QString TraceOrderWords() {
 
 namespace {
 
-QString CellWords(int x, int y) { return QStringLiteral("Клетка (%1, %2)").arg(x).arg(y); }
+QString CellWords(int x, int y) {
+  return QCoreApplication::translate("lee::TraceExplain", "Клетка (%1, %2)").arg(x).arg(y);
+}
+
+// The wave number of a cell, after its words.
+constexpr char WaveWords[] = QT_TRANSLATE_NOOP("lee::TraceExplain", ": волна %1.");
 
 } // namespace
 
 QString TraceChoiceText(const TTraceChoice &Choice) {
   QString Text = CellWords(Choice.At.X, Choice.At.Y);
   if (Choice.IsStart)
-    Text += QStringLiteral(", начальная точка");
+    Text += QCoreApplication::translate("lee::TraceExplain", ", начальная точка");
   else if (Choice.IsEnd)
-    Text += QStringLiteral(", конечная точка");
-  Text += QStringLiteral(": волна %1.").arg(Choice.Number);
+    Text += QCoreApplication::translate("lee::TraceExplain", ", конечная точка");
+  Text += QCoreApplication::translate("lee::TraceExplain", WaveWords).arg(Choice.Number);
   if (Choice.IsEnd)
-    return Text + QStringLiteral(" Здесь трассировка закончилась.");
+    return Text +
+           QCoreApplication::translate("lee::TraceExplain", " Здесь трассировка закончилась.");
   QStringList Where;
   for (const TStep s : Choice.Candidates)
     Where << NeighbourWord(s);
-  Text += (Choice.Candidates.size() == 1 ? QStringLiteral(" Сосед с числом %1: %2.")
-                                         : QStringLiteral(" Соседи с числом %1: %2."))
+  Text += (Choice.Candidates.size() == 1
+               ? QCoreApplication::translate("lee::TraceExplain", " Сосед с числом %1: %2.")
+               : QCoreApplication::translate("lee::TraceExplain", " Соседи с числом %1: %2."))
               .arg(Choice.Number - 1)
               .arg(Where.join(QStringLiteral(", ")));
   if (!Choice.Taken)
     return Text;
-  Text += QStringLiteral(" Трассировка пошла %1: ").arg(StepWord(*Choice.Taken));
+  Text += QCoreApplication::translate("lee::TraceExplain", " Трассировка пошла %1: ")
+              .arg(StepWord(*Choice.Taken));
   if (Choice.Candidates.size() == 1)
-    return Text + QStringLiteral("другого такого соседа нет.");
-  return Text + QStringLiteral("первый из них по порядку обхода (%1).").arg(TraceOrderWords());
+    return Text + QCoreApplication::translate("lee::TraceExplain", "другого такого соседа нет.");
+  return Text +
+         QCoreApplication::translate("lee::TraceExplain", "первый из них по порядку обхода (%1).")
+             .arg(TraceOrderWords());
 }
 
 QString WaveCellText(const TWaveModel &Wave, int Frame, int x, int y) {
@@ -85,7 +97,8 @@ QString WaveCellText(const TWaveModel &Wave, int Frame, int x, int y) {
   const TCellLook Look = Wave.Look(Frame, x, y);
   if (Look == TCellLook::Number || Look == TCellLook::Track ||
       (Look == TCellLook::End && Wave.Shows(Frame, x, y)))
-    return CellWords(x, y) + QStringLiteral(": волна %1.").arg(Wave.Number(x, y));
+    return CellWords(x, y) +
+           QCoreApplication::translate("lee::TraceExplain", WaveWords).arg(Wave.Number(x, y));
   return {};
 }
 
@@ -99,15 +112,26 @@ bool TWaveHover::eventFilter(QObject *Watched, QEvent *Event) {
     if (Event->type() == QEvent::MouseMove) {
       const QPoint p = static_cast<QMouseEvent *>(Event)->position().toPoint();
       const TWaveModel *Wave = Image_->Wave();
-      const TPoint Cell = CellAt(p.x(), p.y());
-      Say(Wave && p.x() >= 0 && p.y() >= 0
-              ? WaveCellText(*Wave, Image_->WaveFrame(), Cell.X, Cell.Y)
-              : QString());
+      Over_ = p.x() >= 0 && p.y() >= 0 ? std::optional<TPoint>(CellAt(p.x(), p.y())) : std::nullopt;
+      Say(Wave && Over_ ? WaveCellText(*Wave, Image_->WaveFrame(), Over_->X, Over_->Y) : QString());
     } else if (Event->type() == QEvent::Leave) {
+      Over_.reset();
       Say(QString());
     }
   }
   return QObject::eventFilter(Watched, Event);
+}
+
+bool TWaveHover::event(QEvent *Event) {
+  // The image passes a change of language on to its children: the sentence shown is said again.
+  if (Event->type() == QEvent::LanguageChange) {
+    if (!Said_.isEmpty() && Bar_->currentMessage() == Said_) {
+      const TWaveModel *Wave = Image_->Wave();
+      Say(Wave && Over_ ? WaveCellText(*Wave, Image_->WaveFrame(), Over_->X, Over_->Y) : QString());
+    }
+    return true;
+  }
+  return QObject::event(Event);
 }
 
 void TWaveHover::Say(const QString &Text) {

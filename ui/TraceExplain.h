@@ -8,6 +8,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QStatusBar;
 
 namespace lee {
@@ -31,12 +33,14 @@ QString WaveCellText(const TWaveModel &Wave, int Frame, int x, int y);
 
 // Watches the pointer over Image while it shows a wave and writes WaveCellText into Bar. Its
 // text gives way to any other: it clears only a message of its own. It takes no event away
-// from Image, so pressing, dragging and releasing there work as before.
+// from Image, so pressing, dragging and releasing there work as before. At a change of language
+// the text it shows is said again in the new one.
 class TWaveHover : public QObject {
 public:
   TWaveHover(TImage *Image, QStatusBar *Bar);
 
 protected:
+  bool event(QEvent *Event) override;
   bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
@@ -45,6 +49,7 @@ private:
   TImage *Image_;
   QStatusBar *Bar_;
   QString Said_;
+  std::optional<TPoint> Over_; // the cell under the pointer, while it is over the image
 };
 
 } // namespace lee

@@ -115,14 +115,16 @@ void TMainForm::CreateActions() {
   Texts->Bind([this] { SaveFile->setText(tr("Сохранить как...")); });
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
-  ExportItem = new QAction(QStringLiteral("Экспорт..."), this);
+  ExportItem = new QAction(this);
+  Texts->Bind([this] { ExportItem->setText(tr("Экспорт...")); });
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
-          [this] { Plata ? ExportClick(*this) : ShowError(NoBoard); });
-  WorksheetItem = new QAction(QStringLiteral("Рабочий лист..."), this);
+          [this] { Plata ? ExportClick(*this) : ShowError(tr(NoBoard)); });
+  WorksheetItem = new QAction(this);
+  Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(WorksheetItem, &QAction::triggered, this,
-          [this] { Plata ? WorksheetClick(*this) : ShowError(NoBoard); });
+          [this] { Plata ? WorksheetClick(*this) : ShowError(tr(NoBoard)); });
   LabItem = new QAction(this);
   Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -153,10 +155,12 @@ void TMainForm::CreateActions() {
   Texts->Bind([this] { ReplayItem->setText(tr("Воспроизвести волну")); });
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
-  ExerciseItem = new QAction(QStringLiteral("Упражнение"), this);
+  ExerciseItem = new QAction(this);
+  Texts->Bind([this] { ExerciseItem->setText(tr("Упражнение")); });
   ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
   ExerciseItem->setCheckable(true);
-  ShortestItem = new QAction(QStringLiteral("Все кратчайшие пути"), this);
+  ShortestItem = new QAction(this);
+  Texts->Bind([this] { ShortestItem->setText(tr("Все кратчайшие пути")); });
   ShortestItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   ShortestItem->setCheckable(true);
   connect(ShortestItem, &QAction::toggled, this, &TMainForm::ShowShortest);

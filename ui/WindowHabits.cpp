@@ -1,9 +1,13 @@
 // Window places kept in QSettings, accessible names of tool buttons, and keys for buttons.
 #include "ui/WindowHabits.h"
 
+#include "ui/Language.h"
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QToolButton>
 #include <QWidget>
@@ -12,7 +16,7 @@ namespace lee {
 
 namespace {
 
-const QString MoreItems = QStringLiteral("Другие команды");
+constexpr char MoreItems[] = QT_TRANSLATE_NOOP("lee::WindowHabits", "Другие команды");
 
 // Saves its window's place when the window closes or hides (which it does before it goes).
 class TGeometryKeeper : public QObject {
@@ -49,22 +53,33 @@ QString NameOf(const QToolButton *Button) {
     return Button->text();
   if (!Button->statusTip().isEmpty())
     return Button->statusTip();
-  return Button->toolTip().isEmpty() ? MoreItems : Button->toolTip();
+  return Button->toolTip().isEmpty() ? QCoreApplication::translate("lee::WindowHabits", MoreItems)
+                                     : Button->toolTip();
 }
 
 } // namespace
 
 void NameToolButtons(QWidget *Root) {
-  for (QToolButton *Button : Root->findChildren<QToolButton *>()) {
+  const QList<QToolButton *> Buttons = Root->findChildren<QToolButton *>();
+  for (QToolButton *Button : Buttons) {
     Button->setAccessibleName(NameOf(Button));
     if (QAction *A = Button->defaultAction())
       QObject::connect(A, &QAction::changed, Button,
                        [Button] { Button->setAccessibleName(NameOf(Button)); });
   }
+  // A picture-only button's hint has no signal of its change: its name is read again after the
+  // window's texts have taken a new language.
+  const QList<QPointer<QToolButton>> Kept(Buttons.begin(), Buttons.end());
+  WindowTexts(Root)->OnChange([Kept] {
+    for (QToolButton *Button : Kept)
+      if (Button)
+        Button->setAccessibleName(NameOf(Button));
+  });
 }
 
 QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key) {
-  auto *A = new QAction(Button->statusTip(), Window);
+  auto *A = new QAction(Window);
+  WindowTexts(Window)->Bind([A, Button] { A->setText(Button->statusTip()); });
   A->setShortcut(Key);
   QObject::connect(A, &QAction::triggered, Button, &QAbstractButton::click);
   Window->addAction(A);

@@ -21,10 +21,12 @@ void RememberGeometry(QWidget *Window, const QString &Key);
 
 // Gives every tool button under Root an accessible name: its text; for a button that shows only
 // its picture, its status hint (or tip), and for a bar's extension button "Другие команды".
-// Names follow their actions' changes.
+// Names follow their actions' changes and the window's language (after the bindings of its
+// texts made before this).
 void NameToolButtons(QWidget *Root);
 
-// A window-wide shortcut Key that clicks Button, for a button that has no menu item.
+// A window-wide shortcut Key that clicks Button, for a button that has no menu item; it is named
+// as Button's status hint is, in the window's language.
 QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key);
 
 } // namespace lee

@@ -9,6 +9,7 @@
 #include "ui/Unit1.h"
 #include "ui/WaveOverlay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,8 +51,9 @@ QFont SheetFont(double Points, bool Bold) {
 }
 
 QString Title(bool Solution) {
-  return Solution ? QStringLiteral("Волновой алгоритм Ли: решение")
-                  : QStringLiteral("Волновой алгоритм Ли: рабочий лист");
+  return Solution
+             ? QCoreApplication::translate("lee::Worksheet", "Волновой алгоритм Ли: решение")
+             : QCoreApplication::translate("lee::Worksheet", "Волновой алгоритм Ли: рабочий лист");
 }
 
 // Run's protocol works on the shared Cells and WaveNo; the worksheet's Run gives them back as
@@ -133,22 +135,27 @@ void PaintPage(QPainter &Painter, const QRectF &Page, const TWorksheet &Sheet, b
   Painter.setFont(SheetFont(TitlePoints, true));
   double Top = PaintLines(Painter, Page, Page.top(), {Title(Solution)});
   Painter.setFont(SheetFont(TextPoints, false));
-  QStringList Lines = {QStringLiteral("Плата %1 × %2 см, клеток %3 × %4")
-                           .arg(Sheet.WidthCm)
-                           .arg(Sheet.LengthCm)
-                           .arg(Sheet.Wave.Cols())
-                           .arg(Sheet.Wave.Rows())};
+  QStringList Lines = {
+      QCoreApplication::translate("lee::Worksheet", "Плата %1 × %2 см, клеток %3 × %4")
+          .arg(Sheet.WidthCm)
+          .arg(Sheet.LengthCm)
+          .arg(Sheet.Wave.Cols())
+          .arg(Sheet.Wave.Rows())};
   if (!Solution) {
-    Lines << QStringLiteral("Фамилия, имя: ______________________________")
-          << QStringLiteral(
+    Lines << QCoreApplication::translate("lee::Worksheet",
+                                         "Фамилия, имя: ______________________________")
+          << QCoreApplication::translate(
+                 "lee::Worksheet",
                  "Волна идёт от конечной (зелёной) точки. Впишите в клетки номера волны — "
                  "сколько шагов до клетки от конечной точки, — пока волна не дойдёт до "
                  "начальной (красной) точки. Затем проведите трассу от начальной точки по "
                  "убывающим номерам. Чёрные клетки — препятствия.");
   } else if (Sheet.Routed) {
-    Lines << QStringLiteral("Трасса: %1, выделена цветом.").arg(CellCount(Sheet.Report.TrackCells));
+    Lines << QCoreApplication::translate("lee::Worksheet", "Трасса: %1, выделена цветом.")
+                 .arg(CellCount(Sheet.Report.TrackCells));
   } else {
-    Lines << QStringLiteral("Путь не найден. %1.").arg(RunReportText(Sheet.Report));
+    Lines << QCoreApplication::translate("lee::Worksheet", "Путь не найден. %1.")
+                 .arg(RunReportText(Sheet.Report));
   }
   Top = PaintLines(Painter, Page, Top, Lines) + Mm(GapMm);
   PaintBoard(Painter, QRectF(Page.left(), Top, Page.width(), Page.bottom() - Top), Sheet, Solution);
@@ -164,8 +171,9 @@ std::optional<TWorksheet> FormWorksheet(TMainForm &Form) {
   std::optional<TWorksheet> Sheet =
       MakeWorksheet(Form.Image1->Picture(), Plata->CellsX, Plata->CellsY);
   if (!Sheet)
-    ShowError(QStringLiteral("Для рабочего листа на плате нужны начальная (красная) и конечная "
-                             "(зелёная) точки."));
+    ShowError(QCoreApplication::translate("lee::Worksheet",
+                                          "Для рабочего листа на плате нужны начальная (красная) "
+                                          "и конечная (зелёная) точки."));
   return Sheet;
 }
 
@@ -173,10 +181,13 @@ bool SaveReporting(TMainForm &Form, const TWorksheet &Sheet, const QString &File
   const QString Shown = QDir::toNativeSeparators(FileName);
   QString Error;
   if (!WriteWorksheet(FileName, Sheet, &Error)) {
-    ShowError(QStringLiteral("Не удалось сохранить рабочий лист «%1»: %2").arg(Shown, Error));
+    ShowError(
+        QCoreApplication::translate("lee::Worksheet", "Не удалось сохранить рабочий лист «%1»: %2")
+            .arg(Shown, Error));
     return false;
   }
-  Form.StatusBar1->showMessage(QStringLiteral("Рабочий лист сохранён: %1").arg(Shown));
+  Form.StatusBar1->showMessage(
+      QCoreApplication::translate("lee::Worksheet", "Рабочий лист сохранён: %1").arg(Shown));
   return true;
 }
 
@@ -230,7 +241,8 @@ bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *E
     File.cancelWriting();
     return Fail(Error, File.error() != QFileDevice::NoError
                            ? File.errorString()
-                           : QStringLiteral("не удалось нарисовать страницы"));
+                           : QCoreApplication::translate("lee::Worksheet",
+                                                         "не удалось нарисовать страницы"));
   }
   if (!File.commit())
     return Fail(Error, File.errorString());
@@ -241,8 +253,9 @@ void WorksheetClick(TMainForm &Form) {
   const std::optional<TWorksheet> Sheet = FormWorksheet(Form);
   if (!Sheet)
     return;
-  QString Name = QFileDialog::getSaveFileName(&Form, QStringLiteral("Рабочий лист"),
-                                              QStringLiteral("рабочий лист.pdf"), PdfFilter());
+  QString Name = QFileDialog::getSaveFileName(
+      &Form, QCoreApplication::translate("lee::Worksheet", "Рабочий лист"),
+      QCoreApplication::translate("lee::Worksheet", "рабочий лист.pdf"), PdfFilter());
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)

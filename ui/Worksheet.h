@@ -30,8 +30,9 @@ std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, 
 
 // Writes Sheet to FileName as a PDF of two A4 pages, atomically: page 1 the board (obstacles,
 // start and end points) with an empty box in every free cell, page 2 the same with the wave's
-// numbers and the track, or why there is no track. Both say the board's size. On failure the
-// file is left as it was, Error (if given) says why and false is returned.
+// numbers and the track, or why there is no track. Both say the board's size, in the windows'
+// current language. On failure the file is left as it was, Error (if given) says why and false
+// is returned.
 bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *Error = nullptr);
 
 // Рабочий лист... of Form, which needs a board: a box when the board lacks a start or an end

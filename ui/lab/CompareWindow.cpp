@@ -2,6 +2,7 @@
 #include "ui/lab/CompareWindow.h"
 
 #include "maze/CourseFiles.h"
+#include "ui/Language.h"
 #include "ui/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
@@ -47,7 +48,8 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
     : QMainWindow(Parent), Doc(Document), Model_(std::make_unique<Comparison>(Document)) {
   setWindowFlag(Qt::Window);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Сравнение трассировок"));
+  Texts = new TTexts(this);
+  Texts->Bind([this] { setWindowTitle(tr("Сравнение трассировок")); });
   resize(1400, 900);
   Replay = new TWaveReplay(this);
 
@@ -68,7 +70,8 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   Table->horizontalHeader()->setStretchLastSection(true);
   Column->addWidget(Table, 1);
   auto *Row = new QHBoxLayout;
-  CopyButton = new QPushButton(CopyItem->text(), Bottom);
+  CopyButton = new QPushButton(Bottom);
+  Texts->Bind([this] { CopyButton->setText(CopyItem->text()); });
   connect(CopyButton, &QPushButton::clicked, CopyItem, &QAction::trigger);
   Row->addStretch(1);
   Row->addWidget(CopyButton);
@@ -111,6 +114,19 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   FillNets();
   LayOutPanes();
   FillTable();
+  // The lists and the table are made of words of the language: they are made again.
+  Texts->OnChange([this] {
+    for (const ComparePane &Pane : Panes) {
+      for (int A = 0; A < SearchCount; ++A)
+        Pane.SearchBox->setItemText(A, SearchTitle(static_cast<maze::Algorithm>(A)));
+      for (int O = 0; O < PaneOrderCount; ++O)
+        Pane.OrderBox->setItemText(O, OrderTitle(static_cast<PaneOrder>(O)));
+    }
+    FillNets();
+    FillTable();
+    if (!PositionLabel->text().isEmpty())
+      ShowPosition();
+  });
   Model_->RouteMissing();
 }
 
@@ -121,48 +137,56 @@ CompareWindow::~CompareWindow() {
 }
 
 void CompareWindow::CreateActions() {
-  const auto Make = [this](const QString &Text, QKeySequence Key, auto Handler) {
-    auto *A = new QAction(Text, this);
+  const auto Make = [this](const char *Text, QKeySequence Key, auto Handler) {
+    auto *A = new QAction(this);
+    Texts->Bind([A, Text] { A->setText(tr(Text)); });
     if (!Key.isEmpty())
       A->setShortcut(Key);
     connect(A, &QAction::triggered, this, Handler);
     addAction(A);
     return A;
   };
-  RouteAgainItem = Make(QStringLiteral("Трассировать заново"), QKeySequence(Qt::Key_F5),
+  RouteAgainItem = Make(QT_TR_NOOP("Трассировать заново"), QKeySequence(Qt::Key_F5),
                         [this] { Model_->RouteAgain(); });
-  ReplayItem = Make(QStringLiteral("Воспроизвести"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
+  ReplayItem = Make(QT_TR_NOOP("Воспроизвести"), QKeySequence(Qt::CTRL | Qt::Key_R), [this] {
     HoldSearches();
     Replay->Replay();
   });
   // Space, the arrows and Esc are the replay's own keys while it runs.
-  PauseItem = Make(QStringLiteral("Пауза"), QKeySequence(), [this] { Replay->Pause(); });
-  StepBackItem = Make(QStringLiteral("Шаг назад"), QKeySequence(), [this] {
+  PauseItem = Make(QT_TR_NOOP("Пауза"), QKeySequence(), [this] { Replay->Pause(); });
+  StepBackItem = Make(QT_TR_NOOP("Шаг назад"), QKeySequence(), [this] {
     if (!Replay->Paused())
       Replay->Seek(Replay->Active() ? Replay->Frame() : Replay->HeldLastFrame());
     Replay->Step(-1);
   });
-  StepItem = Make(QStringLiteral("Шаг вперёд"), QKeySequence(), [this] {
+  StepItem = Make(QT_TR_NOOP("Шаг вперёд"), QKeySequence(), [this] {
     if (!Replay->Paused())
       Replay->Seek(Replay->Active() ? Replay->Frame() : 0);
     Replay->Step(1);
   });
-  LayerItem = Make(QStringLiteral("Слой 2"), QKeySequence(Qt::Key_Tab), [] {});
+  LayerItem = Make(QT_TR_NOOP("Слой 2"), QKeySequence(Qt::Key_Tab), [] {});
   LayerItem->setCheckable(true);
   connect(LayerItem, &QAction::toggled, this, [this](bool Second) {
     for (const ComparePane &P : Panes)
       P.View->SetLayer(Second ? 1 : 0);
   });
-  CopyItem = Make(QStringLiteral("Копировать таблицу"), QKeySequence(QKeySequence::Copy),
+  CopyItem = Make(QT_TR_NOOP("Копировать таблицу"), QKeySequence(QKeySequence::Copy),
                   &CompareWindow::CopyTable);
 }
 
 void CompareWindow::CreateToolBar() {
-  QToolBar *Bar = addToolBar(QStringLiteral("Сравнение"));
+  QToolBar *Bar = addToolBar(QString());
+  Texts->Bind([Bar] { Bar->setWindowTitle(tr("Сравнение")); });
+  // A label of the bar in the window's language.
+  const auto AddLabel = [this, Bar](const char *Text) {
+    auto *Label = new QLabel(Bar);
+    Texts->Bind([Label, Text] { Label->setText(tr(Text)); });
+    Bar->addWidget(Label);
+  };
   Bar->setObjectName(QStringLiteral("CompareBar"));
   Bar->setMovable(false);
   Bar->toggleViewAction()->setVisible(false);
-  Bar->addWidget(new QLabel(QStringLiteral(" Панелей: "), Bar));
+  AddLabel(QT_TR_NOOP(" Панелей: "));
   PaneCountBox = new QSpinBox(Bar);
   PaneCountBox->setRange(MinPanes, MaxPanes);
   PaneCountBox->setValue(Model_->PaneCount());
@@ -172,20 +196,23 @@ void CompareWindow::CreateToolBar() {
   Bar->addAction(LayerItem);
   Bar->addSeparator();
 
-  Bar->addWidget(new QLabel(QStringLiteral(" Цепь: "), Bar));
+  AddLabel(QT_TR_NOOP(" Цепь: "));
   NetBox = new QComboBox(Bar);
   connect(NetBox, &QComboBox::currentIndexChanged, this,
           [this](int Row) { Model_->SetReplayRow(Row); });
   Bar->addWidget(NetBox);
   Bar->addActions({ReplayItem, PauseItem, StepBackItem, StepItem});
-  SpeedSlider = Replay->MakeSpeedSlider(Bar, QStringLiteral("Скорость воспроизведения"));
-  SpeedSlider->setToolTip(SpeedSlider->statusTip());
+  SpeedSlider = Replay->MakeSpeedSlider(Bar, QString());
+  Texts->Bind([this] {
+    SpeedSlider->setStatusTip(tr("Скорость воспроизведения"));
+    SpeedSlider->setToolTip(SpeedSlider->statusTip());
+  });
   Bar->addWidget(SpeedSlider);
-  Bar->addWidget(new QLabel(QStringLiteral(" Шаг: "), Bar));
+  AddLabel(QT_TR_NOOP(" Шаг: "));
   PositionSlider = new QSlider(Qt::Horizontal, Bar);
   PositionSlider->setFixedWidth(240);
   PositionSlider->setFocusPolicy(Qt::NoFocus);
-  PositionSlider->setToolTip(QStringLiteral("Шаг поиска, один для всех панелей"));
+  Texts->Bind([this] { PositionSlider->setToolTip(tr("Шаг поиска, один для всех панелей")); });
   connect(PositionSlider, &QSlider::valueChanged, Replay, &TWaveReplay::Seek);
   Bar->addWidget(PositionSlider);
   PositionLabel = new QLabel(Bar);
@@ -259,7 +286,7 @@ void CompareWindow::FillNets() {
   const QSignalBlocker Block(NetBox);
   NetBox->clear();
   for (const maze::Net &N : Model_->Nets())
-    NetBox->addItem(QStringLiteral("цепь %1").arg(N.Id));
+    NetBox->addItem(tr("цепь %1").arg(N.Id));
   NetBox->setCurrentIndex(Model_->ReplayRow());
 }
 
@@ -274,7 +301,7 @@ void CompareWindow::FillTable() {
     for (int C = 0; C < static_cast<int>(Header.size()); ++C) {
       QString Text = Rows[R].value(C);
       if (Routing && C == 3)
-        Text = QStringLiteral("трассируется...");
+        Text = tr("трассируется...");
       auto *Item = new QTableWidgetItem(Text);
       if (C >= 3)
         Item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -286,7 +313,7 @@ void CompareWindow::FillTable() {
 
 void CompareWindow::CopyTable() {
   QApplication::clipboard()->setText(Model_->TableText());
-  statusBar()->showMessage(QStringLiteral("Таблица скопирована"));
+  statusBar()->showMessage(tr("Таблица скопирована"));
 }
 
 void CompareWindow::HoldSearches() {
@@ -319,13 +346,17 @@ void CompareWindow::ShowFrame(int Frame) {
                                       : nullptr;
     Panes[P].View->ShowSearch(R, R ? std::min(static_cast<std::size_t>(Frame), R->Size()) : 0);
   }
-  const int Shown = Frame >= 0 ? Frame : 0;
+  ShownStep = Frame >= 0 ? Frame : 0;
   {
     const QSignalBlocker Block(PositionSlider);
-    PositionSlider->setValue(Shown);
+    PositionSlider->setValue(ShownStep);
   }
+  ShowPosition();
+}
+
+void CompareWindow::ShowPosition() {
   PositionLabel->setText(
-      QStringLiteral(" %1 из %2 ").arg(Shown).arg(Records ? Replay->HeldLastFrame() : 0));
+      tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Held<Kept>() ? Replay->HeldLastFrame() : 0));
 }
 
 void CompareWindow::ShowHover(int P, const maze::Cell &C, bool Inside) {
@@ -333,8 +364,7 @@ void CompareWindow::ShowHover(int P, const maze::Cell &C, bool Inside) {
     statusBar()->clearMessage();
     return;
   }
-  QString Line =
-      QStringLiteral("Слой %1, x %2, y %3").arg(maze::FileLayer(C.Layer)).arg(C.X).arg(C.Y);
+  QString Line = tr("Слой %1, x %2, y %3").arg(maze::FileLayer(C.Layer)).arg(C.X).arg(C.Y);
   // The label each pane's search gave the cell at the step shown, the pane under the pointer
   // first among equals.
   for (int Q = 0; Q < Model_->PaneCount(); ++Q) {

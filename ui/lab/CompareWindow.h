@@ -18,8 +18,9 @@ class QSpinBox;
 class QTableWidget;
 
 namespace lee {
+class TTexts;
 class TWaveReplay;
-}
+} // namespace lee
 
 namespace lee::lab {
 
@@ -82,12 +83,16 @@ private:
   // Keeps for the replay the replayed net's search of every pane shown.
   void HoldSearches();
   void ShowFrame(int Frame);
+  // "5 из 120": the step shown, of the last one held.
+  void ShowPosition();
   void ShowHover(int P, const maze::Cell &C, bool Inside);
   void Press(int P, const QPointF &At);
 
   LabDocument &Doc;
+  TTexts *Texts;
   std::unique_ptr<Comparison> Model_;
   QWidget *PaneArea;
+  int ShownStep = 0; // the replay's step shown
 };
 
 // Opens Lab's comparison window, or raises the one already open; the net selected in the lab,

@@ -5,6 +5,8 @@
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <chrono>
 #include <numeric>
@@ -58,13 +60,13 @@ private:
 QString OrderTitle(PaneOrder Order) {
   switch (Order) {
   case PaneOrder::Ids:
-    return QStringLiteral("По номерам цепей");
+    return QCoreApplication::translate("lee::lab::Comparison", "По номерам цепей");
   case PaneOrder::ShortFirst:
-    return QStringLiteral("Короткие сначала");
+    return QCoreApplication::translate("lee::lab::Comparison", "Короткие сначала");
   case PaneOrder::Table:
     break;
   }
-  return QStringLiteral("Как в таблице");
+  return QCoreApplication::translate("lee::lab::Comparison", "Как в таблице");
 }
 
 PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
@@ -326,10 +328,22 @@ std::shared_ptr<const maze::SearchRecord> Comparison::ReplayRecord(int P) const 
 }
 
 QStringList Comparison::Header() const {
-  return {QStringLiteral("Панель"),       QStringLiteral("Поиск"),     QStringLiteral("Порядок"),
-          QStringLiteral("Трассировано"), QStringLiteral("Стоимость"), QStringLiteral("Длина"),
-          QStringLiteral("Изгибы"),       QStringLiteral("Переходы"),  QStringLiteral("Состояний"),
-          QStringLiteral("Время, мс")};
+  static constexpr const char *Columns[] = {
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Панель"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Поиск"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Порядок"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Трассировано"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Стоимость"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Длина"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Изгибы"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Переходы"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Состояний"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Время, мс"),
+  };
+  QStringList Header;
+  for (const char *Column : Columns)
+    Header << QCoreApplication::translate("lee::lab::Comparison", Column);
+  return Header;
 }
 
 std::vector<QStringList> Comparison::Rows() const {
@@ -340,9 +354,12 @@ std::vector<QStringList> Comparison::Rows() const {
                       OrderTitle(S.Settings.Order)};
     if (const PaneResult *R = S.Result.get(); R && R->Error.isEmpty()) {
       const PaneFigures &F = R->Figures;
-      Cells << QStringLiteral("%1 из %2").arg(F.Routed).arg(F.Nets) << QString::number(F.TotalCost)
-            << QString::number(F.Length) << QString::number(F.Bends) << QString::number(F.Vias)
-            << QString::number(F.Expanded) << QString::number(F.Milliseconds, 'f', 2);
+      Cells << QCoreApplication::translate("lee::lab::Comparison", "%1 из %2")
+                   .arg(F.Routed)
+                   .arg(F.Nets)
+            << QString::number(F.TotalCost) << QString::number(F.Length) << QString::number(F.Bends)
+            << QString::number(F.Vias) << QString::number(F.Expanded)
+            << QString::number(F.Milliseconds, 'f', 2);
     } else {
       const QString Why = R ? R->Error : QString();
       Cells << Why;

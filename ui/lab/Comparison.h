@@ -30,7 +30,7 @@ constexpr int MaxPanes = 4;
 // as the user left it.
 enum class PaneOrder { Ids, ShortFirst, Table };
 constexpr int PaneOrderCount = 3;
-// "По номерам цепей", "Короткие сначала", "Как в таблице".
+// "По номерам цепей", "Короткие сначала", "Как в таблице", in the windows' language.
 QString OrderTitle(PaneOrder Order);
 
 struct PaneSettings {
@@ -110,7 +110,7 @@ public:
   void RouteAgain();
 
   // The table: its header, then a row per pane shown; a pane without a routing has its settings
-  // and empty figures. TableText is the same as tab-separated lines.
+  // and empty figures. TableText is the same as tab-separated lines. In the windows' language.
   QStringList Header() const;
   std::vector<QStringList> Rows() const;
   QString TableText() const;

@@ -8,6 +8,7 @@
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,34 +26,38 @@ struct ExportFormat {
   const char *Suffix;
   const char *Filter;
 };
-const ExportFormat Formats[] = {{"png", "Рисунок PNG (*.png)"},
-                                {"svg", "Рисунок SVG (*.svg)"},
-                                {"pdf", "Документ PDF (*.pdf)"}};
+const ExportFormat Formats[] = {
+    {"png", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Рисунок PNG (*.png)")},
+    {"svg", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Рисунок SVG (*.svg)")},
+    {"pdf", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Документ PDF (*.pdf)")}};
+
+QString Tr(const char *Text) { return QCoreApplication::translate("lee::lab::LabExport", Text); }
 
 } // namespace
 
 QString ExportFilters() {
   QStringList Filters;
   for (const ExportFormat &F : Formats)
-    Filters << QString::fromUtf8(F.Filter);
+    Filters << Tr(F.Filter);
   return Filters.join(QStringLiteral(";;"));
 }
 
 QString ExportSuffixOf(const QString &Filter) {
   for (const ExportFormat &F : Formats)
-    if (Filter == QString::fromUtf8(F.Filter))
+    if (Filter == Tr(F.Filter))
       return QString::fromLatin1(F.Suffix);
   return {};
 }
 
 QString ExportView(LabView &View, const QString &File) {
   if (!render::FigureFormatOf(File))
-    return QStringLiteral("Рисунок сохраняется в PNG, SVG или PDF: имя файла %1 должно "
-                          "оканчиваться на .png, .svg или .pdf")
+    return QCoreApplication::translate("lee::lab::LabExport",
+                                       "Рисунок сохраняется в PNG, SVG или PDF: имя файла %1 "
+                                       "должно оканчиваться на .png, .svg или .pdf")
         .arg(File);
   const QSize Board = View.BoardSize();
   if (Board.isEmpty())
-    return QStringLiteral("Сетка пуста: рисовать нечего");
+    return QCoreApplication::translate("lee::lab::LabExport", "Сетка пуста: рисовать нечего");
   // As large as on paper at the screen's size, or the largest figure that fits.
   const double W = Board.width(), H = Board.height();
   const double Scale =
@@ -68,7 +73,8 @@ QString ExportView(LabView &View, const QString &File) {
             View.PaintBoard(Painter);
           },
           &Error))
-    return QStringLiteral("Не удалось сохранить рисунок %1: %2").arg(File, Error);
+    return QCoreApplication::translate("lee::lab::LabExport", "Не удалось сохранить рисунок %1: %2")
+        .arg(File, Error);
   return {};
 }
 
@@ -79,16 +85,16 @@ bool LabWindow::ExportFigure(const QString &File) {
     return false;
   }
   RememberFolder(File);
-  statusBar()->showMessage(QStringLiteral("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
+  statusBar()->showMessage(tr("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
   return true;
 }
 
 void LabWindow::ExportClick() {
-  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(QStringLiteral("сетка.png"))
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.png"))
                                            : Beside(GridFile, QStringLiteral("png"));
   QString Filter;
-  QString Name = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт рисунка"), Start,
-                                              ExportFilters(), &Filter);
+  QString Name =
+      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, ExportFilters(), &Filter);
   if (Name.isEmpty())
     return;
   // A name typed without a suffix takes the one of the filter chosen.

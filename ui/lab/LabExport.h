@@ -12,7 +12,7 @@ class LabView;
 constexpr int ExportDpi = 300;
 constexpr double ScreenDpi = 96;
 
-// The export dialog's filters: PNG, SVG, PDF.
+// The export dialog's filters: PNG, SVG, PDF, in the windows' language.
 QString ExportFilters();
 // The suffix ("png") of the format that Filter, one of ExportFilters, names, or "".
 QString ExportSuffixOf(const QString &Filter);

@@ -7,15 +7,31 @@
 #include "ui/lab/LabView.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 
 namespace lee::lab {
 
 ShortestRoutes::ShortestRoutes(LabView &View, TWaveReplay &Replay, QObject *Parent)
     : QObject(Parent), View_(View), Replay_(Replay) {
-  Action = new QAction(QStringLiteral("Все кратчайшие пути"), this);
+  Action = new QAction(this);
+  NameAction();
   Action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   Action->setCheckable(true);
   connect(Action, &QAction::toggled, this, &ShortestRoutes::Follow);
+}
+
+void ShortestRoutes::NameAction() {
+  Action->setText(QCoreApplication::translate("lee::lab::LabShortest", "Все кратчайшие пути"));
+}
+
+bool ShortestRoutes::event(QEvent *Event) {
+  // The window it belongs to passes a change of language on to it.
+  if (Event->type() == QEvent::LanguageChange) {
+    NameAction();
+    return true;
+  }
+  return QObject::event(Event);
 }
 
 void ShortestRoutes::Follow() {

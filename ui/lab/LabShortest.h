@@ -22,7 +22,8 @@ class LabView;
 
 class ShortestRoutes : public QObject {
 public:
-  // Action, checkable, switches the tint on View for the search that Replay keeps.
+  // Action, checkable, switches the tint on View for the search that Replay keeps; its text
+  // follows the language of the window that is Parent.
   ShortestRoutes(LabView &View, TWaveReplay &Replay, QObject *Parent);
 
   QAction *Action;
@@ -31,7 +32,12 @@ public:
   // view shows the whole of a Lee search kept by the replay, of a net still in the document.
   void Follow();
 
+protected:
+  bool event(QEvent *Event) override;
+
 private:
+  void NameAction();
+
   LabView &View_;
   TWaveReplay &Replay_;
   // The search whose cells were worked out last, kept alive with them, and the one tinted now.

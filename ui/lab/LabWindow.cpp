@@ -385,6 +385,7 @@ void LabWindow::CreateToolBar() {
 void LabWindow::CreateNetsDock() {
   NetsDock = new QDockWidget(this);
   Texts->Bind([this] { NetsDock->setWindowTitle(tr("Цепи")); });
+  RenameDockButtons(NetsDock, Texts);
   NetsDock->setObjectName(QStringLiteral("NetsDock"));
   NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *Box = new QWidget(NetsDock);
