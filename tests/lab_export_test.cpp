@@ -3,6 +3,7 @@
 #include "lab_boards.h"
 #include "modal.h"
 #include "render/CourseColours.h"
+#include "ui/FigureFiles.h"
 #include "ui/lab/LabExport.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
@@ -162,7 +163,7 @@ TEST_F(LabExport, TheFileMenuAsksWhereAndANameWithoutSuffixTakesTheFilters) {
   const QString Name = Path("figure");
   OnModal<QFileDialog>([&](QFileDialog *D) {
     Title = D->windowTitle();
-    D->selectNameFilter(ExportFilters().split(QStringLiteral(";;")).at(1));
+    D->selectNameFilter(FigureFilters().split(QStringLiteral(";;")).at(1));
     auto *Edit = D->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(Edit, nullptr);
     Edit->setText(Name);

@@ -1,6 +1,7 @@
 // Export... of the main window: the view as PNG, SVG and PDF figures, and its errors.
 #include "mainform.h"
 #include "pdf_tools.h"
+#include "render/DisplayPalette.h"
 #include "ui/Export.h"
 #include "ui/WaveOverlay.h"
 
@@ -124,6 +125,42 @@ TEST_F(MainExport, PngKeepsEachPicturePixelACrispBlock) {
     for (int x = 0; x < Image.width(); ++x)
       Wrong += Image.pixel(x, y) != ToQRgb(Picture().Pixel(x / ExportScale, y / ExportScale));
   EXPECT_EQ(Wrong, 0);
+}
+
+// The figure is the view as the control shows it: the colour-blind palette's colours and the
+// frames of every shortest path, while the picture keeps its own colours.
+TEST_F(MainExport, ShowsThePaletteAndTheShortestPathsAsTheViewDoes) {
+  DrawSample();
+  Form->ShowWaveItem->setChecked(true);
+  Run();
+  Form->ShortestItem->setChecked(true);
+  Form->Image1->SetPalette(render::PaletteKind::ColourBlind);
+  const QByteArray Before = Bytes(Picture().Image());
+  ASSERT_TRUE(ExportView(*Form, Path("палитра.png")));
+  Form->Image1->SetPalette(render::PaletteKind::Ordinary);
+  Form->ShortestItem->setChecked(false);
+  EXPECT_EQ(Bytes(Picture().Image()), Before);
+  const QImage Image = OpenPng(Path("палитра.png"));
+  // A track cell's tint, away from its number and frame, in the palette's track tint.
+  const TWaveModel &Wave = *Form->Image1->Wave();
+  int Tinted = 0;
+  for (int x = 0; x < Wave.Cols(); ++x)
+    for (int y = 0; y < Wave.Rows(); ++y)
+      if (Wave.Look(Wave.LastFrame(), x, y) == TCellLook::Track) {
+        const QRect Cell = ToQRect(CellFillRect(x, y));
+        EXPECT_EQ(Image.pixel((Cell.left() + 4) * ExportScale, (Cell.top() + 4) * ExportScale),
+                  TrackTint(render::PaletteKind::ColourBlind).rgb())
+            << x << ", " << y;
+        ++Tinted;
+      }
+  EXPECT_GT(Tinted, 0);
+  EXPECT_NE(TrackTint(render::PaletteKind::ColourBlind), TrackTint());
+  // Cell (1, 1) lies on a shortest path from the start point to the end point: its frame's
+  // left side runs one pixel inside the cell.
+  const QRect Cell = ToQRect(CellFillRect(1, 1));
+  const QRgb Frame = Image.pixel((Cell.left() + 1) * ExportScale + 1,
+                                 (Cell.top() + Cell.height() / 2) * ExportScale);
+  EXPECT_EQ(Frame, ShortestFrame().rgb()) << std::hex << Frame;
 }
 
 TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {

@@ -54,18 +54,6 @@
 <context>
     <name>lee::Export</name>
     <message>
-        <source>Изображения PNG (*.png)</source>
-        <translation>PNG images (*.png)</translation>
-    </message>
-    <message>
-        <source>Рисунки SVG (*.svg)</source>
-        <translation>SVG drawings (*.svg)</translation>
-    </message>
-    <message>
-        <source>Документы PDF (*.pdf)</source>
-        <translation>PDF documents (*.pdf)</translation>
-    </message>
-    <message>
         <source>Экспорт</source>
         <translation>Export</translation>
     </message>
@@ -84,6 +72,21 @@
     <message>
         <source>Рисунок сохранён: %1</source>
         <translation>Figure saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>lee::FigureFiles</name>
+    <message>
+        <source>Изображения PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>Рисунки SVG (*.svg)</source>
+        <translation>SVG drawings (*.svg)</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -844,18 +847,6 @@
 </context>
 <context>
     <name>lee::lab::LabExport</name>
-    <message>
-        <source>Рисунок PNG (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <source>Рисунок SVG (*.svg)</source>
-        <translation>SVG drawing (*.svg)</translation>
-    </message>
-    <message>
-        <source>Документ PDF (*.pdf)</source>
-        <translation>PDF document (*.pdf)</translation>
-    </message>
     <message>
         <source>Рисунок сохраняется в PNG, SVG или PDF: имя файла %1 должно оканчиваться на .png, .svg или .pdf</source>
         <translation>A figure is saved as PNG, SVG or PDF: the file name %1 must end in .png, .svg or .pdf</translation>

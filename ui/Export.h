@@ -2,13 +2,12 @@
 // PNG, SVG or PDF figure at print resolution.
 #pragma once
 
-#include <QImage>
 #include <QString>
 
 namespace lee {
 
 class TMainForm;
-class TWaveModel;
+class TImage;
 
 // Each pixel of the board picture becomes an ExportScale x ExportScale block of the figure,
 // which is marked as ExportDpi dots per inch: a 2.5 mm cell prints 5.3 mm wide, its numbers
@@ -16,14 +15,10 @@ class TWaveModel;
 constexpr int ExportScale = 3;
 constexpr int ExportDpi = 300;
 
-// The file dialog's filter for PDF files.
-QString PdfFilter();
-
-// Writes Picture enlarged ExportScale times without smoothing, and frame Frame of Wave over it
-// as text when Wave is given, to FileName as PNG, SVG or PDF by its suffix, atomically. On
-// failure the file is left as it was, Error (if given) says why and false is returned.
-bool WriteViewFigure(const QString &FileName, const QImage &Picture, const TWaveModel *Wave,
-                     int Frame, QString *Error = nullptr);
+// Writes what View shows, as TImage::PaintFigure paints it ExportScale times as large, to
+// FileName as PNG, SVG or PDF by its suffix, atomically. On failure the file is left as it was,
+// Error (if given) says why and false is returned.
+bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error = nullptr);
 
 // Export... of Form, which needs a board: asks for a file name, then exports as ExportView does.
 void ExportClick(TMainForm &Form);

@@ -88,6 +88,21 @@ void TImage::ShowExercise(const TExercise *Exercise) {
   Recompose();
 }
 
+void TImage::PaintFigure(QPainter &Painter, int Scale) {
+  const QImage &Board = Display_.Shown(Picture_.Image());
+  // Enlarged here rather than by the painter: an image drawn one to one stays a crisp block in
+  // every viewer of the file, where a scaled one is smoothed by many.
+  const QImage Enlarged =
+      Board.scaled(Board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  Painter.save();
+  // The board's colours are its data: no lossy compression of the picture in a PDF.
+  Painter.setRenderHint(QPainter::LosslessImageRendering);
+  Painter.drawImage(QPoint(0, 0), Enlarged);
+  if (Wave_ && !Exercise_)
+    Overlay_.PaintFigure(Painter, *Wave_, Frame_, Scale);
+  Painter.restore();
+}
+
 void TImage::ExerciseChanged(std::vector<TPoint> Cells) {
   if (Exercise_)
     ComposeCells(std::move(Cells));

@@ -52,6 +52,11 @@ public:
   // must stay alive while it is shown; after its marks change, ExerciseChanged repaints the cells
   // Cells.
   void ShowExercise(const TExercise *Exercise);
+  // Paints what the control shows, Scale times as large, onto Painter from (0, 0): the picture in
+  // the palette shown, each pixel a crisp Scale x Scale block, and the wave view over it with
+  // its numbers as text (sharp in a vector file). An exercise's marks, and the wave it hides,
+  // are left out.
+  void PaintFigure(QPainter &Painter, int Scale);
   void ExerciseChanged(std::vector<TPoint> Cells);
   const TExercise *Exercise() const { return Exercise_; }
 

@@ -4,6 +4,7 @@
 #include "routing/RunRouting.h"
 #include "ui/Dialogs.h"
 #include "ui/Export.h"
+#include "ui/FigureFiles.h"
 #include "ui/Image.h"
 #include "ui/RunReport.h"
 #include "ui/Unit1.h"
@@ -255,7 +256,7 @@ void WorksheetClick(TMainForm &Form) {
     return;
   QString Name = QFileDialog::getSaveFileName(
       &Form, QCoreApplication::translate("lee::Worksheet", "Рабочий лист"),
-      QCoreApplication::translate("lee::Worksheet", "рабочий лист.pdf"), PdfFilter());
+      QCoreApplication::translate("lee::Worksheet", "рабочий лист.pdf"), PdfFigureFilter());
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)

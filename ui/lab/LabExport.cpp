@@ -2,6 +2,8 @@
 // "Экспорт..." that asks where.
 #include "ui/lab/LabExport.h"
 
+#include "ui/FigureFiles.h"
+
 #include "render/Figure.h"
 #include "ui/Dialogs.h"
 #include "ui/lab/LabFiles.h"
@@ -22,32 +24,9 @@ namespace lee::lab {
 
 namespace {
 
-struct ExportFormat {
-  const char *Suffix;
-  const char *Filter;
-};
-const ExportFormat Formats[] = {
-    {"png", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Рисунок PNG (*.png)")},
-    {"svg", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Рисунок SVG (*.svg)")},
-    {"pdf", QT_TRANSLATE_NOOP("lee::lab::LabExport", "Документ PDF (*.pdf)")}};
-
 QString Tr(const char *Text) { return QCoreApplication::translate("lee::lab::LabExport", Text); }
 
 } // namespace
-
-QString ExportFilters() {
-  QStringList Filters;
-  for (const ExportFormat &F : Formats)
-    Filters << Tr(F.Filter);
-  return Filters.join(QStringLiteral(";;"));
-}
-
-QString ExportSuffixOf(const QString &Filter) {
-  for (const ExportFormat &F : Formats)
-    if (Filter == Tr(F.Filter))
-      return QString::fromLatin1(F.Suffix);
-  return {};
-}
 
 QString ExportView(LabView &View, const QString &File) {
   if (!render::FigureFormatOf(File))
@@ -94,12 +73,12 @@ void LabWindow::ExportClick() {
                                            : Beside(GridFile, QStringLiteral("png"));
   QString Filter;
   QString Name =
-      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, ExportFilters(), &Filter);
+      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, FigureFilters(), &Filter);
   if (Name.isEmpty())
     return;
   // A name typed without a suffix takes the one of the filter chosen.
-  if (!render::FigureFormatOf(Name) && !ExportSuffixOf(Filter).isEmpty())
-    Name += QLatin1Char('.') + ExportSuffixOf(Filter);
+  if (!render::FigureFormatOf(Name))
+    Name += FigureSuffixOf(Filter);
   ExportFigure(Name);
 }
 

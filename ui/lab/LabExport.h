@@ -12,11 +12,6 @@ class LabView;
 constexpr int ExportDpi = 300;
 constexpr double ScreenDpi = 96;
 
-// The export dialog's filters: PNG, SVG, PDF, in the windows' language.
-QString ExportFilters();
-// The suffix ("png") of the format that Filter, one of ExportFilters, names, or "".
-QString ExportSuffixOf(const QString &Filter);
-
 // Writes View's whole grid as it draws it now (its layer, zoom, detail and the search shown,
 // whatever part is scrolled into view) to File in the format of File's suffix, at ExportDpi,
 // scaled down where it would be too large a figure. "" when written, else the error message.
