@@ -16,12 +16,6 @@
 
 namespace lee {
 
-namespace {
-
-QString Tr(const char *Text) { return QCoreApplication::translate("lee::Export", Text); }
-
-} // namespace
-
 bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error) {
   return render::WriteFigure(
       FileName, View.Picture().Image().size() * ExportScale, ExportDpi,

@@ -22,12 +22,6 @@
 
 namespace lee::lab {
 
-namespace {
-
-QString Tr(const char *Text) { return QCoreApplication::translate("lee::lab::LabExport", Text); }
-
-} // namespace
-
 QString ExportView(LabView &View, const QString &File) {
   if (!render::FigureFormatOf(File))
     return QCoreApplication::translate("lee::lab::LabExport",
