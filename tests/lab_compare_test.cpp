@@ -1,6 +1,7 @@
 // The lab's comparison: each pane's routing against the engine run alone with the same settings,
 // the table as tab-separated text, the one replay driving every pane, the panes' limits, and the
 // board followed as the lab edits it.
+#include "compare_wait.h"
 #include "lab_boards.h"
 #include "maze/Netlist.h"
 #include "ui/WaveReplay.h"
@@ -33,22 +34,6 @@ namespace lee::lab::test {
 namespace {
 
 // Long enough for any of these boards' runs; a bound on a wait, not a measure of speed.
-constexpr int RunWaitMs = 60000;
-
-// Waits until every pane shown has its routing.
-::testing::AssertionResult Routed(Comparison &C) {
-  QSignalSpy Changed(&C, &Comparison::PaneChanged);
-  const auto Done = [&C] {
-    for (int P = 0; P < C.PaneCount(); ++P)
-      if (!C.Result(P))
-        return false;
-    return !C.Routing();
-  };
-  while (!Done())
-    if (!Changed.wait(RunWaitMs))
-      return ::testing::AssertionFailure() << "the panes were not routed";
-  return ::testing::AssertionSuccess();
-}
 
 // A random 16 x 12 board with eight nets numbered downwards, so that NetID order is not the
 // table's.
@@ -321,7 +306,7 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
 
   W.ReplayItem->trigger();
   QSignalSpy Frames(W.Replay, &TWaveReplay::FrameShown);
-  ASSERT_TRUE(Frames.wait(RunWaitMs));
+  ASSERT_TRUE(Frames.wait(CompareWaitMs));
   ExpectStep(static_cast<std::size_t>(W.Replay->Frame()));
   W.Replay->End();
   ExpectStep(Longest);

@@ -1,5 +1,6 @@
 // The windows' language: the choice at start, the "Язык" menu, English texts everywhere, the way
 // back.
+#include "compare_wait.h"
 #include "mainform.h"
 #include "pdf_tools.h"
 #include "ui/Exercise.h"
@@ -203,25 +204,6 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
 }
 
-// Long enough for the comparison's runs on a small board; a bound on a wait, not a measure.
-constexpr int CompareWaitMs = 60000;
-
-// Waits until every pane of Compare shown has its routing, so that its table stays as it is.
-::testing::AssertionResult Routed(lab::CompareWindow &Compare) {
-  lab::Comparison &C = Compare.Model();
-  QSignalSpy Changed(&C, &lab::Comparison::PaneChanged);
-  const auto Done = [&C] {
-    for (int P = 0; P < C.PaneCount(); ++P)
-      if (!C.Result(P))
-        return false;
-    return !C.Routing();
-  };
-  while (!Done())
-    if (!Changed.wait(CompareWaitMs))
-      return ::testing::AssertionFailure() << "the panes were not routed";
-  return ::testing::AssertionSuccess();
-}
-
 TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   // The exercise asked and answered, the help page open, and the lab comparing the board.
   New("2", "3");
@@ -242,7 +224,7 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   Lab->CompareItem->trigger();
   auto *Compare = Lab->findChild<lab::CompareWindow *>();
   ASSERT_NE(Compare, nullptr);
-  ASSERT_TRUE(Routed(*Compare));
+  ASSERT_TRUE(lab::test::Routed(Compare->Model()));
 
   const QStringList Main = TextsOf(Form.get()), InLab = TextsOf(Lab);
   EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Недавние файлы"))) << Lines(Main);

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QEvent>
+#include <QKeySequence>
 #include <QLibraryInfo>
 #include <QMenu>
 #include <QSettings>
@@ -117,6 +118,16 @@ void RenameDockButtons(QDockWidget *Dock, TTexts *Texts) {
     QEvent StyleChange(QEvent::StyleChange);
     QCoreApplication::sendEvent(Dock, &StyleChange);
   });
+}
+
+QAction *MakeTextAction(QWidget *Window, TTexts *Texts, const char *Text, const QKeySequence &Key) {
+  auto *A = new QAction(Window);
+  const char *Context = Window->metaObject()->className();
+  Texts->Bind([A, Context, Text] { A->setText(QCoreApplication::translate(Context, Text)); });
+  if (!Key.isEmpty())
+    A->setShortcut(Key);
+  Window->addAction(A);
+  return A;
 }
 
 QMenu *AddLanguageMenu(QMenu *Menu, TTexts *Texts) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 class QDockWidget;
+class QAction;
+class QKeySequence;
 class QMenu;
 class QWidget;
 
@@ -65,6 +67,11 @@ TTexts *WindowTexts(QWidget *Window);
 // it was made, and names them again only at a change of style: Texts has Dock's named anew at
 // every change of language.
 void RenameDockButtons(QDockWidget *Dock, TTexts *Texts);
+
+// A new action of Window whose text is Text (a QT_TR_NOOP source of Window's class) in the
+// windows' language, following every change, with the shortcut Key unless it is empty. It is
+// added to Window, so that its key works whether or not a menu shows it.
+QAction *MakeTextAction(QWidget *Window, TTexts *Texts, const char *Text, const QKeySequence &Key);
 
 // Adds to Menu the submenu "Язык" with the exclusive items "Русский" and "English", which choose
 // the language; its check follows the language, whichever window chose it.

@@ -138,12 +138,8 @@ CompareWindow::~CompareWindow() {
 
 void CompareWindow::CreateActions() {
   const auto Make = [this](const char *Text, QKeySequence Key, auto Handler) {
-    auto *A = new QAction(this);
-    Texts->Bind([A, Text] { A->setText(tr(Text)); });
-    if (!Key.isEmpty())
-      A->setShortcut(Key);
+    QAction *A = MakeTextAction(this, Texts, Text, Key);
     connect(A, &QAction::triggered, this, Handler);
-    addAction(A);
     return A;
   };
   RouteAgainItem = Make(QT_TR_NOOP("Трассировать заново"), QKeySequence(Qt::Key_F5),

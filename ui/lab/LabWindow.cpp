@@ -139,12 +139,8 @@ LabWindow::~LabWindow() {
 
 void LabWindow::CreateActions() {
   const auto Make = [this](const char *Text, QKeySequence Key, auto Handler) {
-    auto *A = new QAction(this);
-    Texts->Bind([A, Text] { A->setText(tr(Text)); });
-    if (!Key.isEmpty())
-      A->setShortcut(Key);
+    QAction *A = MakeTextAction(this, Texts, Text, Key);
     connect(A, &QAction::triggered, this, Handler);
-    addAction(A);
     return A;
   };
   NewGridItem = Make(QT_TR_NOOP("Новая сетка..."), QKeySequence(Qt::CTRL | Qt::Key_N),
