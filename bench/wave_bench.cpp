@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <utility>
 
 namespace lee::bench {
 namespace {
@@ -49,42 +50,54 @@ void BM_QueueBFS(benchmark::State &State, MakeBoard Make) {
   State.counters["WaveNo"] = No;
 }
 
-// Batches of PropagateWave and of the queue search, taken in turns within each iteration so that
-// both see the same machine; WaveOverBFS is the wave's total time over the search's.
-void BM_WaveOverBFS(benchmark::State &State, MakeBoard Make) {
+// Batches of First and of Second, Batch runs each, taken in turns within each iteration so that
+// both see the same machine: each one's mean time a run, in microseconds.
+template <typename A, typename B>
+std::pair<double, double> TimedInTurns(benchmark::State &State, A First, B Second) {
   using Clock = std::chrono::steady_clock;
   constexpr int Batch = 16;
-  const TArray Board = Make();
-  TArray Cells;
-  std::deque<TPoint> Queue;
-  int WaveNo = 0, Distance = 0;
-  Clock::duration WaveTime{}, SearchTime{};
+  Clock::duration FirstTime{}, SecondTime{};
   for (auto _ : State) {
     const auto t0 = Clock::now();
-    for (int k = 0; k < Batch; ++k) {
-      Cells = Board;
-      PropagateWave(Side, Side, Cells, WaveNo);
-      benchmark::DoNotOptimize(Cells.data());
-    }
+    for (int k = 0; k < Batch; ++k)
+      First();
     const auto t1 = Clock::now();
-    for (int k = 0; k < Batch; ++k) {
-      Cells = Board;
-      Distance = QueueDistance(Cells, Queue);
-      benchmark::DoNotOptimize(Cells.data());
-    }
+    for (int k = 0; k < Batch; ++k)
+      Second();
     const auto t2 = Clock::now();
-    WaveTime += t1 - t0;
-    SearchTime += t2 - t1;
+    FirstTime += t1 - t0;
+    SecondTime += t2 - t1;
   }
-  if (WaveNo != Distance)
-    State.SkipWithError("the wave and the search disagree on the distance");
   const double Runs = static_cast<double>(State.iterations()) * Batch;
   const auto Micros = [Runs](Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count() / Runs;
   };
-  State.counters["Wave_us"] = Micros(WaveTime);
-  State.counters["BFS_us"] = Micros(SearchTime);
-  State.counters["WaveOverBFS"] = Micros(WaveTime) / Micros(SearchTime);
+  return {Micros(FirstTime), Micros(SecondTime)};
+}
+
+// PropagateWave against the queue search; WaveOverBFS is the wave's time over the search's.
+void BM_WaveOverBFS(benchmark::State &State, MakeBoard Make) {
+  const TArray Board = Make();
+  TArray Cells;
+  std::deque<TPoint> Queue;
+  int WaveNo = 0, Distance = 0;
+  const auto [Wave, Search] = TimedInTurns(
+      State,
+      [&] {
+        Cells = Board;
+        PropagateWave(Side, Side, Cells, WaveNo);
+        benchmark::DoNotOptimize(Cells.data());
+      },
+      [&] {
+        Cells = Board;
+        Distance = QueueDistance(Cells, Queue);
+        benchmark::DoNotOptimize(Cells.data());
+      });
+  if (WaveNo != Distance)
+    State.SkipWithError("the wave and the search disagree on the distance");
+  State.counters["Wave_us"] = Wave;
+  State.counters["BFS_us"] = Search;
+  State.counters["WaveOverBFS"] = Wave / Search;
   State.counters["WaveNo"] = WaveNo;
 }
 
@@ -98,41 +111,28 @@ TPoint Find(const TArray &Board, std::uint8_t Code) {
 }
 
 // Every shortest path's cells (two waves and the cells they agree on) against one
-// PropagateWave, in batches taken in turns: ShortestOverWave is what "Все кратчайшие пути" costs
-// over the Run's own wave.
+// PropagateWave: ShortestOverWave is what "Все кратчайшие пути" costs over the Run's own wave.
 void BM_ShortestOverWave(benchmark::State &State, MakeBoard Make) {
-  using Clock = std::chrono::steady_clock;
-  constexpr int Batch = 16;
   const TArray Board = Make();
   const TPoint Start = Find(Board, ccStart), End = Find(Board, ccEnd);
   TArray Cells;
   int WaveNo = 0;
   std::size_t Shortest = 0;
-  Clock::duration WaveTime{}, ShortestTime{};
-  for (auto _ : State) {
-    const auto t0 = Clock::now();
-    for (int k = 0; k < Batch; ++k) {
-      Cells = Board;
-      PropagateWave(Side, Side, Cells, WaveNo);
-      benchmark::DoNotOptimize(Cells.data());
-    }
-    const auto t1 = Clock::now();
-    for (int k = 0; k < Batch; ++k) {
-      const std::vector<TPoint> On = ShortestPathCells(Board, Start, End);
-      Shortest = On.size();
-      benchmark::DoNotOptimize(On.data());
-    }
-    const auto t2 = Clock::now();
-    WaveTime += t1 - t0;
-    ShortestTime += t2 - t1;
-  }
-  const double Runs = static_cast<double>(State.iterations()) * Batch;
-  const auto Micros = [Runs](Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count() / Runs;
-  };
-  State.counters["Wave_us"] = Micros(WaveTime);
-  State.counters["Shortest_us"] = Micros(ShortestTime);
-  State.counters["ShortestOverWave"] = Micros(ShortestTime) / Micros(WaveTime);
+  const auto [Wave, All] = TimedInTurns(
+      State,
+      [&] {
+        Cells = Board;
+        PropagateWave(Side, Side, Cells, WaveNo);
+        benchmark::DoNotOptimize(Cells.data());
+      },
+      [&] {
+        const std::vector<TPoint> On = ShortestPathCells(Board, Start, End);
+        Shortest = On.size();
+        benchmark::DoNotOptimize(On.data());
+      });
+  State.counters["Wave_us"] = Wave;
+  State.counters["Shortest_us"] = All;
+  State.counters["ShortestOverWave"] = All / Wave;
   State.counters["Cells"] = static_cast<double>(Shortest);
 }
 
