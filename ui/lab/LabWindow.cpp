@@ -569,6 +569,12 @@ void LabWindow::ChooseBrush(std::int32_t Cost) {
 
 QString LabWindow::Folder() const { return Settings.value(QStringLiteral("folder")).toString(); }
 
+void LabWindow::TakeGridFile(const QString &Grid) {
+  GridFile = Grid;
+  RememberFolder(Grid);
+  AddRecentFile(RecentGrids, Grid);
+}
+
 void LabWindow::RememberFolder(const QString &File) {
   Settings.setValue(QStringLiteral("folder"), QFileInfo(File).absolutePath());
 }
@@ -606,9 +612,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
     ShowError(Error);
     return false;
   }
-  GridFile = Grid;
-  RememberFolder(Grid);
-  AddRecentFile(RecentGrids, Grid);
+  TakeGridFile(Grid);
   View->ZoomFit();
   const QString Shown =
       tr("Открыты %1 и %2").arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName());
@@ -677,9 +681,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
     ShowError(Error);
     return false;
   }
-  GridFile = Grid;
-  RememberFolder(Grid);
-  AddRecentFile(RecentGrids, Grid);
+  TakeGridFile(Grid);
   statusBar()->showMessage(tr("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
   return true;

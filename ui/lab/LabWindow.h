@@ -175,6 +175,8 @@ private:
   // The folder the file dialogs start in, and the one to remember after a choice.
   QString Folder() const;
   void RememberFolder(const QString &File);
+  // Grid, just opened or saved, is the lab's grid file: its folder and the recent grids follow.
+  void TakeGridFile(const QString &Grid);
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
   TTexts *Texts = nullptr;
