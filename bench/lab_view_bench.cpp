@@ -5,7 +5,7 @@
 // event loop idle.
 #include "bench/course_boards.h"
 #include "bench/window_bench.h"
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"

@@ -4,7 +4,7 @@
 #include "bench/window_bench.h"
 #include "boards.h"
 #include "routing/Plata.h"
-#include "ui/Image.h"
+#include "ui/mainwindow/Image.h"
 
 #include <QApplication>
 #include <QPaintEvent>

@@ -5,7 +5,7 @@
 // bytes go in as they are.
 #include "routing/DinamArray1.h"
 #include "surface/BoardSurface.h"
-#include "ui/BoardFile.h"
+#include "ui/mainwindow/BoardFile.h"
 
 #include <QByteArray>
 #include <QtGlobal>

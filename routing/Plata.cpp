@@ -3,6 +3,8 @@
 
 #include "routing/StrToInt.h"
 
+#include <algorithm>
+
 namespace lee {
 
 namespace {
@@ -43,27 +45,45 @@ void TPlata::Draw(std::uint8_t Cols, std::uint8_t Rows) {
   SetLength(Cells, Cols, Rows);
 }
 
-TPointsFound TPlata::ReadCells() {
-  TPointsFound Found;
-  for (int x = 0; x < CellsX; ++x) {
-    for (int y = 0; y < CellsY; ++y) {
+TPictureRead ReadPicture(const TCanvas &Picture, TArray Codes) {
+  TPictureRead Read;
+  for (int x = 0; x < static_cast<int>(Codes.size()); ++x) {
+    for (int y = 0; y < static_cast<int>(Codes[x].size()); ++y) {
       const TPoint s = SamplePixel(x, y);
       const std::optional<std::uint8_t> Code = CodeOfColor(Picture.Pixel(s.X, s.Y));
       if (!Code)
         continue;
-      Cells[x][y] = *Code;
+      Codes[x][y] = *Code;
       if (*Code == ccStart) {
-        StartX = x;
-        StartY = y;
-        ++Found.Starts;
+        Read.LastStart = {x, y};
+        ++Read.Found.Starts;
       } else if (*Code == ccEnd) {
-        EndX = x;
-        EndY = y;
-        ++Found.Ends;
+        Read.LastEnd = {x, y};
+        ++Read.Found.Ends;
       }
     }
   }
-  return Found;
+  Read.Codes = std::move(Codes);
+  return Read;
+}
+
+TPointsFound TPlata::ReadCells() {
+  // Only the board's own CellsX x CellsY cells are read, whatever else Cells holds.
+  TArray Board(CellsX);
+  for (int x = 0; x < CellsX; ++x)
+    Board[x].assign(Cells[x].begin(), Cells[x].begin() + CellsY);
+  TPictureRead Read = ReadPicture(Picture, std::move(Board));
+  for (int x = 0; x < CellsX; ++x)
+    std::copy(Read.Codes[x].begin(), Read.Codes[x].end(), Cells[x].begin());
+  if (Read.Found.Starts > 0) {
+    StartX = Read.LastStart.X;
+    StartY = Read.LastStart.Y;
+  }
+  if (Read.Found.Ends > 0) {
+    EndX = Read.LastEnd.X;
+    EndY = Read.LastEnd.Y;
+  }
+  return Read.Found;
 }
 
 std::optional<TStep> TPlata::NextStep(int x, int y, int Wave) const {

@@ -17,6 +17,20 @@ struct TPointsFound {
   int Ends = 0;
 };
 
+// What one reading of a board picture gave: every cell's code, and the start and end points found
+// with the last of each in scan order (columns outer).
+struct TPictureRead {
+  TArray Codes;
+  TPointsFound Found;
+  TPoint LastStart{0, 0};
+  TPoint LastEnd{0, 0};
+};
+
+// Reads the sample pixel of each of Codes' cells on Picture (black 255, red 253, green 0, white
+// 254) into the cell, and returns Codes so read: a cell whose pixel has no board colour keeps the
+// code it came with. The one reader of a board picture, for a Run and for whoever asks.
+TPictureRead ReadPicture(const TCanvas &Picture, TArray Codes);
+
 class TPlata {
 public:
   // A board of WidthText x LengthText centimetres drawn on Picture: each text converted with
@@ -30,9 +44,8 @@ public:
   // line, and gives Cells Cols columns of Rows bytes.
   virtual void Draw(std::uint8_t Cols, std::uint8_t Rows);
 
-  // Reads each cell's sample pixel into Cells (black 255, red 253, green 0, white 254; any
-  // other colour leaves the cell alone) and records the last red and green cell in scan order.
-  // Cells must already have the board's shape.
+  // Reads the picture into Cells with ReadPicture (any other colour leaves the cell alone) and
+  // records the last red and green cell in scan order. Cells must already have the board's shape.
   TPointsFound ReadCells();
 
   // After PropagateWave touched a start point (WaveNo 0..250): blackens the start and the

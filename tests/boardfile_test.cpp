@@ -1,7 +1,7 @@
 // Board files: reading hostile and foreign files, the chunk walk under it, and atomic saves.
 #include "picture.h"
-#include "ui/BoardFile.h"
-#include "ui/PngChunks.h"
+#include "ui/mainwindow/BoardFile.h"
+#include "ui/mainwindow/PngChunks.h"
 
 #include <QBuffer>
 #include <QDir>

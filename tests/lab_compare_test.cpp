@@ -4,7 +4,7 @@
 #include "compare_wait.h"
 #include "lab_boards.h"
 #include "maze/Netlist.h"
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Comparison.h"
 #include "ui/lab/LabDocument.h"

@@ -3,7 +3,7 @@
 #include "lab_boards.h"
 #include "mainform.h"
 #include "render/CourseColours.h"
-#include "ui/DisplaySettings.h"
+#include "ui/services/DisplaySettings.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"

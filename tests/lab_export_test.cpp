@@ -3,7 +3,7 @@
 #include "lab_boards.h"
 #include "modal.h"
 #include "render/CourseColours.h"
-#include "ui/FigureFiles.h"
+#include "ui/services/FigureFiles.h"
 #include "ui/lab/LabExport.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"

@@ -1,7 +1,7 @@
 // The lab's "Все кратчайшие пути": a finished Lee search's replay tints the cells of every
 // shortest route, and nothing else does.
 #include "lab_boards.h"
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 

@@ -1,6 +1,6 @@
 // The lab's board view: its per-layer images following the document, its repaints, zoom and
 // hits, the mouse tools, and a search's replay over the board.
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"

@@ -4,7 +4,6 @@
 #include "mainform.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
-#include "ui/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
@@ -12,6 +11,7 @@
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/SearchFrames.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -82,8 +82,7 @@ const std::vector<std::string> ImportedLayer1{"####", "....", "###.", "...."};
 TEST_F(LabImport, TracksAndWallsBlockLayerOneAndDiscsPairIntoNets) {
   DrawBoard();
 
-  const lab::ImportedBoard B =
-      lab::ImportBoard(lab::ReadBoardCodes(Picture(), Plata->CellsX, Plata->CellsY), 2, 7);
+  const lab::ImportedBoard B = lab::ImportBoard(*Form->BoardCodes(), 2, 7);
   EXPECT_EQ(B.G.X, 4);
   EXPECT_EQ(B.G.Y, 4);
   EXPECT_EQ(B.G.BendPenalty, 2);
@@ -818,7 +817,7 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
 TEST_F(LabImport, WithoutABoardInTheMainWindowTheLabSaysSoAndKeepsItsGrid) {
   QTemporaryDir Settings;
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Settings.path());
-  lab::LabWindow *Lab = lab::ShowLabWindow(Form.get(), [this] { return Form->BoardCodes(); });
+  lab::LabWindow *Lab = ShowLab(*Form);
   const std::uint64_t Generation = Lab->Document().Generation();
   SeenBox Seen;
   AnswerBox(Seen);

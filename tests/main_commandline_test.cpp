@@ -5,7 +5,7 @@
 
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
-#include "ui/CommandLine.h"
+#include "ui/app/CommandLine.h"
 #include "ui/lab/LabWindow.h"
 #include "version/Version.h"
 

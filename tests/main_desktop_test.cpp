@@ -3,11 +3,11 @@
 #include "mainform.h"
 #include "settings.h"
 
-#include "ui/HelpMenu.h"
-#include "ui/RecentFiles.h"
-#include "ui/WindowHabits.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabWindow.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/RecentFiles.h"
+#include "ui/services/WindowHabits.h"
 #include "version/Version.h"
 
 #include <QDir>
@@ -81,9 +81,7 @@ TEST(RecentFilesList, KeepsTheLatestFirstOnceEachAndAtMostTen) {
 class DesktopTest : public MainFormTest {
 protected:
   QString Path(const char *Name) const { return Dir.filePath(QString::fromUtf8(Name)); }
-  lab::LabWindow *Lab() {
-    return lab::ShowLabWindow(Form.get(), [this] { return Form->BoardCodes(); });
-  }
+  lab::LabWindow *Lab() { return ShowLab(*Form); }
   TemporarySettings Settings;
   QTemporaryDir Dir;
 };

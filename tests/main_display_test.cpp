@@ -2,8 +2,8 @@
 // told apart under simulated colour-vision deficiencies, and the board's whole-factor zoom.
 #include "mainform.h"
 #include "render/DisplayPalette.h"
-#include "ui/DisplaySettings.h"
-#include "ui/WaveOverlay.h"
+#include "ui/services/DisplaySettings.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QMenu>
 #include <QScrollArea>

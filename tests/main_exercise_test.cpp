@@ -2,8 +2,8 @@
 // over the picture, and a picture and history it leaves as they were.
 #include "boards.h"
 #include "mainform.h"
-#include "ui/Exercise.h"
-#include "ui/ExerciseOverlay.h"
+#include "ui/mainwindow/teaching/Exercise.h"
+#include "ui/mainwindow/teaching/ExerciseOverlay.h"
 
 #include <QLabel>
 #include <QLineEdit>

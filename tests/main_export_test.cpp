@@ -2,8 +2,8 @@
 #include "mainform.h"
 #include "pdf_tools.h"
 #include "render/DisplayPalette.h"
-#include "ui/Export.h"
-#include "ui/WaveOverlay.h"
+#include "ui/mainwindow/Export.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QFile>
 #include <QFileDialog>

@@ -2,7 +2,7 @@
 // trace-back explained in the status bar while the pointer rests on the track.
 #include "mainform.h"
 #include "routing/ShortestPaths.h"
-#include "ui/WaveOverlay.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QMenu>
 #include <QStatusBar>

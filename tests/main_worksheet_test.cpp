@@ -2,8 +2,8 @@
 #include "boards.h"
 #include "mainform.h"
 #include "pdf_tools.h"
-#include "ui/WaveOverlay.h"
-#include "ui/Worksheet.h"
+#include "ui/mainwindow/WaveOverlay.h"
+#include "ui/mainwindow/Worksheet.h"
 
 #include <QFileDialog>
 #include <QStatusBar>

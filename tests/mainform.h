@@ -2,9 +2,10 @@
 #pragma once
 
 #include "modal.h"
-#include "ui/Image.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/app/Windows.h"
+#include "ui/mainwindow/Image.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/Unit2.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@ protected:
     Painting = false;
     Cells.clear();
     Form = std::make_unique<TMainForm>();
+    ConnectWindows(*Form); // as the program's start does
     MainForm = Form.get();
     Dialog = new TNewForm(Form.get());
     NewForm = Dialog;

@@ -1,5 +1,5 @@
 // The status bar's words for a Run.
-#include "ui/RunReport.h"
+#include "ui/mainwindow/RunReport.h"
 
 #include <gtest/gtest.h>
 

@@ -8,9 +8,9 @@
 #include "routing/Plata.h"
 #include "settings.h"
 #include "soak_args.h"
-#include "ui/Image.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/mainwindow/Image.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/Unit2.h"
 
 #include <QAbstractButton>
 #include <QApplication>

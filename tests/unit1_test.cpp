@@ -1,9 +1,9 @@
 // The main window: New, clicks, Run and its failures, hints, closing, drops, window placement.
 #include "mainform.h"
-#include "ui/Dialogs.h"
-#include "ui/Image.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/services/Dialogs.h"
+#include "ui/mainwindow/Image.h"
+#include "ui/mainwindow/Unit1.h"
+#include "ui/mainwindow/Unit2.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 // The main window's wave view: numbers over the picture, their replay, and a Run's figures.
 #include "mainform.h"
-#include "ui/WaveOverlay.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QLabel>
 #include <QRegularExpression>

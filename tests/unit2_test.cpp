@@ -1,7 +1,7 @@
 // The new-board dialog: typed-character filters, Enter and Esc, closing results, the size check.
 #include "modal.h"
 #include "routing/StrToInt.h"
-#include "ui/Unit2.h"
+#include "ui/mainwindow/Unit2.h"
 
 #include <QClipboard>
 #include <QLabel>

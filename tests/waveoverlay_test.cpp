@@ -1,8 +1,8 @@
 // The wave view over Image1's picture: how its cells look, and what a replay frame repaints.
 #include "boards.h"
-#include "ui/Dialogs.h"
-#include "ui/Image.h"
-#include "ui/WaveOverlay.h"
+#include "ui/services/Dialogs.h"
+#include "ui/mainwindow/Image.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The replay controller: frames on a timer, pause and step, its end, its keys, what it keeps to
 // show, and how many frames a tick covers.
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -23,15 +23,4 @@ ImportedBoard ImportBoard(const TArray &Codes, std::int32_t Bend, std::int32_t V
   return B;
 }
 
-TArray ReadBoardCodes(const TCanvas &Picture, int Cols, int Rows) {
-  TArray Codes(static_cast<std::size_t>(Cols), std::vector<std::uint8_t>(Rows, ccFree));
-  for (int x = 0; x < Cols; ++x)
-    for (int y = 0; y < Rows; ++y) {
-      const TPoint S = SamplePixel(x, y);
-      if (const std::optional<std::uint8_t> Code = CodeOfColor(Picture.Pixel(S.X, S.Y)))
-        Codes[x][y] = *Code;
-    }
-  return Codes;
-}
-
 } // namespace lee::lab

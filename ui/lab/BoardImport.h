@@ -2,7 +2,6 @@
 #pragma once
 
 #include "maze/Grid.h"
-#include "routing/Canvas.h"
 #include "routing/DinamArray1.h"
 
 #include <cstdint>
@@ -18,12 +17,8 @@ struct ImportedBoard {
 // A lab grid of the board whose cells hold Codes (Codes[x][y], as Cells keeps them): every
 // ccObstacle cell, which is what a wall, a laid track and its black discs read as, blocked on
 // layer 1; every other cell of both layers free. The k-th red disc (ccStart) in the order
-// ReadCells scans (columns outer) and the k-th green one (ccEnd) are net k, red as pin 1, both
+// ReadPicture scans (columns outer) and the k-th green one (ccEnd) are net k, red as pin 1, both
 // on layer 1; a disc left without a partner is a free cell.
 ImportedBoard ImportBoard(const TArray &Codes, std::int32_t Bend, std::int32_t Via);
-
-// The codes of a Cols x Rows board picture's cells as ReadCells reads them, a cell whose sample
-// pixel has no board colour free. Unlike ReadCells it leaves Cells and the board alone.
-TArray ReadBoardCodes(const TCanvas &Picture, int Cols, int Rows);
 
 } // namespace lee::lab

@@ -2,8 +2,8 @@
 #include "ui/lab/CompareWindow.h"
 
 #include "maze/CourseFiles.h"
-#include "ui/Language.h"
-#include "ui/WaveReplay.h"
+#include "ui/services/Language.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"

@@ -2,10 +2,10 @@
 // "Экспорт..." that asks where.
 #include "ui/lab/LabExport.h"
 
-#include "ui/FigureFiles.h"
+#include "ui/services/FigureFiles.h"
 
 #include "render/Figure.h"
-#include "ui/Dialogs.h"
+#include "ui/services/Dialogs.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"

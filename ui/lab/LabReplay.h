@@ -2,7 +2,7 @@
 // state by state on the lab's view.
 #pragma once
 
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 
 namespace lee::lab {
 

@@ -2,7 +2,7 @@
 #include "ui/lab/LabShortest.h"
 
 #include "maze/ShortestCells.h"
-#include "ui/WaveReplay.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 

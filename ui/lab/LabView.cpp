@@ -2,7 +2,7 @@
 // zoom and scrolling, the mouse handed to the tools, and a search's replay over the board.
 #include "ui/lab/LabView.h"
 
-#include "ui/DisplaySettings.h"
+#include "ui/services/DisplaySettings.h"
 
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"

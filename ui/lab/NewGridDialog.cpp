@@ -2,7 +2,7 @@
 #include "ui/lab/NewGridDialog.h"
 
 #include "maze/Grid.h"
-#include "ui/Language.h"
+#include "ui/services/Language.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

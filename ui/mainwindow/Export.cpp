@@ -1,0 +1,57 @@
+// Export...: the main window's view written as a figure through the figure writer.
+#include "ui/mainwindow/Export.h"
+
+#include "render/Figure.h"
+#include "ui/services/Dialogs.h"
+#include "ui/services/FigureFiles.h"
+#include "ui/mainwindow/Image.h"
+#include "ui/mainwindow/Unit1.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPainter>
+#include <QStatusBar>
+
+namespace lee {
+
+bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error) {
+  return render::WriteFigure(
+      FileName, View.Picture().Image().size() * ExportScale, ExportDpi,
+      [&](QPainter &Painter) { View.PaintFigure(Painter, ExportScale); }, Error);
+}
+
+void ExportClick(TMainForm &Form) {
+  QString Filter;
+  QString Name = QFileDialog::getSaveFileName(
+      &Form, QCoreApplication::translate("lee::Export", "Экспорт"),
+      QCoreApplication::translate("lee::Export", "плата.png"), FigureFilters(), &Filter);
+  if (Name.isEmpty())
+    return;
+  if (QFileInfo(Name).suffix().isEmpty())
+    Name += FigureSuffixOf(Filter).isEmpty() ? QStringLiteral(".png") : FigureSuffixOf(Filter);
+  ExportView(Form, Name);
+}
+
+bool ExportView(TMainForm &Form, const QString &FileName) {
+  const QString Shown = QDir::toNativeSeparators(FileName);
+  if (!render::FigureFormatOf(FileName)) {
+    ShowError(QCoreApplication::translate("lee::Export",
+                                          "Рисунок «%1» не сохранён: его можно сохранить только "
+                                          "как PNG, SVG или PDF (расширение .png, .svg или .pdf).")
+                  .arg(Shown));
+    return false;
+  }
+  QString Error;
+  if (!WriteViewFigure(FileName, *Form.Image1, &Error)) {
+    ShowError(QCoreApplication::translate("lee::Export", "Не удалось сохранить рисунок «%1»: %2")
+                  .arg(Shown, Error));
+    return false;
+  }
+  Form.StatusBar1->showMessage(
+      QCoreApplication::translate("lee::Export", "Рисунок сохранён: %1").arg(Shown));
+  return true;
+}
+
+} // namespace lee
