@@ -344,7 +344,11 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
   QString Offered;
   OnModal<QFileDialog>([&](QFileDialog *d) {
     Offered = d->selectedFiles().value(0);
-    d->selectFile(Path("доска.png"));
+    // Typed, as a user would: selectFile() would move the dialog to another folder, whose
+    // loading, finished later, puts the offered name back into the field.
+    auto *Name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path("доска.png"));
     static_cast<QDialog *>(d)->accept(); // the dialog's own Save
   });
   Form->SaveFile->trigger();
