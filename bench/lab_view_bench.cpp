@@ -154,7 +154,7 @@ void BM_ReplayFrameTopSpeed(benchmark::State &State) {
   }
   QWidget KeyOwner;
   TWaveReplay Replay(&KeyOwner);
-  Replay.SetTopSpeedSpan(lab::ReplaySeconds);
+  Replay.SetTopSpeedSpan(lab::ComparePlan.TopSpeedSeconds);
   Replay.SetSpeed(TWaveReplay::MaxSpeed);
   Replay.Start(static_cast<int>(Record->Size()));
   const std::size_t Stride = static_cast<std::size_t>(Replay.FramesPerTick());
