@@ -29,6 +29,7 @@ class ReplayCursor {
 public:
   // Fewer wave fronts than this, and a replay at ReplayPace::Fronts goes state by state.
   static constexpr std::size_t MinFronts = 8;
+  // As many frames as fronts (or states), however many.
   static constexpr std::size_t NoFrameLimit = std::numeric_limits<std::size_t>::max();
 
   // A replay of no state: one frame, showing none.
@@ -61,8 +62,8 @@ public:
   void ToState(std::size_t State);
 
 private:
-  // The states each frame shows; empty when every state of a range is a frame's end: then frame
-  // F shows First_ + F states, or, spread over fewer frames, the ends of Stops_ such frames.
+  // The states each frame shows, one entry a frame; or, when empty, every count of states from
+  // First_ on ends a frame (Stops_ such ends), the Frames_ frames spread over them.
   std::vector<std::size_t> Ends_;
   std::size_t First_ = 0;
   std::size_t Stops_ = 1;

@@ -119,35 +119,20 @@ struct Move {
 };
 
 TEST(ReplayCursor, MovesForwardBackAndToAFrameOrAState) {
+  using C = ReplayCursor;
   const Move Moves[] = {
-      {.Name = "forward", .Go = &ReplayCursor::Forward, .By = 1, .Frame = 1, .Shown = 3},
-      {.Name = "forward past the end",
-       .Go = &ReplayCursor::Forward,
-       .By = 99,
-       .Frame = 7,
-       .Shown = 13},
-      {.Name = "back", .Go = &ReplayCursor::Back, .By = 2, .Frame = 5, .Shown = 10},
-      {.Name = "back past the start", .Go = &ReplayCursor::Back, .By = 99, .Frame = 0, .Shown = 1},
-      {.Name = "to a frame", .Go = &ReplayCursor::ToFrame, .By = 3, .Frame = 3, .Shown = 7},
-      {.Name = "to a frame past the end",
-       .Go = &ReplayCursor::ToFrame,
-       .By = 8,
-       .Frame = 7,
-       .Shown = 13},
-      {.Name = "to the first state", .Go = &ReplayCursor::ToState, .By = 0, .Frame = 0, .Shown = 1},
-      {.Name = "to a front's middle",
-       .Go = &ReplayCursor::ToState,
-       .By = 4,
-       .Frame = 2,
-       .Shown = 6},
-      {.Name = "to a front's end", .Go = &ReplayCursor::ToState, .By = 5, .Frame = 2, .Shown = 6},
-      {.Name = "to a front's start", .Go = &ReplayCursor::ToState, .By = 6, .Frame = 3, .Shown = 7},
-      {.Name = "to the last state",
-       .Go = &ReplayCursor::ToState,
-       .By = 12,
-       .Frame = 7,
-       .Shown = 13},
-      {.Name = "to no state kept", .Go = &ReplayCursor::ToState, .By = 13, .Frame = 7, .Shown = 13},
+      {.Name = "forward", .Go = &C::Forward, .By = 1, .Frame = 1, .Shown = 3},
+      {.Name = "forward past the end", .Go = &C::Forward, .By = 99, .Frame = 7, .Shown = 13},
+      {.Name = "back", .Go = &C::Back, .By = 2, .Frame = 5, .Shown = 10},
+      {.Name = "back past the start", .Go = &C::Back, .By = 99, .Frame = 0, .Shown = 1},
+      {.Name = "to a frame", .Go = &C::ToFrame, .By = 3, .Frame = 3, .Shown = 7},
+      {.Name = "to a frame past the end", .Go = &C::ToFrame, .By = 8, .Frame = 7, .Shown = 13},
+      {.Name = "to the first state", .Go = &C::ToState, .By = 0, .Frame = 0, .Shown = 1},
+      {.Name = "to a front's middle", .Go = &C::ToState, .By = 4, .Frame = 2, .Shown = 6},
+      {.Name = "to a front's end", .Go = &C::ToState, .By = 5, .Frame = 2, .Shown = 6},
+      {.Name = "to a front's start", .Go = &C::ToState, .By = 6, .Frame = 3, .Shown = 7},
+      {.Name = "to the last state", .Go = &C::ToState, .By = 12, .Frame = 7, .Shown = 13},
+      {.Name = "to no state kept", .Go = &C::ToState, .By = 13, .Frame = 7, .Shown = 13},
   };
   ReplayCursor Cursor(Made(EightFronts).R, ReplayPace::Fronts);
   EXPECT_EQ(Cursor.Frame(), 0u);

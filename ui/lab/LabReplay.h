@@ -33,6 +33,7 @@ inline constexpr ReplayPlan LabPlan{
 // The comparison's replay of every pane's search in step: a state a frame, 10 s at the top speed.
 inline constexpr ReplayPlan ComparePlan{.Pace = maze::ReplayPace::States, .TopSpeedSeconds = 10};
 
+// A net's recorded search, shared with the document or the comparison that recorded it.
 using SearchKept = std::shared_ptr<const maze::SearchRecord>;
 
 // Binds Replay to Views: frame k of a replay shows on each view the states its search's cursor
@@ -41,7 +42,7 @@ using SearchKept = std::shared_ptr<const maze::SearchRecord>;
 class SearchReplay {
 public:
   // Replay's frames go to Views under Plan; Shown, if given, is called after each frame is
-  // shown, with the frame's number.
+  // shown, with the frame's number (-1 when the searches were hidden).
   SearchReplay(TWaveReplay &Replay, std::vector<LabView *> Views, const ReplayPlan &Plan,
                std::function<void(int Frame)> Shown = {});
   // Unbinds Replay from the views.
