@@ -4,14 +4,14 @@
 #include "mainform.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
+#include "maze_boards.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
-#include "ui/lab/SearchFrames.h"
-#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -677,27 +678,60 @@ TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
             QStringLiteral("Повтор поиска цепи 7 обрезан; записано состояний: 2"));
 }
 
-TEST(LabReplayFrames, OneWaveFrontAFrameAndNoMoreFramesThanAsked) {
-  maze::SearchRecord R(4);
-  R.Began(maze::SearchPhase::Main);
-  // Fronts of 1, 2, 3, 1 and 2 states, then the carry-through search's fronts of 2 and 1.
-  for (const std::int64_t Label : {0, 1, 1, 2, 2, 2, 3, 4, 4, 5})
-    R.Settled({{0, 0, 0}, -1, false, Label});
-  R.Began(maze::SearchPhase::CarryThrough);
-  for (const std::int64_t Label : {5, 5, 6})
-    R.Settled({{0, 1, 0}, -1, false, Label});
-  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 3, 6, 7, 9, 10, 12, 13}));
-  EXPECT_EQ(lab::ReplayFrames(R, 2), (std::vector<std::size_t>{7, 13}));
-  EXPECT_EQ(lab::ReplayFrames(maze::SearchRecord(4), 10), (std::vector<std::size_t>{0}));
-}
-
-TEST(LabReplayFrames, FewFrontsGoStateByState) {
-  maze::SearchRecord R(4);
-  R.Began(maze::SearchPhase::Main);
-  for (const std::int64_t Label : {7, 7, 7, 7, 7, 9})
-    R.Settled({{0, 0, 0}, -1, false, Label});
-  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(lab::ReplayFrames(R, 3), (std::vector<std::size_t>{2, 4, 6}));
+// A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
+// net from end to end, searched by Dijkstra, settles cells 0 1 0 2 1 3 4 with labels
+// 1 2 3 5 6 6 7. Six fronts are too few: the replay goes state by state, from the first state.
+TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
+  Doc().Replace(maze::test::AsciiGrid({"..3..", "#####"}, {"#####", "#####"}, 0, 0),
+                {{1, {0, 0, 0}, {0, 4, 0}}}, QStringLiteral("коридор"));
+  Doc().SetSearch(maze::Algorithm::Dijkstra);
+  SelectRow(0);
+  Press("Ctrl+R"); // nothing searched yet: nothing to replay
+  EXPECT_FALSE(Lab->Replay->Active());
+  EXPECT_FALSE(Lab->Replay->Holding());
+  RouteAndWait([&] { Press("F5"); });
+  const maze::SearchRecord *Record = Doc().Net(0).Record.get();
+  ASSERT_NE(Record, nullptr);
+  ASSERT_EQ(Record->Size(), 7u);
+  // The labels shown over the corridor's cells, '.' for none.
+  const auto Labels = [&] {
+    std::string Row;
+    for (int x = 0; x < 5; ++x) {
+      const std::optional<std::int64_t> L = Lab->View->ShownLabel({0, x, 0});
+      Row += L ? static_cast<char>('0' + *L) : '.';
+    }
+    return Row;
+  };
+  SelectRow(0);
+  Press("Ctrl+R");
+  ASSERT_TRUE(Lab->Replay->Active());
+  EXPECT_EQ(Lab->Replay->HeldLastFrame(), 6);
+  EXPECT_EQ(Lab->View->ShownRecord(), Record);
+  Press("Space");
+  ASSERT_TRUE(Lab->Replay->Paused());
+  for (int i = 0; i < 9; ++i)
+    Press("Left");
+  EXPECT_EQ(Labels(), "1....");
+  const struct {
+    const char *Key;
+    const char *Labels;
+  } Steps[] = {{"Right", "12..."},
+               {"Right", "32..."},
+               {"Right", "325.."},
+               {"Right", "365.."},
+               {"Left", "325.."}};
+  for (const auto &Step : Steps) {
+    Press(Step.Key);
+    EXPECT_EQ(Labels(), Step.Labels) << Step.Key;
+  }
+  Press("Esc");
+  EXPECT_FALSE(Lab->Replay->Active());
+  EXPECT_EQ(Labels(), "36567"); // the finished search
+  EXPECT_EQ(Lab->View->ShownStates(), 7u);
+  // An edit of the board forgets the search shown.
+  Doc().Paint(0, {QPoint(0, 1)}, 4, 1);
+  EXPECT_EQ(Lab->View->ShownRecord(), nullptr);
+  EXPECT_FALSE(Lab->Replay->Holding());
 }
 
 // A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.

@@ -30,14 +30,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <optional>
 
 namespace lee::lab {
 
 namespace {
-
-using Kept = std::vector<std::shared_ptr<const maze::SearchRecord>>; // per pane shown
 
 // Panes side by side up to this many, then in two rows.
 constexpr int PanesInARow = 2;
@@ -83,8 +80,11 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   setCentralWidget(Split);
   statusBar();
 
-  Replay->SetTopSpeedSpan(ReplaySeconds);
-  Replay->SetView([this](int Frame) { ShowFrame(Frame); });
+  std::vector<LabView *> Views;
+  for (const ComparePane &Pane : Panes)
+    Views.push_back(Pane.View);
+  Searches = std::make_unique<SearchReplay>(*Replay, std::move(Views), ComparePlan,
+                                            [this](int Frame) { ShowFrame(Frame); });
   Replay->SetViewOn(true);
   connect(Model_.get(), &Comparison::PaneChanged, this, [this](int P) {
     ShowPane(P);
@@ -132,6 +132,7 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
 
 CompareWindow::~CompareWindow() {
   Replay->End();
+  Searches.reset();
   // The views read the model's routings: they go first.
   delete centralWidget();
 }
@@ -313,38 +314,17 @@ void CompareWindow::CopyTable() {
 }
 
 void CompareWindow::HoldSearches() {
-  Kept Records;
-  int Last = 0;
-  bool Any = false;
-  for (int P = 0; P < Model_->PaneCount(); ++P) {
+  std::vector<SearchKept> Records;
+  for (int P = 0; P < Model_->PaneCount(); ++P)
     Records.push_back(Model_->ReplayRecord(P));
-    if (Records.back()) {
-      Any = true;
-      Last = std::max(Last, static_cast<int>(Records.back()->Size()));
-    }
-  }
-  {
-    const QSignalBlocker Block(PositionSlider);
-    PositionSlider->setRange(0, Last);
-  }
-  if (!Any) {
-    Replay->Forget();
-    return;
-  }
-  Replay->Hold(std::move(Records), Last);
+  Searches->Hold(std::move(Records));
 }
 
 void CompareWindow::ShowFrame(int Frame) {
-  const Kept *Records = Replay->Held<Kept>();
-  for (int P = 0; P < MaxPanes; ++P) {
-    const maze::SearchRecord *R = Frame >= 0 && Records && P < static_cast<int>(Records->size())
-                                      ? (*Records)[P].get()
-                                      : nullptr;
-    Panes[P].View->ShowSearch(R, R ? std::min(static_cast<std::size_t>(Frame), R->Size()) : 0);
-  }
   ShownStep = Frame >= 0 ? Frame : 0;
   {
     const QSignalBlocker Block(PositionSlider);
+    PositionSlider->setRange(0, Replay->Holding() ? Replay->HeldLastFrame() : 0);
     PositionSlider->setValue(ShownStep);
   }
   ShowPosition();
@@ -352,7 +332,7 @@ void CompareWindow::ShowFrame(int Frame) {
 
 void CompareWindow::ShowPosition() {
   PositionLabel->setText(
-      tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Held<Kept>() ? Replay->HeldLastFrame() : 0));
+      tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Holding() ? Replay->HeldLastFrame() : 0));
 }
 
 void CompareWindow::ShowHover(int P, const maze::Cell &C, bool Inside) {

@@ -27,6 +27,7 @@ namespace lee::lab {
 class LabDocument;
 class LabView;
 class LabWindow;
+class SearchReplay;
 
 // One pane: its search and order above a view of the board showing the pane's routing.
 struct ComparePane {
@@ -82,6 +83,7 @@ private:
   void FillTable();
   // Keeps for the replay the replayed net's search of every pane shown.
   void HoldSearches();
+  // Frame Frame, just shown on the panes (-1: none), on the position slider and its label.
   void ShowFrame(int Frame);
   // "5 из 120": the step shown, of the last one held.
   void ShowPosition();
@@ -92,6 +94,8 @@ private:
   TTexts *Texts;
   std::unique_ptr<Comparison> Model_;
   QWidget *PaneArea;
+  // The replay's searches on the panes, a state a frame.
+  std::unique_ptr<SearchReplay> Searches;
   int ShownStep = 0; // the replay's step shown
 };
 

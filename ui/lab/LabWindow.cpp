@@ -13,12 +13,12 @@
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
-#include "ui/lab/SearchFrames.h"
 #include "ui/lab/SearchNames.h"
 
 #include <QAction>
@@ -59,10 +59,6 @@ constexpr char RoutesFilter[] =
 
 // A run shorter than this shows no progress bar: it would only flash.
 constexpr int BlinkMs = 200;
-// Most frames a replay of one search takes, one wave front each, and the longest it lasts at
-// the top speed.
-constexpr std::size_t MaxReplayFrames = 100'000;
-constexpr double TopSpeedSeconds = 20;
 
 QPointer<LabWindow> OpenLab;
 
@@ -88,11 +84,8 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateNetsDock();
   CreateStatusBar();
   ReadSettings();
-  Replay->SetTopSpeedSpan(TopSpeedSeconds);
-  Replay->SetView([this](int Frame) {
-    ShowReplayFrame(Frame);
-    Shortest->Follow();
-  });
+  Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
+                                            [this](int) { Shortest->Follow(); });
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -133,6 +126,7 @@ LabWindow::~LabWindow() {
   Doc->History().disconnect(this); // its end says it can no longer undo
   delete findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   delete NetsDock;
+  Searches.reset(); // the replay shows on the view no more
   delete View;
   delete Nets;
 }
@@ -779,29 +773,13 @@ void LabWindow::ReplayClick() {
   const std::vector<int> Rows = SelectedRows();
   if (Rows.size() != 1 || !Doc->Net(Rows.front()).Record)
     return;
-  std::shared_ptr<const maze::SearchRecord> Record = Doc->Net(Rows.front()).Record;
-  Frames = ReplayFrames(*Record, MaxReplayFrames);
-  Replay->Hold(std::move(Record), static_cast<int>(Frames.size()) - 1);
+  const SearchKept Record = Doc->Net(Rows.front()).Record;
+  Searches->Hold({Record});
   Replay->Replay();
-  const maze::SearchRecord &Held = *Replayed();
-  if (Held.Cut())
+  if (Record->Cut())
     statusBar()->showMessage(tr("Повтор поиска цепи %1 обрезан; записано состояний: %2")
                                  .arg(Doc->Net(Rows.front()).Net.Id)
-                                 .arg(Held.Size()));
-}
-
-const maze::SearchRecord *LabWindow::Replayed() const {
-  const auto *Held = Replay->Held<std::shared_ptr<const maze::SearchRecord>>();
-  return Held ? Held->get() : nullptr;
-}
-
-void LabWindow::ShowReplayFrame(int Frame) {
-  const maze::SearchRecord *Record = Replayed();
-  if (Frame < 0 || !Record || Frames.empty()) {
-    View->ShowSearch(nullptr, 0);
-    return;
-  }
-  View->ShowSearch(Record, Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)]);
+                                 .arg(Record->Size()));
 }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {

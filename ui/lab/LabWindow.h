@@ -39,6 +39,7 @@ using BoardSource = std::function<std::optional<TArray>()>;
 class LabView;
 class NetsModel;
 class RoutingJob;
+class SearchReplay;
 class ShortestRoutes;
 
 class LabWindow : public QMainWindow {
@@ -164,9 +165,6 @@ private:
   void ChooseBrush(std::int32_t Cost);
   // Replays the search recorded for the one net selected, wave front by wave front.
   void ReplayClick();
-  // The search kept for the replay, or null.
-  const maze::SearchRecord *Replayed() const;
-  void ShowReplayFrame(int Frame);
   // Starts a routing of the document on the worker thread.
   void StartRun(std::vector<int> Rows, bool Reroute);
   void ShowProgress(const maze::RoutingProgress &P);
@@ -187,8 +185,8 @@ private:
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;
   QSettings Settings;
-  // The states each frame of the kept search shows.
-  std::vector<std::size_t> Frames;
+  // The replay's search on the view.
+  std::unique_ptr<SearchReplay> Searches;
 };
 
 // Opens the lab window over Parent, or raises the one already open; MainBoard is where it takes
