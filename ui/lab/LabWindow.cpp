@@ -1,9 +1,12 @@
 // The routing lab window: its actions, menus, tool bar, nets dock and status bar, the course
-// files, the main board's import, routing on the worker thread and the search replay.
+// files and the figure export, the main board's import, routing on the worker thread and the
+// search replay.
 #include "ui/lab/LabWindow.h"
 
+#include "render/Figure.h"
 #include "ui/Dialogs.h"
 #include "ui/DisplaySettings.h"
+#include "ui/FigureFiles.h"
 #include "ui/HelpMenu.h"
 #include "ui/Language.h"
 #include "ui/RecentFiles.h"
@@ -12,6 +15,7 @@
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
+#include "ui/lab/LabExport.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabShortest.h"
 #include "ui/lab/LabView.h"
@@ -684,6 +688,31 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   TakeGridFile(Grid);
   statusBar()->showMessage(tr("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
+  return true;
+}
+
+void LabWindow::ExportClick() {
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.png"))
+                                           : Beside(GridFile, QStringLiteral("png"));
+  QString Filter;
+  QString Name =
+      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, FigureFilters(), &Filter);
+  if (Name.isEmpty())
+    return;
+  // A name typed without a suffix takes the one of the filter chosen.
+  if (!render::FigureFormatOf(Name))
+    Name += FigureSuffixOf(Filter);
+  ExportFigure(Name);
+}
+
+bool LabWindow::ExportFigure(const QString &File) {
+  const QString Error = ExportView(*View, File);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(File);
+  statusBar()->showMessage(tr("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
   return true;
 }
 
