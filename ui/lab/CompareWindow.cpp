@@ -7,7 +7,6 @@
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
-#include "ui/lab/LabWindow.h"
 #include "ui/lab/SearchNames.h"
 
 #include <QAction>
@@ -406,12 +405,12 @@ void CompareWindow::closeEvent(QCloseEvent *Event) {
   QMainWindow::closeEvent(Event);
 }
 
-CompareWindow *ShowCompareWindow(LabWindow &Lab) {
-  CompareWindow *W = Lab.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
+CompareWindow *ShowCompareWindow(const CompareSource &Source) {
+  CompareWindow *W = Source.Owner.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   if (!W)
-    W = new CompareWindow(Lab.Document(), &Lab);
-  if (const std::vector<int> Rows = Lab.SelectedRows(); Rows.size() == 1)
-    W->Model().SetReplayRow(Rows.front());
+    W = new CompareWindow(Source.Document, &Source.Owner);
+  if (Source.ChosenRow >= 0)
+    W->Model().SetReplayRow(Source.ChosenRow);
   W->show();
   W->raise();
   W->activateWindow();

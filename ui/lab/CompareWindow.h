@@ -26,7 +26,6 @@ namespace lee::lab {
 
 class LabDocument;
 class LabView;
-class LabWindow;
 
 // One pane: its search and order above a view of the board showing the pane's routing.
 struct ComparePane {
@@ -95,8 +94,16 @@ private:
   int ShownStep = 0; // the replay's step shown
 };
 
-// Opens Lab's comparison window, or raises the one already open; the net selected in the lab,
-// if one is, is the one replayed.
-CompareWindow *ShowCompareWindow(LabWindow &Lab);
+// What a comparison is opened from: the window it belongs to and closes with, the document whose
+// board it compares, and the table row of the one net chosen there (-1 for none).
+struct CompareSource {
+  QWidget &Owner;
+  LabDocument &Document;
+  int ChosenRow = -1;
+};
+
+// Opens the comparison of Source's document, or raises the one its owner has open; the net
+// chosen, if one is, is the one replayed.
+CompareWindow *ShowCompareWindow(const CompareSource &Source);
 
 } // namespace lee::lab

@@ -216,8 +216,12 @@ void LabWindow::CreateActions() {
                    [this] { Doc->RipUp(SelectedRows()); });
   RerouteItem = Make(QT_TR_NOOP("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
                      [this] { StartRun({}, true); });
-  CompareItem = Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                     [this] { ShowCompareWindow(*this); });
+  CompareItem =
+      Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+        const std::vector<int> Rows = SelectedRows();
+        ShowCompareWindow(
+            {.Owner = *this, .Document = *Doc, .ChosenRow = Rows.size() == 1 ? Rows.front() : -1});
+      });
 
   auto *Tools = new QActionGroup(this);
   BrushTool = Make(QT_TR_NOOP("Кисть"), QKeySequence(Qt::Key_B),
