@@ -81,6 +81,7 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   Split->setStretchFactor(1, 1);
   setCentralWidget(Split);
   statusBar();
+  NameParts();
 
   Replay->SetTopSpeedSpan(ReplaySeconds);
   Replay->SetView([this](int Frame) { ShowFrame(Frame); });
@@ -178,7 +179,7 @@ void CompareWindow::CreateToolBar() {
     Texts->Bind([Label, Text] { Label->setText(tr(Text)); });
     Bar->addWidget(Label);
   };
-  Bar->setObjectName(QStringLiteral("CompareBar"));
+  Bar->setObjectName(QStringLiteral("compareToolBar"));
   Bar->setMovable(false);
   Bar->toggleViewAction()->setVisible(false);
   AddLabel(QT_TR_NOOP(" Панелей: "));
@@ -212,6 +213,36 @@ void CompareWindow::CreateToolBar() {
   Bar->addWidget(PositionSlider);
   PositionLabel = new QLabel(Bar);
   Bar->addWidget(PositionLabel);
+}
+
+void CompareWindow::NameParts() {
+  const std::pair<QObject *, const char *> Parts[] = {
+      {PaneCountBox, "comparePaneCountBox"},
+      {RouteAgainItem, "compareRouteAgainAction"},
+      {NetBox, "compareNetBox"},
+      {ReplayItem, "compareReplayAction"},
+      {PauseItem, "comparePauseAction"},
+      {StepBackItem, "compareStepBackAction"},
+      {StepItem, "compareStepAction"},
+      {LayerItem, "compareLayerAction"},
+      {CopyItem, "compareCopyAction"},
+      {SpeedSlider, "compareSpeedSlider"},
+      {PositionSlider, "comparePositionSlider"},
+      {PositionLabel, "comparePositionLabel"},
+      {Table, "compareTable"},
+      {CopyButton, "compareCopyButton"},
+      {Replay, "compareReplay"},
+  };
+  for (const auto &[Part, Name] : Parts)
+    Part->setObjectName(QString::fromLatin1(Name));
+  // Pane 1 to MaxPanes, as their labels number them: "comparePane1", "comparePane1View", ...
+  for (int P = 0; P < MaxPanes; ++P) {
+    const QString Pane = QStringLiteral("comparePane%1").arg(P + 1);
+    Panes[P].Box->setObjectName(Pane);
+    Panes[P].SearchBox->setObjectName(Pane + QStringLiteral("SearchBox"));
+    Panes[P].OrderBox->setObjectName(Pane + QStringLiteral("OrderBox"));
+    Panes[P].View->setObjectName(Pane + QStringLiteral("View"));
+  }
 }
 
 ComparePane CompareWindow::MakePane(int P) {

@@ -47,6 +47,17 @@ public:
 
   Comparison &Model() { return *Model_; }
 
+  // Copies the table to the clipboard as tab-separated lines with the header first.
+  void CopyTable();
+
+protected:
+  void closeEvent(QCloseEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  // The window's parts, each found by callers under the object name NameParts gives it. The
+  // names begin with "compare": a search from the lab window, which holds this one, tells them
+  // from its own.
   QSpinBox *PaneCountBox;
   QAction *RouteAgainItem;
   QComboBox *NetBox; // the nets in table order: the one every pane replays
@@ -64,16 +75,10 @@ public:
   TWaveReplay *Replay;
   std::vector<ComparePane> Panes; // MaxPanes of them; the first Model().PaneCount() shown
 
-  // Copies the table to the clipboard as tab-separated lines with the header first.
-  void CopyTable();
-
-protected:
-  void closeEvent(QCloseEvent *Event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
-
-private:
   void CreateActions();
   void CreateToolBar();
+  // Gives the widgets and actions their object names, by which tests and scripts find them.
+  void NameParts();
   ComparePane MakePane(int P);
   void LayOutPanes();
   void ShowPane(int P);

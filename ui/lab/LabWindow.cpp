@@ -91,6 +91,7 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateToolBar();
   CreateNetsDock();
   CreateStatusBar();
+  NameParts();
   ReadSettings();
   Replay->SetTopSpeedSpan(TopSpeedSeconds);
   Replay->SetView([this](int Frame) {
@@ -309,7 +310,7 @@ void LabWindow::CreateToolBar() {
     B->toggleViewAction()->setVisible(false);
     return B;
   };
-  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "LabEdit");
+  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "editToolBar");
   Bar->addAction(LayerItem);
   Bar->addSeparator();
   Bar->addActions({BrushTool, AddNetTool, InspectTool});
@@ -326,7 +327,7 @@ void LabWindow::CreateToolBar() {
   Bar->addWidget(DearCost);
   Bar->addAction(BlockedBrush);
   addToolBarBreak();
-  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "LabRoute");
+  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "routeToolBar");
   RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
   Bar->addAction(RouteAllItem);
   Bar->addAction(CompareItem);
@@ -390,7 +391,7 @@ void LabWindow::CreateNetsDock() {
   NetsDock = new QDockWidget(this);
   Texts->Bind([this] { NetsDock->setWindowTitle(tr("Цепи")); });
   RenameDockButtons(NetsDock, Texts);
-  NetsDock->setObjectName(QStringLiteral("NetsDock"));
+  NetsDock->setObjectName(QStringLiteral("netsDock"));
   NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *Box = new QWidget(NetsDock);
   auto *Column = new QVBoxLayout(Box);
@@ -476,6 +477,70 @@ void LabWindow::CreateStatusBar() {
   Bar->addPermanentWidget(RunLabel);
   Bar->addPermanentWidget(Progress);
   Bar->addPermanentWidget(CancelButton);
+}
+
+void LabWindow::NameParts() {
+  const std::pair<QObject *, const char *> Parts[] = {
+      {FileMenu, "fileMenu"},
+      {NewGridItem, "newGridAction"},
+      {OpenItem, "openAction"},
+      {OpenRoutesItem, "openRoutesAction"},
+      {SaveRoutesItem, "saveRoutesAction"},
+      {SaveGridItem, "saveGridAction"},
+      {ExportItem, "exportAction"},
+      {TakeBoardItem, "takeBoardAction"},
+      {CloseItem, "closeAction"},
+      {EditMenu, "editMenu"},
+      {UndoItem, "undoAction"},
+      {RedoItem, "redoAction"},
+      {DeleteNetsItem, "deleteNetsAction"},
+      {ShortFirstItem, "shortFirstAction"},
+      {ViewMenu, "viewMenu"},
+      {LayerItem, "layerAction"},
+      {ZoomInItem, "zoomInAction"},
+      {ZoomOutItem, "zoomOutAction"},
+      {FitItem, "fitAction"},
+      {ActualSizeItem, "actualSizeAction"},
+      {PaletteItem, "paletteAction"},
+      {ShowSearchItem, "showSearchAction"},
+      {ReplayItem, "replayAction"},
+      {ShortestItem, "shortestAction"},
+      {RouteMenu, "routeMenu"},
+      {RouteAllItem, "routeAllAction"},
+      {RouteSelectedItem, "routeSelectedAction"},
+      {RipUpItem, "ripUpAction"},
+      {RerouteItem, "rerouteAction"},
+      {CompareItem, "compareAction"},
+      {ToolsMenu, "toolsMenu"},
+      {BrushTool, "brushToolAction"},
+      {AddNetTool, "addNetToolAction"},
+      {InspectTool, "inspectToolAction"},
+      {FreeBrush, "freeBrushAction"},
+      {DearBrush, "dearBrushAction"},
+      {BlockedBrush, "blockedBrushAction"},
+      {DearCost, "dearCostBox"},
+      {BendBox, "bendBox"},
+      {ViaBox, "viaBox"},
+      {SearchBox, "searchBox"},
+      {SpeedSlider, "speedSlider"},
+      {View, "boardView"},
+      {NetsTable, "netsTable"},
+      {Nets, "netsModel"},
+      {Summary, "summaryLabel"},
+      {RouteAllButton, "routeAllButton"},
+      {RouteSelectedButton, "routeSelectedButton"},
+      {RipUpButton, "ripUpButton"},
+      {RerouteButton, "rerouteButton"},
+      {ShortFirstButton, "shortFirstButton"},
+      {DeleteButton, "deleteNetsButton"},
+      {Progress, "progressBar"},
+      {CancelButton, "cancelButton"},
+      {RunLabel, "runLabel"},
+      {Replay, "searchReplay"},
+      {Shortest, "shortestRoutes"},
+  };
+  for (const auto &[Part, Name] : Parts)
+    Part->setObjectName(QString::fromLatin1(Name));
 }
 
 void LabWindow::ReadSettings() {
@@ -871,7 +936,7 @@ LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
     OpenLab = new LabWindow(Parent);
     RememberGeometry(OpenLab, LabWindowGeometry);
   }
-  OpenLab->MainBoard = std::move(MainBoard);
+  OpenLab->SetMainBoard(std::move(MainBoard));
   OpenLab->show();
   OpenLab->raise();
   OpenLab->activateWindow();
