@@ -4,6 +4,7 @@
 #include "maze/CourseFiles.h"
 #include "ui/Language.h"
 #include "ui/WaveReplay.h"
+#include "ui/WindowHabits.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
@@ -216,7 +217,7 @@ void CompareWindow::CreateToolBar() {
 }
 
 void CompareWindow::NameParts() {
-  const std::pair<QObject *, const char *> Parts[] = {
+  SetObjectNames({
       {PaneCountBox, "comparePaneCountBox"},
       {RouteAgainItem, "compareRouteAgainAction"},
       {NetBox, "compareNetBox"},
@@ -232,9 +233,7 @@ void CompareWindow::NameParts() {
       {Table, "compareTable"},
       {CopyButton, "compareCopyButton"},
       {Replay, "compareReplay"},
-  };
-  for (const auto &[Part, Name] : Parts)
-    Part->setObjectName(QString::fromLatin1(Name));
+  });
   // Pane 1 to MaxPanes, as their labels number them: "comparePane1", "comparePane1View", ...
   for (int P = 0; P < MaxPanes; ++P) {
     const QString Pane = QStringLiteral("comparePane%1").arg(P + 1);

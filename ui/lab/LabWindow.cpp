@@ -480,7 +480,7 @@ void LabWindow::CreateStatusBar() {
 }
 
 void LabWindow::NameParts() {
-  const std::pair<QObject *, const char *> Parts[] = {
+  SetObjectNames({
       {FileMenu, "fileMenu"},
       {NewGridItem, "newGridAction"},
       {OpenItem, "openAction"},
@@ -538,9 +538,7 @@ void LabWindow::NameParts() {
       {RunLabel, "runLabel"},
       {Replay, "searchReplay"},
       {Shortest, "shortestRoutes"},
-  };
-  for (const auto &[Part, Name] : Parts)
-    Part->setObjectName(QString::fromLatin1(Name));
+  });
 }
 
 void LabWindow::ReadSettings() {
