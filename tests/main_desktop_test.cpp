@@ -1,6 +1,7 @@
 // The desktop habits of both windows: recent files, remembered places, the help menu, and every
 // command within the keyboard's reach.
 #include "mainform.h"
+#include "named.h"
 #include "settings.h"
 
 #include "ui/lab/LabDocument.h"
@@ -206,10 +207,11 @@ TEST_F(DesktopTest, EveryCommandOfBothWindowsIsWithinTheKeyboardsReach) {
   EXPECT_TRUE(Form->ButtonWave->isChecked());
   ExpectKeyboardReach(Lab());
   // A button's name follows its action's text.
-  Lab()->LayerItem->toggle();
+  QAction &Layer = Named<QAction>(*Lab(), "layerAction");
+  Layer.toggle();
   int LayerButtons = 0;
   for (QToolButton *B : Lab()->findChildren<QToolButton *>()) {
-    if (B->defaultAction() != Lab()->LayerItem)
+    if (B->defaultAction() != &Layer)
       continue;
     ++LayerButtons;
     EXPECT_EQ(B->accessibleName(), QStringLiteral("Слой 2"));

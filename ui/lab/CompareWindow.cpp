@@ -4,10 +4,10 @@
 #include "maze/CourseFiles.h"
 #include "ui/services/Language.h"
 #include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
-#include "ui/lab/LabWindow.h"
 #include "ui/lab/SearchNames.h"
 
 #include <QAction>
@@ -79,6 +79,7 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   Split->setStretchFactor(1, 1);
   setCentralWidget(Split);
   statusBar();
+  NameParts();
 
   std::vector<LabView *> Views;
   for (const ComparePane &Pane : Panes)
@@ -180,7 +181,7 @@ void CompareWindow::CreateToolBar() {
     Texts->Bind([Label, Text] { Label->setText(tr(Text)); });
     Bar->addWidget(Label);
   };
-  Bar->setObjectName(QStringLiteral("CompareBar"));
+  Bar->setObjectName(QStringLiteral("compareToolBar"));
   Bar->setMovable(false);
   Bar->toggleViewAction()->setVisible(false);
   AddLabel(QT_TR_NOOP(" Панелей: "));
@@ -214,6 +215,34 @@ void CompareWindow::CreateToolBar() {
   Bar->addWidget(PositionSlider);
   PositionLabel = new QLabel(Bar);
   Bar->addWidget(PositionLabel);
+}
+
+void CompareWindow::NameParts() {
+  SetObjectNames({
+      {PaneCountBox, "comparePaneCountBox"},
+      {RouteAgainItem, "compareRouteAgainAction"},
+      {NetBox, "compareNetBox"},
+      {ReplayItem, "compareReplayAction"},
+      {PauseItem, "comparePauseAction"},
+      {StepBackItem, "compareStepBackAction"},
+      {StepItem, "compareStepAction"},
+      {LayerItem, "compareLayerAction"},
+      {CopyItem, "compareCopyAction"},
+      {SpeedSlider, "compareSpeedSlider"},
+      {PositionSlider, "comparePositionSlider"},
+      {PositionLabel, "comparePositionLabel"},
+      {Table, "compareTable"},
+      {CopyButton, "compareCopyButton"},
+      {Replay, "compareReplay"},
+  });
+  // Pane 1 to MaxPanes, as their labels number them: "comparePane1", "comparePane1View", ...
+  for (int P = 0; P < MaxPanes; ++P) {
+    const QString Pane = QStringLiteral("comparePane%1").arg(P + 1);
+    Panes[P].Box->setObjectName(Pane);
+    Panes[P].SearchBox->setObjectName(Pane + QStringLiteral("SearchBox"));
+    Panes[P].OrderBox->setObjectName(Pane + QStringLiteral("OrderBox"));
+    Panes[P].View->setObjectName(Pane + QStringLiteral("View"));
+  }
 }
 
 ComparePane CompareWindow::MakePane(int P) {
@@ -386,12 +415,12 @@ void CompareWindow::closeEvent(QCloseEvent *Event) {
   QMainWindow::closeEvent(Event);
 }
 
-CompareWindow *ShowCompareWindow(LabWindow &Lab) {
-  CompareWindow *W = Lab.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
+CompareWindow *ShowCompareWindow(const CompareSource &Source) {
+  CompareWindow *W = Source.Owner.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   if (!W)
-    W = new CompareWindow(Lab.Document(), &Lab);
-  if (const std::vector<int> Rows = Lab.SelectedRows(); Rows.size() == 1)
-    W->Model().SetReplayRow(Rows.front());
+    W = new CompareWindow(Source.Document, &Source.Owner);
+  if (Source.ChosenRow >= 0)
+    W->Model().SetReplayRow(Source.ChosenRow);
   W->show();
   W->raise();
   W->activateWindow();

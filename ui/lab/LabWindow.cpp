@@ -1,9 +1,12 @@
 // The routing lab window: its actions, menus, tool bar, nets dock and status bar, the course
-// files, the main board's import, routing on the worker thread and the search replay.
+// files and the figure export, the main board's import, routing on the worker thread and the
+// search replay.
 #include "ui/lab/LabWindow.h"
 
+#include "render/Figure.h"
 #include "ui/services/Dialogs.h"
 #include "ui/services/DisplaySettings.h"
+#include "ui/services/FigureFiles.h"
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
@@ -12,6 +15,7 @@
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
+#include "ui/lab/LabExport.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
@@ -83,6 +87,7 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateToolBar();
   CreateNetsDock();
   CreateStatusBar();
+  NameParts();
   ReadSettings();
   Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
                                             [this](int) { Shortest->Follow(); });
@@ -206,8 +211,12 @@ void LabWindow::CreateActions() {
                    [this] { Doc->RipUp(SelectedRows()); });
   RerouteItem = Make(QT_TR_NOOP("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
                      [this] { StartRun({}, true); });
-  CompareItem = Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                     [this] { ShowCompareWindow(*this); });
+  CompareItem =
+      Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+        const std::vector<int> Rows = SelectedRows();
+        ShowCompareWindow(
+            {.Owner = *this, .Document = *Doc, .ChosenRow = Rows.size() == 1 ? Rows.front() : -1});
+      });
 
   auto *Tools = new QActionGroup(this);
   BrushTool = Make(QT_TR_NOOP("Кисть"), QKeySequence(Qt::Key_B),
@@ -295,7 +304,7 @@ void LabWindow::CreateToolBar() {
     B->toggleViewAction()->setVisible(false);
     return B;
   };
-  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "LabEdit");
+  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "editToolBar");
   Bar->addAction(LayerItem);
   Bar->addSeparator();
   Bar->addActions({BrushTool, AddNetTool, InspectTool});
@@ -312,7 +321,7 @@ void LabWindow::CreateToolBar() {
   Bar->addWidget(DearCost);
   Bar->addAction(BlockedBrush);
   addToolBarBreak();
-  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "LabRoute");
+  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "routeToolBar");
   RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
   Bar->addAction(RouteAllItem);
   Bar->addAction(CompareItem);
@@ -376,7 +385,7 @@ void LabWindow::CreateNetsDock() {
   NetsDock = new QDockWidget(this);
   Texts->Bind([this] { NetsDock->setWindowTitle(tr("Цепи")); });
   RenameDockButtons(NetsDock, Texts);
-  NetsDock->setObjectName(QStringLiteral("NetsDock"));
+  NetsDock->setObjectName(QStringLiteral("netsDock"));
   NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *Box = new QWidget(NetsDock);
   auto *Column = new QVBoxLayout(Box);
@@ -462,6 +471,68 @@ void LabWindow::CreateStatusBar() {
   Bar->addPermanentWidget(RunLabel);
   Bar->addPermanentWidget(Progress);
   Bar->addPermanentWidget(CancelButton);
+}
+
+void LabWindow::NameParts() {
+  SetObjectNames({
+      {FileMenu, "fileMenu"},
+      {NewGridItem, "newGridAction"},
+      {OpenItem, "openAction"},
+      {OpenRoutesItem, "openRoutesAction"},
+      {SaveRoutesItem, "saveRoutesAction"},
+      {SaveGridItem, "saveGridAction"},
+      {ExportItem, "exportAction"},
+      {TakeBoardItem, "takeBoardAction"},
+      {CloseItem, "closeAction"},
+      {EditMenu, "editMenu"},
+      {UndoItem, "undoAction"},
+      {RedoItem, "redoAction"},
+      {DeleteNetsItem, "deleteNetsAction"},
+      {ShortFirstItem, "shortFirstAction"},
+      {ViewMenu, "viewMenu"},
+      {LayerItem, "layerAction"},
+      {ZoomInItem, "zoomInAction"},
+      {ZoomOutItem, "zoomOutAction"},
+      {FitItem, "fitAction"},
+      {ActualSizeItem, "actualSizeAction"},
+      {PaletteItem, "paletteAction"},
+      {ShowSearchItem, "showSearchAction"},
+      {ReplayItem, "replayAction"},
+      {ShortestItem, "shortestAction"},
+      {RouteMenu, "routeMenu"},
+      {RouteAllItem, "routeAllAction"},
+      {RouteSelectedItem, "routeSelectedAction"},
+      {RipUpItem, "ripUpAction"},
+      {RerouteItem, "rerouteAction"},
+      {CompareItem, "compareAction"},
+      {ToolsMenu, "toolsMenu"},
+      {BrushTool, "brushToolAction"},
+      {AddNetTool, "addNetToolAction"},
+      {InspectTool, "inspectToolAction"},
+      {FreeBrush, "freeBrushAction"},
+      {DearBrush, "dearBrushAction"},
+      {BlockedBrush, "blockedBrushAction"},
+      {DearCost, "dearCostBox"},
+      {BendBox, "bendBox"},
+      {ViaBox, "viaBox"},
+      {SearchBox, "searchBox"},
+      {SpeedSlider, "speedSlider"},
+      {View, "boardView"},
+      {NetsTable, "netsTable"},
+      {Nets, "netsModel"},
+      {Summary, "summaryLabel"},
+      {RouteAllButton, "routeAllButton"},
+      {RouteSelectedButton, "routeSelectedButton"},
+      {RipUpButton, "ripUpButton"},
+      {RerouteButton, "rerouteButton"},
+      {ShortFirstButton, "shortFirstButton"},
+      {DeleteButton, "deleteNetsButton"},
+      {Progress, "progressBar"},
+      {CancelButton, "cancelButton"},
+      {RunLabel, "runLabel"},
+      {Replay, "searchReplay"},
+      {Shortest, "shortestRoutes"},
+  });
 }
 
 void LabWindow::ReadSettings() {
@@ -681,6 +752,31 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   return true;
 }
 
+void LabWindow::ExportClick() {
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.png"))
+                                           : Beside(GridFile, QStringLiteral("png"));
+  QString Filter;
+  QString Name =
+      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, FigureFilters(), &Filter);
+  if (Name.isEmpty())
+    return;
+  // A name typed without a suffix takes the one of the filter chosen.
+  if (!render::FigureFormatOf(Name))
+    Name += FigureSuffixOf(Filter);
+  ExportFigure(Name);
+}
+
+bool LabWindow::ExportFigure(const QString &File) {
+  const QString Error = ExportView(*View, File);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(File);
+  statusBar()->showMessage(tr("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
+  return true;
+}
+
 bool LabWindow::TakeMainBoard() {
   const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
   if (!Codes) {
@@ -816,7 +912,7 @@ LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
     OpenLab = new LabWindow(Parent);
     RememberGeometry(OpenLab, LabWindowGeometry);
   }
-  OpenLab->MainBoard = std::move(MainBoard);
+  OpenLab->SetMainBoard(std::move(MainBoard));
   OpenLab->show();
   OpenLab->raise();
   OpenLab->activateWindow();

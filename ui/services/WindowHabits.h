@@ -1,12 +1,16 @@
 // What both windows do as desktop programs do: remember where they were, name their tool buttons
-// for screen readers, and give a button its key.
+// for screen readers, give a button its key, and name their parts for scripts.
 #pragma once
 
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QAbstractButton;
 class QAction;
 class QKeySequence;
+class QObject;
 class QWidget;
 
 namespace lee {
@@ -24,6 +28,10 @@ void RememberGeometry(QWidget *Window, const QString &Key);
 // Names follow their actions' changes and the window's language (after the bindings of its
 // texts made before this).
 void NameToolButtons(QWidget *Root);
+
+// Gives each object of Names its name (Latin-1), by which tests and scripts find it with
+// findChild.
+void SetObjectNames(std::initializer_list<std::pair<QObject *, const char *>> Names);
 
 // A window-wide shortcut Key that clicks Button, for a button that has no menu item; it is named
 // as Button's status hint is, in the window's language.
