@@ -50,6 +50,8 @@ struct Grid {
   std::int32_t Cost(const Cell &C) const { return Costs[Index(C)]; }
   std::int32_t &Cost(const Cell &C) { return Costs[Index(C)]; }
   int CellCount() const { return 2 * X * Y; }
+  // The same size, penalties and costs.
+  friend bool operator==(const Grid &, const Grid &) = default;
 };
 
 // A net joins its two pins; Id is the course file's NetID.
@@ -57,6 +59,7 @@ struct Net {
   int Id = 0;
   Cell Pin1;
   Cell Pin2;
+  friend bool operator==(const Net &, const Net &) = default;
 };
 
 // A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via.

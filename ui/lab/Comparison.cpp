@@ -21,18 +21,6 @@ constexpr maze::Algorithm FirstSearches[MaxPanes] = {maze::Algorithm::Lee, maze:
                                                      maze::Algorithm::Hadlock,
                                                      maze::Algorithm::Dijkstra};
 
-bool SameGrid(const maze::Grid &A, const maze::Grid &B) {
-  return A.X == B.X && A.Y == B.Y && A.BendPenalty == B.BendPenalty &&
-         A.ViaPenalty == B.ViaPenalty && A.Costs == B.Costs;
-}
-
-bool SameNets(const std::vector<maze::Net> &A, const std::vector<maze::Net> &B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                    [](const maze::Net &X, const maze::Net &Y) {
-                      return X.Id == Y.Id && X.Pin1 == Y.Pin1 && X.Pin2 == Y.Pin2;
-                    });
-}
-
 // A pane's routing as its view reads it.
 class PaneRoutes : public LabRoutes {
 public:
@@ -172,7 +160,7 @@ void Comparison::Follow() {
   for (int R = 0; R < Doc.NetCount(); ++R)
     Now.push_back(Doc.Net(R).Net);
   // The lab's own routing changes its nets' outcomes, not the board.
-  if (SameGrid(G, Doc.Grid()) && SameNets(NetList, Now))
+  if (G == Doc.Grid() && NetList == Now)
     return;
   const int ReplayedId = Row >= 0 && Row < static_cast<int>(NetList.size()) ? NetList[Row].Id : 0;
   G = Doc.Grid();

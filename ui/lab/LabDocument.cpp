@@ -71,11 +71,8 @@ maze::NetOutcome NotTried(int Row) {
 }
 
 bool SameNetlist(const NetsPart &A, const NetsPart &B) {
-  return A.Nets.size() == B.Nets.size() &&
-         std::equal(
-             A.Nets.begin(), A.Nets.end(), B.Nets.begin(), [](const LabNet &X, const LabNet &Y) {
-               return X.Net.Id == Y.Net.Id && X.Net.Pin1 == Y.Net.Pin1 && X.Net.Pin2 == Y.Net.Pin2;
-             });
+  return std::equal(A.Nets.begin(), A.Nets.end(), B.Nets.begin(), B.Nets.end(),
+                    [](const LabNet &X, const LabNet &Y) { return X.Net == Y.Net; });
 }
 
 // The same routing: statuses, routes, figures, records and routed order.
