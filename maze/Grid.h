@@ -26,6 +26,11 @@ struct Cell {
   friend bool operator==(const Cell &, const Cell &) = default;
 };
 
+// True when A and B, consecutive cells of a route, are a via: one (x, y) on both layers.
+inline bool IsVia(const Cell &A, const Cell &B) {
+  return A.X == B.X && A.Y == B.Y && A.Layer != B.Layer;
+}
+
 // Both layers of X x Y cells with their costs, and the penalties of a bend and of a via. Cells
 // are numbered (y * X + x) * 2 + layer, so both layers of one (x, y) are neighbours in Costs.
 struct Grid {
@@ -62,7 +67,8 @@ struct Net {
   friend bool operator==(const Net &, const Net &) = default;
 };
 
-// A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via.
+// A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via
+// (IsVia).
 struct Route {
   std::vector<Cell> Cells;
   bool Empty() const { return Cells.empty(); }
@@ -100,7 +106,7 @@ RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via,
     if (i == 0)
       continue;
     const Cell &P = Path.Cells[i - 1];
-    if (P.X == C.X && P.Y == C.Y) {
+    if (IsVia(P, C)) {
       ++F.Vias;
       LastDx = LastDy = 0;
       continue;

@@ -167,7 +167,7 @@ BoardLooks LooksOf(const maze::Grid &G, const std::vector<maze::Net> &Nets,
         continue;
       std::uint16_t &Look = B.Looks[G.Index(Path[i])];
       Look = static_cast<std::uint16_t>((Look & ShadeBits) | Routed | Palette(R.Net));
-      if (i > 0 && Path[i - 1].X == Path[i].X && Path[i - 1].Y == Path[i].Y)
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Via[static_cast<std::size_t>(Path[i].Y) * G.X + Path[i].X] = true;
     }
   }

@@ -1,5 +1,5 @@
-// Measure, the cost model: cells, pins on blocked cells, bends and vias; the grid's numbering and
-// what makes two grids or two nets the same.
+// Measure, the cost model: cells, pins on blocked cells, bends and vias; the grid's numbering, what
+// a via is, and what makes two grids or two nets the same.
 #include "maze/Grid.h"
 #include "maze_boards.h"
 
@@ -52,6 +52,16 @@ TEST(Grid, NumbersCellsWithBothLayersSideBySide) {
     ASSERT_EQ(G.Index(G.CellOf(i)), i);
   EXPECT_EQ(G.Index({1, 2, 1}), (1 * 5 + 2) * 2 + 1);
   EXPECT_EQ(G.Index({0, 2, 1}) + 1, G.Index({1, 2, 1}));
+}
+
+// A via is a change of layer at one (x, y), either way; a step to a neighbour is none, on one
+// layer or both.
+TEST(Grid, AViaIsOneSpotOnBothLayers) {
+  EXPECT_TRUE(IsVia({0, 3, 2}, {1, 3, 2}));
+  EXPECT_TRUE(IsVia({1, 3, 2}, {0, 3, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {0, 3, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {0, 4, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {1, 3, 3}));
 }
 
 // Two grids are the same only with the same size, penalties and every cost; two nets only with

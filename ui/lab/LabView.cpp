@@ -375,7 +375,7 @@ void LabView::RefreshNets() {
         continue;
       const int Xy = Path[i].Y * X + Path[i].X;
       Occupied.push_back(Xy);
-      if (i > 0 && Path[i - 1].X == Path[i].X && Path[i - 1].Y == Path[i].Y)
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Vias[Xy] = 1;
     }
   }
