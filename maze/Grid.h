@@ -12,6 +12,8 @@ constexpr std::int32_t MinCellCost = 1;
 constexpr std::int32_t MaxCellCost = 1'000'000;
 constexpr std::int32_t MaxPenalty = 1'000'000;
 constexpr std::int64_t MaxGridCells = 16'777'216; // X * Y, per layer
+// The largest side the lab makes or edits.
+constexpr int MaxEditedSide = 2000;
 // What a pin on a blocked cell costs its own net.
 constexpr std::int32_t BlockedPinCost = 1;
 // What its own net pays to enter a pin cell of grid cost Cost: a blocked pin costs BlockedPinCost.

@@ -23,7 +23,6 @@ namespace lee::lab {
 
 namespace {
 
-constexpr int MaxSide = 2000;
 // The grid a new document starts with.
 constexpr int StartX = 24;
 constexpr int StartY = 16;
@@ -491,8 +490,8 @@ void LabDocument::SetRecordCap(std::size_t States) {
 }
 
 void LabDocument::NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via) {
-  if (X < 1 || X > MaxSide || Y < 1 || Y > MaxSide || Bend < 0 || Bend > maze::MaxPenalty ||
-      Via < 0 || Via > maze::MaxPenalty)
+  if (X < 1 || X > maze::MaxEditedSide || Y < 1 || Y > maze::MaxEditedSide || Bend < 0 ||
+      Bend > maze::MaxPenalty || Via < 0 || Via > maze::MaxPenalty)
     return;
   Replace(maze::Grid(X, Y, Bend, Via), {},
           QCoreApplication::translate("lee::lab::LabDocument", "Новая сетка"));
