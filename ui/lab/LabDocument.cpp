@@ -4,6 +4,7 @@
 
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
+#include "render/CourseDrawing.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -112,24 +113,31 @@ std::shared_ptr<NetsPart> Reordered(const NetsPart &P, const std::vector<int> &O
   return Out;
 }
 
-// What a cell of the grid shows besides its cost: whose route and whose pin it is. Cells with
-// neither are left out.
+// What a cell of the grid holds besides its cost, whose route and whose pin it is, and the look
+// the views draw it in (render::look::CellLook). Either changing is a change of the cell, even
+// where the picture stays the same (a pin whose own route came or went). Cells that are neither
+// a pin nor on a route are left out.
 struct Look {
   int Route = -1;
   int RouteId = 0;
   int Pin = -1;
   int PinId = 0;
+  std::uint16_t Drawn = 0;
   friend bool operator==(const Look &, const Look &) = default;
 };
 
 std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
   std::unordered_map<int, Look> Looks;
+  std::unordered_set<int> Vias; // y * X + x where a route changes layer
   for (int Row = 0; Row < static_cast<int>(P.Nets.size()); ++Row) {
     const LabNet &N = P.Nets[Row];
-    for (const maze::Cell &C : N.Outcome.Path.Cells) {
-      Look &L = Looks[G.Index(C)];
+    const std::vector<maze::Cell> &Path = N.Outcome.Path.Cells;
+    for (std::size_t i = 0; i < Path.size(); ++i) {
+      Look &L = Looks[G.Index(Path[i])];
       L.Route = Row;
       L.RouteId = N.Net.Id;
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
+        Vias.insert(Path[i].Y * G.X + Path[i].X);
     }
     for (const maze::Cell &C : {N.Net.Pin1, N.Net.Pin2}) {
       Look &L = Looks[G.Index(C)];
@@ -141,6 +149,11 @@ std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
         L.PinId = N.Net.Id;
       }
     }
+  }
+  for (auto &[Index, L] : Looks) {
+    const maze::Cell C = G.CellOf(Index);
+    L.Drawn =
+        render::look::CellLook(G.Costs[Index], L.Pin, L.Route, Vias.count(C.Y * G.X + C.X) > 0);
   }
   return Looks;
 }
