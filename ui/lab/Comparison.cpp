@@ -2,6 +2,7 @@
 // thread, and the figures' table.
 #include "ui/lab/Comparison.h"
 
+#include "maze/RecordedRouting.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
 
@@ -74,28 +75,21 @@ PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
 }
 
 RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
-                     maze::RoutingOptions Options, std::size_t Cap) {
-  std::vector<std::shared_ptr<maze::SearchRecord>> Records(Nets.size());
-  Options.ObserverFor = [&Records, &G, Cap](int I) {
-    Records[I] = std::make_shared<maze::SearchRecord>(G.X, Cap);
-    return Records[I].get();
-  };
-  maze::RoutingResult R = maze::RouteAll(G, Nets, Options);
+                     const maze::RoutingOptions &Options, std::size_t Cap) {
+  maze::RecordedRouting R = maze::RouteRecorded(G, Nets, Options, Cap);
   RoutingRun Run;
-  Run.Cancelled = R.Cancelled;
+  Run.Cancelled = R.Result.Cancelled;
   Run.Nets.resize(Nets.size());
   for (std::size_t Row = 0; Row < Nets.size(); ++Row) {
     Run.Nets[Row].Net = Nets[Row];
     Run.Nets[Row].Outcome.Net = static_cast<int>(Row);
     Run.Nets[Row].Outcome.Status = maze::NetStatus::NotTried;
+    Run.Nets[Row].Record = std::move(R.Records[Row]);
   }
-  for (maze::NetOutcome &Out : R.Outcomes) {
-    LabNet &L = Run.Nets[Out.Net];
-    if (Out.Status == maze::NetStatus::Routed || Out.Status == maze::NetStatus::WalledOff)
-      L.Record = Records[Out.Net];
+  for (maze::NetOutcome &Out : R.Result.Outcomes) {
     if (Out.Status == maze::NetStatus::Routed)
       Run.RoutedOrder.push_back(Out.Net);
-    L.Outcome = std::move(Out);
+    Run.Nets[Out.Net].Outcome = std::move(Out);
   }
   return Run;
 }
