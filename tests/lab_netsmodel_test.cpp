@@ -2,6 +2,7 @@
 // in its cells, rows moved by dragging as one undo step, and the summary line.
 #include "lab_boards.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/LabTexts.h"
 #include "ui/lab/NetsModel.h"
 
 #include <QMimeData>

@@ -745,21 +745,14 @@
     </message>
 </context>
 <context>
+    <name>lee::lab::LabCourseFiles</name>
+    <message>
+        <source>%1:%2: трасса сети %3 не проложена: %4</source>
+        <translation>%1:%2: the route of net %3 is not laid: %4</translation>
+    </message>
+</context>
+<context>
     <name>lee::lab::LabDocument</name>
-    <message numerus="yes">
-        <source>%n состояния</source>
-        <translation>
-            <numerusform>%n state</numerusform>
-            <numerusform>%n states</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n состояний</source>
-        <translation>
-            <numerusform>%n state</numerusform>
-            <numerusform>%n states</numerusform>
-        </translation>
-    </message>
     <message>
         <source>; остановлено</source>
         <translation>; stopped</translation>
@@ -833,16 +826,8 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>%1:%2: трасса сети %3 не проложена: %4</source>
-        <translation>%1:%2: the route of net %3 is not laid: %4</translation>
-    </message>
-    <message>
         <source>Открыть трассы</source>
         <translation>Open routes</translation>
-    </message>
-    <message>
-        <source>трассировано %1 из %2, общая стоимость %3</source>
-        <translation>routed %1 of %2, total cost %3</translation>
     </message>
 </context>
 <context>
@@ -865,6 +850,27 @@
     <message>
         <source>Все кратчайшие пути</source>
         <translation>All shortest paths</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::LabTexts</name>
+    <message>
+        <source>трассировано %1 из %2, общая стоимость %3</source>
+        <translation>routed %1 of %2, total cost %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n состояния</source>
+        <translation>
+            <numerusform>%n state</numerusform>
+            <numerusform>%n states</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n состояний</source>
+        <translation>
+            <numerusform>%n state</numerusform>
+            <numerusform>%n states</numerusform>
+        </translation>
     </message>
 </context>
 <context>

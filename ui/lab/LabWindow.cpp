@@ -14,6 +14,7 @@
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabShortest.h"
+#include "ui/lab/LabTexts.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
