@@ -859,13 +859,6 @@
         <translation>routed %1 of %2, total cost %3</translation>
     </message>
     <message numerus="yes">
-        <source>%n состояния</source>
-        <translation>
-            <numerusform>%n state</numerusform>
-            <numerusform>%n states</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n состояний</source>
         <translation>
             <numerusform>%n state</numerusform>

@@ -20,12 +20,10 @@ QString RoutingSummary(const LabDocument &Doc) {
 }
 
 QString StatesAfter(std::size_t N) {
-  // The Russian form is chosen here; the translation picks its own by N.
-  const std::size_t Last = N % 10, LastTwo = N % 100;
-  const char *Words = Last == 1 && LastTwo != 11
-                          ? QT_TRANSLATE_N_NOOP("lee::lab::LabTexts", "%n состояния")
-                          : QT_TRANSLATE_N_NOOP("lee::lab::LabTexts", "%n состояний");
-  return QCoreApplication::translate("lee::lab::LabTexts", Words, nullptr, static_cast<int>(N));
+  // The Russian forms come from the translation of the plural forms, as the English ones from
+  // the English translation; a plain int, for lupdate to see the count.
+  const int Count = static_cast<int>(N);
+  return QCoreApplication::translate("lee::lab::LabTexts", "%n состояний", nullptr, Count);
 }
 
 } // namespace lee::lab
