@@ -131,17 +131,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *Data, std::size_t Size
   if (!G)
     return 0;
   const Grid Back = ParseGrid(FormatGrid(*G), "f");
-  Require(Back.X == G->X && Back.Y == G->Y && Back.BendPenalty == G->BendPenalty &&
-          Back.ViaPenalty == G->ViaPenalty && Back.Costs == G->Costs);
+  Require(Back == *G);
 
   const auto Nets = Parsed([&] { return ParseNetlist(NetsText, "f", *G); });
   if (!Nets)
     return 0;
   const std::vector<Net> NetsBack = ParseNetlist(FormatNetlist(*Nets), "f", *G);
-  Require(NetsBack.size() == Nets->size());
-  for (std::size_t i = 0; i < Nets->size(); ++i)
-    Require(NetsBack[i].Id == (*Nets)[i].Id && NetsBack[i].Pin1 == (*Nets)[i].Pin1 &&
-            NetsBack[i].Pin2 == (*Nets)[i].Pin2);
+  Require(NetsBack == *Nets);
 
   const auto Blocks = Parsed([&] { return ParseRoutes(RoutesText, "f", *G, *Nets); });
   if (!Blocks)

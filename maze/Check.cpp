@@ -59,10 +59,10 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
     }
     if (Prev) {
       const bool SameXy = Prev->X == C.X && Prev->Y == C.Y;
-      if (Via && !(SameXy && Prev->Layer != C.Layer))
+      if (Via && !IsVia(*Prev, C))
         return Fail(Via->Line, "via line at " + Xy(Via->X, Via->Y) +
                                    " is not between the two layers of one cell");
-      if (!Via && SameXy && Prev->Layer != C.Layer)
+      if (!Via && IsVia(*Prev, C))
         return Fail(S.Line, "layer change at " + Xy(C.X, C.Y) + " without a via line (3 x y)");
       if (!SameXy &&
           (Prev->Layer != C.Layer || std::abs(Prev->X - C.X) + std::abs(Prev->Y - C.Y) != 1))

@@ -366,7 +366,7 @@ std::string FormatRoutes(const std::vector<Net> &Nets, const std::vector<NetRout
     Out += '\n';
     const auto &Cells = R.Path.Cells;
     for (std::size_t i = 0; i < Cells.size(); ++i) {
-      if (i > 0 && Cells[i].X == Cells[i - 1].X && Cells[i].Y == Cells[i - 1].Y)
+      if (i > 0 && IsVia(Cells[i - 1], Cells[i]))
         Line(ViaLine, Cells[i].X, Cells[i].Y);
       Line(FileLayer(Cells[i].Layer), Cells[i].X, Cells[i].Y);
     }

@@ -12,6 +12,8 @@ constexpr std::int32_t MinCellCost = 1;
 constexpr std::int32_t MaxCellCost = 1'000'000;
 constexpr std::int32_t MaxPenalty = 1'000'000;
 constexpr std::int64_t MaxGridCells = 16'777'216; // X * Y, per layer
+// The largest side the lab makes or edits.
+constexpr int MaxEditedSide = 2000;
 // What a pin on a blocked cell costs its own net.
 constexpr std::int32_t BlockedPinCost = 1;
 // What its own net pays to enter a pin cell of grid cost Cost: a blocked pin costs BlockedPinCost.
@@ -25,6 +27,11 @@ struct Cell {
   int Y = 0;
   friend bool operator==(const Cell &, const Cell &) = default;
 };
+
+// True when A and B, consecutive cells of a route, are a via: one (x, y) on both layers.
+inline bool IsVia(const Cell &A, const Cell &B) {
+  return A.X == B.X && A.Y == B.Y && A.Layer != B.Layer;
+}
 
 // Both layers of X x Y cells with their costs, and the penalties of a bend and of a via. Cells
 // are numbered (y * X + x) * 2 + layer, so both layers of one (x, y) are neighbours in Costs.
@@ -50,6 +57,8 @@ struct Grid {
   std::int32_t Cost(const Cell &C) const { return Costs[Index(C)]; }
   std::int32_t &Cost(const Cell &C) { return Costs[Index(C)]; }
   int CellCount() const { return 2 * X * Y; }
+  // The same size, penalties and costs.
+  friend bool operator==(const Grid &, const Grid &) = default;
 };
 
 // A net joins its two pins; Id is the course file's NetID.
@@ -57,9 +66,11 @@ struct Net {
   int Id = 0;
   Cell Pin1;
   Cell Pin2;
+  friend bool operator==(const Net &, const Net &) = default;
 };
 
-// A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via.
+// A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via
+// (IsVia).
 struct Route {
   std::vector<Cell> Cells;
   bool Empty() const { return Cells.empty(); }
@@ -97,7 +108,7 @@ RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via,
     if (i == 0)
       continue;
     const Cell &P = Path.Cells[i - 1];
-    if (P.X == C.X && P.Y == C.Y) {
+    if (IsVia(P, C)) {
       ++F.Vias;
       LastDx = LastDy = 0;
       continue;

@@ -46,9 +46,6 @@ struct Schedule {
   static constexpr std::int64_t MaxPrice = std::int64_t{1} << 29;
 };
 
-// The cost searches the rerouter runs: Lee and Hadlock do not weigh costs.
-Algorithm CostSearchOf(Algorithm A) { return MinimisesCost(A) ? A : Algorithm::AStar; }
-
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
 class Stop {
 public:

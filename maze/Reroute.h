@@ -25,6 +25,10 @@ struct RerouteOptions {
   const std::atomic<bool> *Cancel = nullptr;
 };
 
+// The cost search the rerouter runs for A: A itself when it weighs costs, A* for Lee and Hadlock,
+// which do not.
+inline Algorithm CostSearchOf(Algorithm A) { return MinimisesCost(A) ? A : Algorithm::AStar; }
+
 // What rip-up and reroute did: the ranking before and after, how negotiation ended and what the
 // refinement changed.
 struct RerouteReport {

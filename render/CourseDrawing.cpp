@@ -30,6 +30,20 @@ std::uint16_t ShadeOf(std::int32_t Cost) {
   return Cost < 0 ? BlockedShade : static_cast<std::uint16_t>(std::clamp(Cost, 1, 9));
 }
 
+std::uint16_t CellLook(std::int32_t Cost, int PinRow, int RouteRow, bool Via) {
+  const std::uint16_t Shade = ShadeOf(Cost);
+  const auto Palette = [](int Row) {
+    return static_cast<std::uint16_t>(NetColourOf(Row) << PaletteShift);
+  };
+  if (PinRow == maze::Board::SharedPin)
+    return static_cast<std::uint16_t>(Shade | SharedPin);
+  if (PinRow >= 0)
+    return static_cast<std::uint16_t>(Shade | Pin | Palette(PinRow));
+  if (RouteRow < 0)
+    return Shade;
+  return static_cast<std::uint16_t>(Shade | Routed | Palette(RouteRow) | (Via ? ViaBit : 0));
+}
+
 QRgb PixelOf(std::uint16_t Look, PaletteKind Kind) {
   const int Entry = Look >> PaletteShift;
   switch (Look & KindBits) {
@@ -143,11 +157,7 @@ struct BoardLooks {
 
 BoardLooks LooksOf(const maze::Grid &G, const std::vector<maze::Net> &Nets,
                    const std::vector<maze::NetRoute> &Routes) {
-  using namespace look;
   BoardLooks B;
-  B.Looks.resize(G.Costs.size());
-  for (std::size_t i = 0; i < B.Looks.size(); ++i)
-    B.Looks[i] = ShadeOf(G.Costs[i]);
   B.PinOf.assign(G.Costs.size(), NoPin);
   for (int Row = 0; Row < static_cast<int>(Nets.size()); ++Row)
     for (const maze::Cell &P : {Nets[Row].Pin1, Nets[Row].Pin2}) {
@@ -156,30 +166,24 @@ BoardLooks LooksOf(const maze::Grid &G, const std::vector<maze::Net> &Nets,
       int &Owner = B.PinOf[G.Index(P)];
       Owner = Owner == NoPin || Owner == Row ? Row : maze::Board::SharedPin;
     }
-  const auto Palette = [](int Row) {
-    return static_cast<std::uint16_t>(NetColourOf(Row) << PaletteShift);
-  };
+  // A cell of two routes shows the later one.
+  std::vector<int> RouteOf(G.Costs.size(), -1);
   std::vector<bool> Via(static_cast<std::size_t>(G.X) * G.Y);
   for (const maze::NetRoute &R : Routes) {
     const std::vector<maze::Cell> &Path = R.Path.Cells;
     for (std::size_t i = 0; i < Path.size(); ++i) {
       if (!G.Contains(Path[i]))
         continue;
-      std::uint16_t &Look = B.Looks[G.Index(Path[i])];
-      Look = static_cast<std::uint16_t>((Look & ShadeBits) | Routed | Palette(R.Net));
-      if (i > 0 && Path[i - 1].X == Path[i].X && Path[i - 1].Y == Path[i].Y)
+      RouteOf[G.Index(Path[i])] = R.Net;
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Via[static_cast<std::size_t>(Path[i].Y) * G.X + Path[i].X] = true;
     }
   }
+  B.Looks.resize(G.Costs.size());
   for (std::size_t i = 0; i < B.Looks.size(); ++i) {
     const maze::Cell C = G.CellOf(static_cast<int>(i));
-    std::uint16_t &Look = B.Looks[i];
-    if (B.PinOf[i] == maze::Board::SharedPin)
-      Look = static_cast<std::uint16_t>((Look & ShadeBits) | SharedPin);
-    else if (B.PinOf[i] != NoPin)
-      Look = static_cast<std::uint16_t>((Look & ShadeBits) | Pin | Palette(B.PinOf[i]));
-    else if ((Look & KindBits) == Routed && Via[static_cast<std::size_t>(C.Y) * G.X + C.X])
-      Look |= ViaBit;
+    B.Looks[i] = look::CellLook(G.Costs[i], B.PinOf[i], RouteOf[i],
+                                Via[static_cast<std::size_t>(C.Y) * G.X + C.X]);
   }
   return B;
 }

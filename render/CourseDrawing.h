@@ -44,6 +44,11 @@ constexpr int PaletteShift = 8;
 
 // The shade of a cell of grid cost Cost: 1..9 (dearer cells as 9), or BlockedShade.
 std::uint16_t ShadeOf(std::int32_t Cost);
+// The look of a cell of grid cost Cost: PinRow is the row of the net whose pin it is (-1 for
+// none, maze::Board::SharedPin for a pin of more than one net), RouteRow the row of the net whose
+// route holds it (-1 for none), Via whether a route changes layer at its (x, y). A pin stays a
+// pin under a route; a net's colour is that of its row.
+std::uint16_t CellLook(std::int32_t Cost, int PinRow, int RouteRow, bool Via);
 // The colour of a cell of look Look, by itself.
 QRgb PixelOf(std::uint16_t Look, PaletteKind Kind = PaletteKind::Ordinary);
 // A layer's colour of a cell: its own look Mine, with the other layer's blocked or routed cell

@@ -5,9 +5,11 @@
 #include "maze/Check.h"
 #include "maze/Reroute.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/NewGridDialog.h"
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -239,6 +241,22 @@ INSTANTIATE_TEST_SUITE_P(
                                    },
                                .Step = "доска"}),
     [](const ::testing::TestParamInfo<EditCase> &I) { return std::string(I.param.Name); });
+
+// The new-grid dialog offers the sides the document makes, up to the engine's largest edited
+// side; a side past it changes nothing.
+TEST(LabDocument, NewGridTakesSidesUpToTheLargestEditedOne) {
+  const NewGridDialog Dialog;
+  EXPECT_EQ(Dialog.SizeX->maximum(), maze::MaxEditedSide);
+  EXPECT_EQ(Dialog.SizeY->maximum(), maze::MaxEditedSide);
+  LabDocument D;
+  D.NewGrid(maze::MaxEditedSide, 2, 0, 0);
+  EXPECT_EQ(D.Grid().X, maze::MaxEditedSide);
+  const int Steps = D.History().count();
+  D.NewGrid(maze::MaxEditedSide + 1, 2, 0, 0);
+  D.NewGrid(2, maze::MaxEditedSide + 1, 0, 0);
+  EXPECT_EQ(D.History().count(), Steps);
+  EXPECT_EQ(std::make_pair(D.Grid().X, D.Grid().Y), std::make_pair(maze::MaxEditedSide, 2));
+}
 
 // Rip-up and reroute takes in the nets that file order shuts out: the routing the engine gives,
 // undone and redone as one step.

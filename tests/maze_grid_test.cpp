@@ -1,8 +1,11 @@
-// Measure, the cost model: cells, pins on blocked cells, bends and vias.
+// Measure, the cost model: cells, pins on blocked cells, bends and vias; the grid's numbering, what
+// a via is, and what makes two grids or two nets the same.
 #include "maze/Grid.h"
 #include "maze_boards.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace lee::maze::test {
 namespace {
@@ -49,6 +52,46 @@ TEST(Grid, NumbersCellsWithBothLayersSideBySide) {
     ASSERT_EQ(G.Index(G.CellOf(i)), i);
   EXPECT_EQ(G.Index({1, 2, 1}), (1 * 5 + 2) * 2 + 1);
   EXPECT_EQ(G.Index({0, 2, 1}) + 1, G.Index({1, 2, 1}));
+}
+
+// A via is a change of layer at one (x, y), either way; a step to a neighbour is none, on one
+// layer or both.
+TEST(Grid, AViaIsOneSpotOnBothLayers) {
+  EXPECT_TRUE(IsVia({0, 3, 2}, {1, 3, 2}));
+  EXPECT_TRUE(IsVia({1, 3, 2}, {0, 3, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {0, 3, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {0, 4, 2}));
+  EXPECT_FALSE(IsVia({0, 3, 2}, {1, 3, 3}));
+}
+
+// Two grids are the same only with the same size, penalties and every cost; two nets only with
+// the same NetID and pins.
+TEST(Grid, IsTheSameOnlyWithEverySizePenaltyAndCost) {
+  const Grid G = AsciiGrid({"12#", "..."}, {"...", "3.."}, 2, 5);
+  EXPECT_EQ(Grid(G), G);
+  const struct {
+    const char *What;
+    void (*Change)(Grid &);
+  } Grids[] = {
+      {"bend", [](Grid &H) { H.BendPenalty = 3; }},
+      {"via", [](Grid &H) { H.ViaPenalty = 4; }},
+      {"cost",
+       [](Grid &H) {
+         H.Cost({1, 2, 1}) = 2;
+       }},
+      {"transposed", [](Grid &H) { std::swap(H.X, H.Y); }},
+  };
+  for (const auto &C : Grids) {
+    Grid H = G;
+    C.Change(H);
+    EXPECT_NE(H, G) << C.What;
+  }
+  const Net N{7, {0, 1, 0}, {1, 2, 1}};
+  EXPECT_EQ((Net{7, {0, 1, 0}, {1, 2, 1}}), N);
+  EXPECT_NE((Net{8, {0, 1, 0}, {1, 2, 1}}), N);
+  EXPECT_NE((Net{7, {1, 1, 0}, {1, 2, 1}}), N);
+  EXPECT_NE((Net{7, {0, 1, 0}, {1, 2, 0}}), N);
+  EXPECT_NE((Net{7, {1, 2, 1}, {0, 1, 0}}), N);
 }
 
 } // namespace

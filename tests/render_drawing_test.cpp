@@ -1,10 +1,14 @@
-// The drawing of a course board: each cell's colour in its layer, the marks and lattice at the
-// zooms that show them, and the figure's layout of its layers under a title.
+// The drawing of a course board: a cell's look from what occupies it, each cell's colour in its
+// layer, the marks and lattice at the zooms that show them, and the figure's layout of its layers
+// under a title.
+#include "maze/Netlist.h"
 #include "render/CourseColours.h"
 #include "render/CourseDrawing.h"
 #include "render_boards.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace lee::render {
 namespace {
@@ -48,6 +52,34 @@ TEST(CourseDrawing, EachCellShowsItsCostPinRouteOrViaInTheLabsColours) {
     EXPECT_EQ(CourseImages(B.G, B.Nets, B.Routes)[C.Layer].pixel(C.X, C.Y), C.Want) << C.What;
   }
   EXPECT_NE(RouteShade(0), RouteShade(1));
+}
+
+// A cell's look from its cost and what occupies it: a pin over a route, a shared pin in no net's
+// colour, a via only where a route is, a net's colour by its row.
+TEST(CourseDrawing, ACellsLookComesFromItsCostPinRouteAndVia) {
+  const struct {
+    const char *What;
+    std::int32_t Cost;
+    int Pin, Route;
+    bool Via;
+    QRgb Want;
+  } Cases[] = {
+      {"free", 1, -1, -1, false, CostShade(1)},
+      {"dear", 12, -1, -1, false, CostShade(9)},
+      {"blocked", -1, -1, -1, false, CostShade(-1)},
+      {"a via mark without a route", 3, -1, -1, true, CostShade(3)},
+      {"route", 4, -1, 2, false, RouteShade(2)},
+      {"via", 4, -1, 2, true, ViaShade(2)},
+      {"pin", 1, 4, -1, false, PinShade(4)},
+      {"pin on a blocked cell", -1, 1, -1, false, PinShade(1)},
+      {"pin under its route's via", 1, 4, 4, true, PinShade(4)},
+      {"shared pin under a route", 1, maze::Board::SharedPin, 3, false, SharedPinShade()},
+      {"a palette's length of rows on", 1, -1, 2 + NetColours, false, RouteShade(2)},
+  };
+  for (const auto &C : Cases)
+    EXPECT_EQ(look::PixelOf(look::CellLook(C.Cost, C.Pin, C.Route, C.Via)), C.Want) << C.What;
+  // The cost's shade stays beneath what occupies the cell, for the number written over it.
+  EXPECT_EQ(look::CellLook(5, -1, 2, true) & look::ShadeBits, look::ShadeOf(5));
 }
 
 TEST(CourseDrawing, TheLatticeDiscsAndNumbersComeAtTheLabsZooms) {

@@ -2,6 +2,7 @@
 // thread, and the figures' table.
 #include "ui/lab/Comparison.h"
 
+#include "maze/RecordedRouting.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
 
@@ -20,18 +21,6 @@ namespace {
 constexpr maze::Algorithm FirstSearches[MaxPanes] = {maze::Algorithm::Lee, maze::Algorithm::AStar,
                                                      maze::Algorithm::Hadlock,
                                                      maze::Algorithm::Dijkstra};
-
-bool SameGrid(const maze::Grid &A, const maze::Grid &B) {
-  return A.X == B.X && A.Y == B.Y && A.BendPenalty == B.BendPenalty &&
-         A.ViaPenalty == B.ViaPenalty && A.Costs == B.Costs;
-}
-
-bool SameNets(const std::vector<maze::Net> &A, const std::vector<maze::Net> &B) {
-  return std::equal(A.begin(), A.end(), B.begin(), B.end(),
-                    [](const maze::Net &X, const maze::Net &Y) {
-                      return X.Id == Y.Id && X.Pin1 == Y.Pin1 && X.Pin2 == Y.Pin2;
-                    });
-}
 
 // A pane's routing as its view reads it.
 class PaneRoutes : public LabRoutes {
@@ -86,28 +75,21 @@ PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
 }
 
 RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
-                     maze::RoutingOptions Options, std::size_t Cap) {
-  std::vector<std::shared_ptr<maze::SearchRecord>> Records(Nets.size());
-  Options.ObserverFor = [&Records, &G, Cap](int I) {
-    Records[I] = std::make_shared<maze::SearchRecord>(G.X, Cap);
-    return Records[I].get();
-  };
-  maze::RoutingResult R = maze::RouteAll(G, Nets, Options);
+                     const maze::RoutingOptions &Options, std::size_t Cap) {
+  maze::RecordedRouting R = maze::RouteRecorded(G, Nets, Options, Cap);
   RoutingRun Run;
-  Run.Cancelled = R.Cancelled;
+  Run.Cancelled = R.Result.Cancelled;
   Run.Nets.resize(Nets.size());
   for (std::size_t Row = 0; Row < Nets.size(); ++Row) {
     Run.Nets[Row].Net = Nets[Row];
     Run.Nets[Row].Outcome.Net = static_cast<int>(Row);
     Run.Nets[Row].Outcome.Status = maze::NetStatus::NotTried;
+    Run.Nets[Row].Record = std::move(R.Records[Row]);
   }
-  for (maze::NetOutcome &Out : R.Outcomes) {
-    LabNet &L = Run.Nets[Out.Net];
-    if (Out.Status == maze::NetStatus::Routed || Out.Status == maze::NetStatus::WalledOff)
-      L.Record = Records[Out.Net];
+  for (maze::NetOutcome &Out : R.Result.Outcomes) {
     if (Out.Status == maze::NetStatus::Routed)
       Run.RoutedOrder.push_back(Out.Net);
-    L.Outcome = std::move(Out);
+    Run.Nets[Out.Net].Outcome = std::move(Out);
   }
   return Run;
 }
@@ -172,7 +154,7 @@ void Comparison::Follow() {
   for (int R = 0; R < Doc.NetCount(); ++R)
     Now.push_back(Doc.Net(R).Net);
   // The lab's own routing changes its nets' outcomes, not the board.
-  if (SameGrid(G, Doc.Grid()) && SameNets(NetList, Now))
+  if (G == Doc.Grid() && NetList == Now)
     return;
   const int ReplayedId = Row >= 0 && Row < static_cast<int>(NetList.size()) ? NetList[Row].Id : 0;
   G = Doc.Grid();

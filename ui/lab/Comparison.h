@@ -60,7 +60,7 @@ PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets);
 // nets in table order with their outcomes and records, as a lab run gives them. Touches only
 // what it is given, so it runs on any thread.
 RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
-                     maze::RoutingOptions Options, std::size_t Cap);
+                     const maze::RoutingOptions &Options, std::size_t Cap);
 
 // One pane's routing of the board.
 struct PaneResult {

@@ -18,7 +18,7 @@ namespace {
 bool ViaAt(const maze::Route &Path, const maze::Cell &C) {
   for (std::size_t i = 1; i < Path.Cells.size(); ++i) {
     const maze::Cell &A = Path.Cells[i - 1], &B = Path.Cells[i];
-    if (A.X == B.X && A.Y == B.Y && A.X == C.X && A.Y == C.Y)
+    if (maze::IsVia(A, B) && A.X == C.X && A.Y == C.Y)
       return true;
   }
   return false;

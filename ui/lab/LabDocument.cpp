@@ -2,6 +2,8 @@
 // that tell the views, and its routing runs.
 #include "ui/lab/LabDocument.h"
 
+#include "maze/RecordedRouting.h"
+#include "render/CourseDrawing.h"
 #include "ui/lab/LabCommands.h"
 #include "ui/lab/LabCourseFiles.h"
 #include "ui/lab/LabNets.h"
@@ -14,37 +16,44 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace lee::lab {
 
 namespace {
 
-constexpr int MaxSide = 2000;
 // The grid a new document starts with.
 constexpr int StartX = 24;
 constexpr int StartY = 16;
 constexpr std::int32_t StartBend = 1;
 constexpr std::int32_t StartVia = 5;
 
-// What a cell of the grid shows besides its cost: whose route and whose pin it is. Cells with
-// neither are left out.
+// What a cell of the grid holds besides its cost, whose route and whose pin it is, and the look
+// the views draw it in (render::look::CellLook). Either changing is a change of the cell, even
+// where the picture stays the same (a pin whose own route came or went). Cells that are neither
+// a pin nor on a route are left out.
 struct Look {
   int Route = -1;
   int RouteId = 0;
   int Pin = -1;
   int PinId = 0;
+  std::uint16_t Drawn = 0;
   friend bool operator==(const Look &, const Look &) = default;
 };
 
 std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
   std::unordered_map<int, Look> Looks;
+  std::unordered_set<int> Vias; // y * X + x where a route changes layer
   for (int Row = 0; Row < static_cast<int>(P.Nets.size()); ++Row) {
     const LabNet &N = P.Nets[Row];
-    for (const maze::Cell &C : N.Outcome.Path.Cells) {
-      Look &L = Looks[G.Index(C)];
+    const std::vector<maze::Cell> &Path = N.Outcome.Path.Cells;
+    for (std::size_t i = 0; i < Path.size(); ++i) {
+      Look &L = Looks[G.Index(Path[i])];
       L.Route = Row;
       L.RouteId = N.Net.Id;
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
+        Vias.insert(Path[i].Y * G.X + Path[i].X);
     }
     for (const maze::Cell &C : {N.Net.Pin1, N.Net.Pin2}) {
       Look &L = Looks[G.Index(C)];
@@ -56,6 +65,11 @@ std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
         L.PinId = N.Net.Id;
       }
     }
+  }
+  for (auto &[Index, L] : Looks) {
+    const maze::Cell C = G.CellOf(Index);
+    L.Drawn =
+        render::look::CellLook(G.Costs[Index], L.Pin, L.Route, Vias.count(C.Y * G.X + C.X) > 0);
   }
   return Looks;
 }
@@ -114,50 +128,35 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
   Run.RoutedOrder = Was.Routed;
   const std::vector<maze::Net> Nets = NetsOf(Was);
   const int N = static_cast<int>(Nets.size());
-
-  std::vector<std::shared_ptr<maze::SearchRecord>> Records(Nets.size());
-  maze::RoutingOptions O;
-  O.Search = Search;
-  O.Progress = Q.Progress;
-  O.Cancel = Q.Cancel;
-  O.ObserverFor = [&Records, &G, Cap](int I) {
-    Records[I] = std::make_shared<maze::SearchRecord>(G.X, Cap);
-    return Records[I].get();
-  };
-  std::vector<int> Recorded; // rows given a new record
-  // Takes the outcomes of a net-by-net run; a net whose search ran to its end keeps its record.
-  const auto Take = [&](maze::RoutingResult &R) {
-    for (maze::NetOutcome &Out : R.Outcomes) {
+  // Takes the engine's outcomes in the order it routed them; a net it gave no record keeps its
+  // last one.
+  const auto Take = [&Run](maze::RecordedRouting &R) {
+    for (maze::NetOutcome &Out : R.Result.Outcomes) {
       const int Row = Out.Net;
       LabNet &L = Run.Nets[Row];
-      const bool Searched =
-          Out.Status == maze::NetStatus::Routed || Out.Status == maze::NetStatus::WalledOff;
-      if (Searched && Records[Row]) {
-        L.Record = Records[Row];
-        Recorded.push_back(Row);
-      }
+      if (R.Records[Row])
+        L.Record = R.Records[Row];
       L.Outcome = std::move(Out);
       if (L.Outcome.Status == maze::NetStatus::Routed)
         Run.RoutedOrder.push_back(Row);
     }
-    Run.Cancelled = R.Cancelled;
   };
 
   if (Q.Reroute) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
-    maze::RoutingResult R;
+    maze::RoutingResult Start;
     for (const int Row : Was.Routed)
-      R.Outcomes.push_back(Was.Nets[Row].Outcome);
+      Start.Outcomes.push_back(Was.Nets[Row].Outcome);
     for (int Row = 0; Row < N; ++Row)
       if (Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
-        R.Outcomes.push_back(Was.Nets[Row].Outcome);
+        Start.Outcomes.push_back(Was.Nets[Row].Outcome);
     maze::RerouteOptions RO;
     RO.Search = Search;
     RO.Progress = Q.Progress;
     RO.Cancel = Q.Cancel;
-    const maze::RerouteReport Report = maze::RipUpAndReroute(G, Nets, R, RO);
-    Run.Cancelled = Report.Cancelled;
-    if (!Report.Kept) {
+    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap);
+    Run.Cancelled = R.Report.Cancelled;
+    if (!R.Report.Kept) {
       Run.Note =
           NoteOf(Run,
                  QCoreApplication::translate("lee::lab::LabDocument",
@@ -166,42 +165,22 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
       return Run;
     }
     Run.RoutedOrder.clear();
-    for (maze::NetOutcome &Out : R.Outcomes) {
-      const int Row = Out.Net;
-      Run.Nets[Row].Outcome = std::move(Out);
-      if (Run.Nets[Row].Outcome.Status == maze::NetStatus::Routed)
-        Run.RoutedOrder.push_back(Row);
-    }
-    // Negotiation has no single search to replay; each route's record is the search that finds
-    // it cheapest given every other route, as the refinement's last pass saw it.
-    maze::Board B(G, Nets);
-    for (const int Row : Run.RoutedOrder)
-      B.Lay(Row, Run.Nets[Row].Outcome.Path);
-    maze::SearchWorkspace Work;
-    const maze::Algorithm Cost = maze::MinimisesCost(Search) ? Search : maze::Algorithm::AStar;
-    for (const int Row : Run.RoutedOrder) {
-      if (Q.Cancel && Q.Cancel->load())
-        break;
-      const maze::Route &Path = Run.Nets[Row].Outcome.Path;
-      B.Lift(Path);
-      auto Record = std::make_shared<maze::SearchRecord>(G.X, Cap);
-      const maze::SearchResult S = B.Search(Work, Row, Cost, {Record.get(), Q.Cancel});
-      B.Lay(Row, Path);
-      if (!S.Cancelled) {
-        Run.Nets[Row].Record = std::move(Record);
-        Recorded.push_back(Row);
-      }
-    }
-    Run.Note = NoteOf(
-        Run, QCoreApplication::translate("lee::lab::LabDocument", "перетрассировка: "), Recorded);
+    Take(R.Routing);
+    Run.Note =
+        NoteOf(Run, QCoreApplication::translate("lee::lab::LabDocument", "перетрассировка: "),
+               R.Routing.Recorded);
     return Run;
   }
 
+  maze::RoutingOptions O;
+  O.Search = Search;
+  O.Progress = Q.Progress;
+  O.Cancel = Q.Cancel;
+  maze::RecordedRouting R;
   if (Q.Rows.empty()) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
     Run.RoutedOrder.clear();
-    maze::RoutingResult R = maze::RouteAll(G, Nets, O);
-    Take(R);
+    R = maze::RouteRecorded(G, Nets, O, Cap);
   } else {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
     std::vector<int> Order;
@@ -213,10 +192,11 @@ RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Gener
     maze::Board B(G, Nets);
     for (const int Row : Was.Routed)
       B.Lay(Row, Was.Nets[Row].Outcome.Path);
-    maze::RoutingResult R = maze::RouteOnBoard(B, Order, O);
-    Take(R);
+    R = maze::RouteRecorded(B, Order, O, Cap);
   }
-  Run.Note = NoteOf(Run, QString(), Recorded);
+  Take(R);
+  Run.Cancelled = R.Result.Cancelled;
+  Run.Note = NoteOf(Run, QString(), R.Recorded);
   return Run;
 }
 
@@ -347,8 +327,8 @@ bool LabDocument::Push(std::unique_ptr<QUndoCommand> Step) {
 }
 
 void LabDocument::NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via) {
-  if (X < 1 || X > MaxSide || Y < 1 || Y > MaxSide || Bend < 0 || Bend > maze::MaxPenalty ||
-      Via < 0 || Via > maze::MaxPenalty)
+  if (X < 1 || X > maze::MaxEditedSide || Y < 1 || Y > maze::MaxEditedSide || Bend < 0 ||
+      Bend > maze::MaxPenalty || Via < 0 || Via > maze::MaxPenalty)
     return;
   Replace(maze::Grid(X, Y, Bend, Via), {},
           QCoreApplication::translate("lee::lab::LabDocument", "Новая сетка"));

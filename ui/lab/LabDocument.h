@@ -93,7 +93,7 @@ public:
   std::size_t RecordCap() const;
   void SetRecordCap(std::size_t States);
 
-  // An all-free grid X x Y (1..2000 each) with these penalties (0..1,000,000); no nets.
+  // An all-free grid X x Y (1..maze::MaxEditedSide each), penalties 0..maze::MaxPenalty; no nets.
   void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);
   void SetPenalties(std::int32_t Bend, std::int32_t Via);
   // Sets the cells of one layer to Cost (1..9, or -1 for blocked). Calls with the same Stroke

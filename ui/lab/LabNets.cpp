@@ -47,15 +47,12 @@ std::shared_ptr<NetsPart> Unrouted(const std::vector<maze::Net> &Nets, const maz
 
 namespace {
 
-bool SameNet(const LabNet &X, const LabNet &Y) {
-  return X.Net.Id == Y.Net.Id && X.Net.Pin1 == Y.Net.Pin1 && X.Net.Pin2 == Y.Net.Pin2;
-}
+bool SameNet(const LabNet &X, const LabNet &Y) { return X.Net == Y.Net; }
 
 } // namespace
 
 bool SameNetlist(const NetsPart &A, const NetsPart &B) {
-  return A.Nets.size() == B.Nets.size() &&
-         std::equal(A.Nets.begin(), A.Nets.end(), B.Nets.begin(), SameNet);
+  return std::equal(A.Nets.begin(), A.Nets.end(), B.Nets.begin(), B.Nets.end(), SameNet);
 }
 
 bool SameRow(const LabNet &A, const LabNet &B) {

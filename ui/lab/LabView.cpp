@@ -34,8 +34,6 @@ using namespace render::look;
 constexpr std::size_t MaxCellUpdates = 64;
 constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
 
-int PaletteOf(int Row) { return render::NetColourOf(Row); }
-
 } // namespace
 
 // The search shown: per grid cell the latest of the states shown that settled it, per state the
@@ -274,19 +272,9 @@ void LabView::Hover(const QPointF &P) {
 // ---- The images ----
 
 std::uint16_t LabView::LookOf(const maze::Cell &C) const {
-  std::uint16_t Look = ShadeOf(Doc.Grid().Cost(C));
-  const int PinRow = Doc.PinOwner(C);
-  if (PinRow == maze::Board::SharedPin)
-    return Look | SharedPin;
-  if (PinRow >= 0)
-    return static_cast<std::uint16_t>(Look | Pin | PaletteOf(PinRow) << PaletteShift);
   const int RouteRow = RouteOwnerOf(C);
-  if (RouteRow < 0 || RouteRow == HiddenRow)
-    return Look;
-  Look |= Routed | static_cast<std::uint16_t>(PaletteOf(RouteRow) << PaletteShift);
-  if (Vias[C.Y * X + C.X])
-    Look |= ViaBit;
-  return Look;
+  return CellLook(Doc.Grid().Cost(C), Doc.PinOwner(C), RouteRow == HiddenRow ? -1 : RouteRow,
+                  Vias[C.Y * X + C.X] != 0);
 }
 
 const LabNet *LabView::RoutingOf(int Row) const {
@@ -375,7 +363,7 @@ void LabView::RefreshNets() {
         continue;
       const int Xy = Path[i].Y * X + Path[i].X;
       Occupied.push_back(Xy);
-      if (i > 0 && Path[i - 1].X == Path[i].X && Path[i - 1].Y == Path[i].Y)
+      if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Vias[Xy] = 1;
     }
   }

@@ -14,8 +14,6 @@ namespace lee::lab {
 
 namespace {
 
-constexpr int MaxSide = 2000;
-
 QSpinBox *Box(QWidget *Parent, int Min, int Max, int Value) {
   auto *B = new QSpinBox(Parent);
   B->setRange(Min, Max);
@@ -29,8 +27,8 @@ QSpinBox *Box(QWidget *Parent, int Min, int Max, int Value) {
 NewGridDialog::NewGridDialog(QWidget *Parent) : QDialog(Parent) {
   auto *Texts = new TTexts(this);
   Texts->Bind([this] { setWindowTitle(tr("Новая сетка")); });
-  SizeX = Box(this, 1, MaxSide, 40);
-  SizeY = Box(this, 1, MaxSide, 30);
+  SizeX = Box(this, 1, maze::MaxEditedSide, 40);
+  SizeY = Box(this, 1, maze::MaxEditedSide, 30);
   Bend = Box(this, 0, maze::MaxPenalty, 0);
   Via = Box(this, 0, maze::MaxPenalty, 0);
   Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
