@@ -754,28 +754,8 @@
 <context>
     <name>lee::lab::LabDocument</name>
     <message>
-        <source>; остановлено</source>
-        <translation>; stopped</translation>
-    </message>
-    <message>
-        <source>; повтор поиска сети %1 обрезан после %2</source>
-        <translation>; the search replay of net %1 is cut after %2</translation>
-    </message>
-    <message>
-        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
-        <translation>; the search replays are cut after %1 for nets %2</translation>
-    </message>
-    <message>
         <source>Перетрассировка</source>
         <translation>Reroute</translation>
-    </message>
-    <message>
-        <source>перетрассировка не нашла лучшей трассировки: </source>
-        <translation>rerouting found no better routing: </translation>
-    </message>
-    <message>
-        <source>перетрассировка: </source>
-        <translation>rerouting: </translation>
     </message>
     <message>
         <source>Трассировать все</source>
@@ -864,6 +844,26 @@
             <numerusform>%n state</numerusform>
             <numerusform>%n states</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>; остановлено</source>
+        <translation>; stopped</translation>
+    </message>
+    <message>
+        <source>; повтор поиска сети %1 обрезан после %2</source>
+        <translation>; the search replay of net %1 is cut after %2</translation>
+    </message>
+    <message>
+        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
+        <translation>; the search replays are cut after %1 for nets %2</translation>
+    </message>
+    <message>
+        <source>перетрассировка: </source>
+        <translation>rerouting: </translation>
+    </message>
+    <message>
+        <source>перетрассировка не нашла лучшей трассировки: </source>
+        <translation>rerouting found no better routing: </translation>
     </message>
 </context>
 <context>

@@ -1,16 +1,14 @@
 // The routing lab's document: its state, the changes its undo steps make to it and the signals
-// that tell the views, and its routing runs.
+// that tell the views.
 #include "ui/lab/LabDocument.h"
 
-#include "maze/RecordedRouting.h"
 #include "render/CourseDrawing.h"
 #include "ui/lab/LabCommands.h"
 #include "ui/lab/LabCourseFiles.h"
 #include "ui/lab/LabNets.h"
-#include "ui/lab/LabTexts.h"
+#include "ui/lab/LabRuns.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 #include <QUndoCommand>
 
 #include <algorithm>
@@ -89,115 +87,6 @@ void AddChangedLooks(Dirty &D, const NetsPart &From, const NetsPart &To, const m
   for (const auto &[Index, L] : B)
     if (!A.count(Index))
       D.Add(G.CellOf(Index));
-}
-
-// The run's line for the status bar: its figures, then what stopped it or cut its replays.
-QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int> &Recorded) {
-  maze::Ranking Rank;
-  for (const LabNet &N : Run.Nets)
-    if (N.Outcome.Status == maze::NetStatus::Routed)
-      Rank.Add(N.Outcome.Figures);
-  QString Note = Lead + RoutingSummary(Rank, static_cast<int>(Run.Nets.size()));
-  if (Run.Cancelled)
-    Note += QCoreApplication::translate("lee::lab::LabDocument", "; остановлено");
-  QStringList Cut;
-  std::size_t At = 0;
-  for (const int Row : Recorded)
-    if (const auto &R = Run.Nets[Row].Record; R && R->Cut()) {
-      Cut << QString::number(Run.Nets[Row].Net.Id);
-      At = R->Size();
-    }
-  if (Cut.size() == 1)
-    Note += QCoreApplication::translate("lee::lab::LabDocument",
-                                        "; повтор поиска сети %1 обрезан после %2")
-                .arg(Cut[0], StatesAfter(At));
-  else if (Cut.size() > 1)
-    Note += QCoreApplication::translate("lee::lab::LabDocument",
-                                        "; повторы поиска обрезаны после %1 у сетей %2")
-                .arg(StatesAfter(At), Cut.join(QStringLiteral(", ")));
-  return Note;
-}
-
-// A routing of Was on G, as LabDocument::MakeRun promises: runs on any thread, touching only
-// what it was given.
-RoutingRun Compute(const maze::Grid &G, const NetsPart &Was, std::uint64_t Generation,
-                   maze::Algorithm Search, std::size_t Cap, const LabDocument::RunRequest &Q) {
-  RoutingRun Run;
-  Run.Generation = Generation;
-  Run.Nets = Was.Nets;
-  Run.RoutedOrder = Was.Routed;
-  const std::vector<maze::Net> Nets = NetsOf(Was);
-  const int N = static_cast<int>(Nets.size());
-  // Takes the engine's outcomes in the order it routed them; a net it gave no record keeps its
-  // last one.
-  const auto Take = [&Run](maze::RecordedRouting &R) {
-    for (maze::NetOutcome &Out : R.Result.Outcomes) {
-      const int Row = Out.Net;
-      LabNet &L = Run.Nets[Row];
-      if (R.Records[Row])
-        L.Record = R.Records[Row];
-      L.Outcome = std::move(Out);
-      if (L.Outcome.Status == maze::NetStatus::Routed)
-        Run.RoutedOrder.push_back(Row);
-    }
-  };
-
-  if (Q.Reroute) {
-    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
-    maze::RoutingResult Start;
-    for (const int Row : Was.Routed)
-      Start.Outcomes.push_back(Was.Nets[Row].Outcome);
-    for (int Row = 0; Row < N; ++Row)
-      if (Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
-        Start.Outcomes.push_back(Was.Nets[Row].Outcome);
-    maze::RerouteOptions RO;
-    RO.Search = Search;
-    RO.Progress = Q.Progress;
-    RO.Cancel = Q.Cancel;
-    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap);
-    Run.Cancelled = R.Report.Cancelled;
-    if (!R.Report.Kept) {
-      Run.Note =
-          NoteOf(Run,
-                 QCoreApplication::translate("lee::lab::LabDocument",
-                                             "перетрассировка не нашла лучшей трассировки: "),
-                 {});
-      return Run;
-    }
-    Run.RoutedOrder.clear();
-    Take(R.Routing);
-    Run.Note =
-        NoteOf(Run, QCoreApplication::translate("lee::lab::LabDocument", "перетрассировка: "),
-               R.Routing.Recorded);
-    return Run;
-  }
-
-  maze::RoutingOptions O;
-  O.Search = Search;
-  O.Progress = Q.Progress;
-  O.Cancel = Q.Cancel;
-  maze::RecordedRouting R;
-  if (Q.Rows.empty()) {
-    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
-    Run.RoutedOrder.clear();
-    R = maze::RouteRecorded(G, Nets, O, Cap);
-  } else {
-    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
-    std::vector<int> Order;
-    for (const int Row : Q.Rows)
-      if (Row >= 0 && Row < N && Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
-        Order.push_back(Row);
-    std::sort(Order.begin(), Order.end());
-    Order.erase(std::unique(Order.begin(), Order.end()), Order.end());
-    maze::Board B(G, Nets);
-    for (const int Row : Was.Routed)
-      B.Lay(Row, Was.Nets[Row].Outcome.Path);
-    R = maze::RouteRecorded(B, Order, O, Cap);
-  }
-  Take(R);
-  Run.Cancelled = R.Result.Cancelled;
-  Run.Note = NoteOf(Run, QString(), R.Recorded);
-  return Run;
 }
 
 } // namespace
@@ -380,9 +269,10 @@ void LabDocument::RipUpAndReroute() {
 std::function<RoutingRun()> LabDocument::MakeRun(RunRequest Request) const {
   // The grid is copied, the routing shared: NetsPart never changes once made.
   auto G = std::make_shared<const maze::Grid>(S->G);
-  return
-      [G, N = S->N, Generation = S->Generation, Search = S->Search, Cap = S->RecordCap,
-       Request = std::move(Request)] { return Compute(*G, *N, Generation, Search, Cap, Request); };
+  return [G, N = S->N, Generation = S->Generation, Search = S->Search, Cap = S->RecordCap,
+          Request = std::move(Request)] {
+    return ComputeRun(*G, *N, Generation, Search, Cap, Request);
+  };
 }
 
 bool LabDocument::TakeRun(RoutingRun Run) {

@@ -26,4 +26,28 @@ QString StatesAfter(std::size_t N) {
   return QCoreApplication::translate("lee::lab::LabTexts", "%n состояний", nullptr, Count);
 }
 
+QString RunNote(const QString &Lead, const maze::Ranking &Rank, int Nets, bool Stopped,
+                const QStringList &Cut, std::size_t States) {
+  QString Note = Lead + RoutingSummary(Rank, Nets);
+  if (Stopped)
+    Note += QCoreApplication::translate("lee::lab::LabTexts", "; остановлено");
+  // One replay or several: the sentence itself changes, by one net or more rather than by the
+  // count's last digits, so this is a choice of two texts and not a count's plural forms.
+  if (Cut.size() == 1)
+    Note += QCoreApplication::translate("lee::lab::LabTexts",
+                                        "; повтор поиска сети %1 обрезан после %2")
+                .arg(Cut[0], StatesAfter(States));
+  else if (Cut.size() > 1)
+    Note += QCoreApplication::translate("lee::lab::LabTexts",
+                                        "; повторы поиска обрезаны после %1 у сетей %2")
+                .arg(StatesAfter(States), Cut.join(QStringLiteral(", ")));
+  return Note;
+}
+
+QString RerouteLead(bool Better) {
+  return Better ? QCoreApplication::translate("lee::lab::LabTexts", "перетрассировка: ")
+                : QCoreApplication::translate("lee::lab::LabTexts",
+                                              "перетрассировка не нашла лучшей трассировки: ");
+}
+
 } // namespace lee::lab
