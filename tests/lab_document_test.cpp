@@ -1,5 +1,6 @@
-// The lab's document: each edit undone and redone exactly, paint strokes as one step, routing
-// as the engine routes, stale runs refused, and the course files read, refused and written.
+// The lab's document: each edit one named step, undone and redone exactly, paint strokes as one
+// step, routing as the engine routes, stale runs refused, and the course files read, refused and
+// written.
 #include "lab_boards.h"
 #include "maze/Check.h"
 #include "maze/Reroute.h"
@@ -15,8 +16,10 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace lee::lab::test {
 namespace {
@@ -27,12 +30,43 @@ struct EditCase {
   const char *Name;
   bool Routed = false; // the board is routed before the edit
   std::function<void(LabDocument &)> Edit;
+  const char *Step;    // the undo step's name
+  bool Merged = false; // several calls, one step: its redo tells the views all at once
+};
+
+// What the document told its views, change by change: "Rows 0..2", "Inserted 3..3",
+// "Removed 1..1", "Moved 0..2", "Reordered", "Reset", "cells", "penalties".
+class Heard {
+public:
+  explicit Heard(LabDocument &D) {
+    QObject::connect(&D, &LabDocument::NetsChanged, &D, [this](const NetsChange &C) {
+      static const char *const Kinds[] = {"Rows",  "Inserted",  "Removed",
+                                          "Moved", "Reordered", "Reset"};
+      std::string Line = Kinds[C.What];
+      if (C.What != NetsChange::Reordered && C.What != NetsChange::Reset) {
+        Line += ' ';
+        Line += std::to_string(C.First);
+        Line += "..";
+        Line += std::to_string(C.Last);
+      }
+      Log.push_back(Line);
+    });
+    QObject::connect(&D, &LabDocument::CellsChanged, &D, [this] { Log.push_back("cells"); });
+    QObject::connect(&D, &LabDocument::PenaltiesChanged, &D,
+                     [this] { Log.push_back("penalties"); });
+  }
+  // The log so far, emptied.
+  std::vector<std::string> Take() { return std::exchange(Log, {}); }
+
+private:
+  std::vector<std::string> Log;
 };
 
 class LabEdit : public ::testing::TestWithParam<EditCase> {};
 
-// Each edit is one step that changes the document; undo gives back the state before it exactly,
-// redo the state after it, and the generation moves at each.
+// Each edit is one step of its own name that changes the document; undo gives back the state
+// before it exactly, redo the state after it, and the generation moves at each. Undo tells the
+// views as many changes as redo, and redo what the edit told them.
 TEST_P(LabEdit, UndoAndRedoRoundTripExactly) {
   const EditCase &c = GetParam();
   LabDocument D;
@@ -41,45 +75,80 @@ TEST_P(LabEdit, UndoAndRedoRoundTripExactly) {
     D.RouteAll();
   const std::string Before = Describe(D);
   const int Steps = D.History().count();
-  const std::uint64_t Generation = D.Generation();
+  std::uint64_t Generation = D.Generation();
+  Heard Views(D);
   c.Edit(D);
+  const std::vector<std::string> Told = Views.Take();
   const std::string After = Describe(D);
   ASSERT_NE(After, Before);
   EXPECT_EQ(D.History().count(), Steps + 1);
+  EXPECT_EQ(D.History().undoText(), QString::fromUtf8(c.Step));
   EXPECT_GT(D.Generation(), Generation);
-  D.History().undo();
-  EXPECT_EQ(Describe(D), Before);
-  D.History().redo();
-  EXPECT_EQ(Describe(D), After);
-  D.History().undo();
-  EXPECT_EQ(Describe(D), Before);
+  EXPECT_FALSE(Told.empty());
+  std::vector<std::string> Redone = Told;
+  for (int Round = 0; Round < 2; ++Round) {
+    Generation = D.Generation();
+    D.History().undo();
+    EXPECT_EQ(Describe(D), Before);
+    EXPECT_GT(D.Generation(), Generation);
+    const std::size_t Undone = Views.Take().size();
+    Generation = D.Generation();
+    D.History().redo();
+    EXPECT_EQ(Describe(D), After);
+    EXPECT_GT(D.Generation(), Generation);
+    if (c.Merged && Round == 0)
+      Redone = Views.Take();
+    else
+      EXPECT_EQ(Views.Take(), Redone);
+    EXPECT_EQ(Undone, Redone.size());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lab, LabEdit,
     ::testing::Values(EditCase{.Name = "NewGrid",
                                .Routed = true,
-                               .Edit = [](LabDocument &D) { D.NewGrid(5, 3, 2, 4); }},
+                               .Edit = [](LabDocument &D) { D.NewGrid(5, 3, 2, 4); },
+                               .Step = "Новая сетка"},
                       EditCase{.Name = "Penalties",
                                .Routed = true,
-                               .Edit = [](LabDocument &D) { D.SetPenalties(7, 0); }},
+                               .Edit = [](LabDocument &D) { D.SetPenalties(7, 0); },
+                               .Step = "Штрафы"},
+                      EditCase{.Name = "PenaltiesUnrouted",
+                               .Edit = [](LabDocument &D) { D.SetPenalties(2, 2); },
+                               .Step = "Штрафы"},
+                      EditCase{.Name = "StrokeOverARoute",
+                               .Routed = true,
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     // One drag: free cells, then a route's cells; one step.
+                                     D.Paint(0, {{0, 2}, {1, 2}}, 3, 7);
+                                     D.Paint(0, {{1, 1}}, -1, 7);
+                                     D.Paint(0, {{1, 2}}, 4, 7);
+                                     EXPECT_LT(D.Rank().Routed, 3);
+                                   },
+                               .Step = "Рисование",
+                               .Merged = true},
                       EditCase{.Name = "PaintFreeCells",
                                .Edit =
                                    [](LabDocument &D) {
                                      D.Paint(1, {{0, 0}, {1, 0}, {6, 3}}, -1, 1);
-                                   }},
+                                   },
+                               .Step = "Рисование"},
                       EditCase{.Name = "PaintUnderARoute",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.Paint(0, {{1, 1}}, 9, 1);
                                      EXPECT_EQ(D.Rank().Routed, 2); // the route under it went
-                                   }},
+                                   },
+                               .Step = "Рисование"},
                       EditCase{.Name = "AddNet",
                                .Edit =
                                    [](LabDocument &D) {
                                      ASSERT_TRUE(D.AddNet({1, 0, 3}, {1, 6, 2}));
-                                   }},
+                                   },
+                               .Step = "Новая сеть"},
                       EditCase{.Name = "AddNetOnARoute",
                                .Routed = true,
                                .Edit =
@@ -87,31 +156,56 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_NE(D.RouteOwner({0, 1, 1}), -1);
                                      ASSERT_TRUE(D.AddNet({0, 1, 1}, {1, 5, 3}));
                                      EXPECT_EQ(D.RouteOwner({0, 1, 1}), -1); // the route went
-                                   }},
+                                   },
+                               .Step = "Новая сеть"},
                       EditCase{.Name = "DeleteNets",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.DeleteNets({0, 2});
-                                   }},
+                                   },
+                               .Step = "Удалить сети"},
+                      EditCase{.Name = "DeleteNetsInARow",
+                               .Routed = true,
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     D.DeleteNets({1, 0});
+                                   },
+                               .Step = "Удалить сети"},
                       EditCase{.Name = "MoveNet",
                                .Routed = true,
-                               .Edit = [](LabDocument &D) { D.MoveNet(0, 2); }},
+                               .Edit = [](LabDocument &D) { D.MoveNet(0, 2); },
+                               .Step = "Переместить сеть"},
                       EditCase{.Name = "SortShortFirst",
                                .Routed = true,
-                               .Edit = [](LabDocument &D) { D.SortShortFirst(); }},
-                      EditCase{.Name = "RouteAll", .Edit = [](LabDocument &D) { D.RouteAll(); }},
+                               .Edit = [](LabDocument &D) { D.SortShortFirst(); },
+                               .Step = "Короткие сначала"},
+                      EditCase{.Name = "RouteAll",
+                               .Edit = [](LabDocument &D) { D.RouteAll(); },
+                               .Step = "Трассировать все"},
                       EditCase{.Name = "RouteRows",
                                .Edit =
                                    [](LabDocument &D) {
                                      D.RouteRows({2, 1});
-                                   }},
+                                   },
+                               .Step = "Трассировать выбранные"},
+                      EditCase{.Name = "RunFromAWorker",
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     RoutingRun Run;
+                                     std::thread Worker(
+                                         [Make = D.MakeRun({}), &Run] { Run = Make(); });
+                                     Worker.join();
+                                     ASSERT_TRUE(D.TakeRun(std::move(Run)));
+                                   },
+                               .Step = "Трассировать все"},
                       EditCase{.Name = "RipUp",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.RipUp({0, 1});
-                                   }},
+                                   },
+                               .Step = "Снять трассы"},
                       EditCase{.Name = "Open",
                                .Routed = true,
                                .Edit =
@@ -124,7 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
                                      const QString N = Dir.filePath(QStringLiteral("n.txt"));
                                      ASSERT_EQ(Other.SaveGrid(G, N), QString());
                                      ASSERT_EQ(D.Open(G, N), QString());
-                                   }},
+                                   },
+                               .Step = "Открыть"},
                       EditCase{.Name = "OpenRoutes",
                                .Edit =
                                    [](LabDocument &D) {
@@ -135,14 +230,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      const QString R = Dir.filePath(QStringLiteral("r.txt"));
                                      ASSERT_EQ(Routed.SaveRoutes(R), QString());
                                      ASSERT_EQ(D.OpenRoutes(R), QString());
-                                   }},
+                                   },
+                               .Step = "Открыть трассы"},
                       EditCase{.Name = "Replace",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.Replace(maze::Grid(3, 3, 0, 0), {{5, {0, 0, 0}, {1, 2, 2}}},
                                                QStringLiteral("доска"));
-                                   }}),
+                                   },
+                               .Step = "доска"}),
     [](const ::testing::TestParamInfo<EditCase> &I) { return std::string(I.param.Name); });
 
 // The new-grid dialog offers the sides the document makes, up to the engine's largest edited
@@ -255,6 +352,12 @@ TEST(LabDocument, PinsFollowTheEnginesRules) {
   // With the other net gone the pin is net 1's own again.
   D.DeleteNets({1});
   EXPECT_EQ(D.PinOwner({0, 1, 0}), 0);
+  EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::NotTried);
+  // Undone, the pin is shared and taken again.
+  D.History().undo();
+  EXPECT_EQ(D.PinOwner({0, 1, 0}), maze::Board::SharedPin);
+  EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::PinTaken);
+  D.History().redo();
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::NotTried);
   D.RouteAll();
   EXPECT_EQ(D.Rank().Routed, 1);

@@ -1,9 +1,13 @@
-// The lab's nets table: rows that follow the document's edits, the engine's figures and reasons
-// in its cells, rows moved by dragging as one undo step, and the summary line.
+// The lab's nets table: rows that follow the document's edits row by row, so that a selection
+// stays, the engine's figures and reasons in its cells, rows moved by dragging as one undo step,
+// and the summary line.
 #include "lab_boards.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/LabTexts.h"
 #include "ui/lab/NetsModel.h"
 
+#include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QMimeData>
 #include <QSignalSpy>
 
@@ -11,6 +15,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace lee::lab::test {
 namespace {
@@ -31,27 +37,107 @@ std::vector<std::string> Rows(const NetsModel &M) {
   return Out;
 }
 
+// "rowsInserted 3..3": built by appending, as g++ 12 warns falsely (-Wrestrict) on " " + string.
+std::string Span(const char *What, int First, const char *Between, int Last) {
+  std::string Out = What;
+  Out += ' ';
+  Out += std::to_string(First);
+  Out += Between;
+  Out += std::to_string(Last);
+  return Out;
+}
+
+// What the model told its views, signal by signal: "dataChanged 1..1", "rowsInserted 3..3",
+// "rowsRemoved 1..1", "rowsMoved 0 to 3", "layoutChanged", "modelReset"; and any fault that
+// QAbstractItemModelTester found in the model's signals and answers.
+class Told {
+public:
+  explicit Told(NetsModel &M)
+      : Tester(&M, QAbstractItemModelTester::FailureReportingMode::Warning) {
+    Current = this;
+    Previous = qInstallMessageHandler(&Told::Hear);
+    const auto Rows = [this](const char *What) {
+      return [this, What](const QModelIndex &, int First, int Last) {
+        Log.push_back(Span(What, First, "..", Last));
+      };
+    };
+    QObject::connect(&M, &QAbstractItemModel::dataChanged, &M,
+                     [this](const QModelIndex &From, const QModelIndex &To) {
+                       EXPECT_EQ(From.column(), 0);
+                       EXPECT_EQ(To.column(), NetsModel::ColumnCount - 1);
+                       Log.push_back(Span("dataChanged", From.row(), "..", To.row()));
+                     });
+    QObject::connect(&M, &QAbstractItemModel::rowsInserted, &M, Rows("rowsInserted"));
+    QObject::connect(&M, &QAbstractItemModel::rowsRemoved, &M, Rows("rowsRemoved"));
+    QObject::connect(&M, &QAbstractItemModel::rowsMoved, &M,
+                     [this](const QModelIndex &, int First, int, const QModelIndex &, int To) {
+                       Log.push_back(Span("rowsMoved", First, " to ", To));
+                     });
+    QObject::connect(&M, &QAbstractItemModel::layoutChanged, &M,
+                     [this] { Log.push_back("layoutChanged"); });
+    QObject::connect(&M, &QAbstractItemModel::modelReset, &M,
+                     [this] { Log.push_back("modelReset"); });
+  }
+  ~Told() { qInstallMessageHandler(Previous); }
+
+  std::vector<std::string> Log;
+  std::vector<std::string> Faults;
+
+private:
+  static void Hear(QtMsgType Type, const QMessageLogContext &Context, const QString &Message) {
+    if (Context.category && std::string_view(Context.category) == "qt.modeltest")
+      Current->Faults.push_back(Message.toStdString());
+    else
+      Previous(Type, Context, Message);
+  }
+  QAbstractItemModelTester Tester;
+  static inline Told *Current = nullptr;
+  static inline QtMessageHandler Previous = nullptr;
+};
+
+// A cell of Row's route that is no pin.
+maze::Cell OnTheRouteOf(const LabDocument &D, int Row) {
+  const std::vector<maze::Cell> &Cells = D.Net(Row).Outcome.Path.Cells;
+  EXPECT_GT(Cells.size(), 2u);
+  return Cells.at(1);
+}
+
 struct TableCase {
   const char *Name;
+  bool Routed = false; // the board is routed before the edit
   std::function<void(LabDocument &)> Edit;
   std::vector<std::string> Rows;
+  std::vector<std::string> Told; // what the edit tells the views
 };
 
 class LabTable : public ::testing::TestWithParam<TableCase> {};
 
+// Each edit tells the views the rows it changed, never a reset but for a new grid, and its undo
+// and redo do the same the other way and again; the rows are the document's rows throughout.
 TEST_P(LabTable, FollowsTheDocument) {
   const TableCase &c = GetParam();
   LabDocument D;
   Load(D);
+  if (c.Routed)
+    D.RouteAll();
   NetsModel M(D);
+  const std::vector<std::string> Before = Rows(M);
+  Told T(M);
   QSignalSpy Reset(&M, &QAbstractItemModel::modelReset);
   c.Edit(D);
-  EXPECT_GE(Reset.count(), 1);
+  EXPECT_EQ(T.Log, c.Told);
+  EXPECT_EQ(Reset.count(), c.Told == std::vector<std::string>{"modelReset"} ? 1 : 0);
   EXPECT_EQ(Rows(M), c.Rows);
-  // The rows are the document's rows.
   ASSERT_EQ(M.rowCount(), D.NetCount());
   for (int Row = 0; Row < M.rowCount(); ++Row)
     EXPECT_EQ(M.data(M.index(Row, NetsModel::IdColumn)).toInt(), D.Net(Row).Net.Id);
+  T.Log.clear();
+  D.History().undo();
+  EXPECT_EQ(Rows(M), Before);
+  EXPECT_EQ(T.Log.size(), c.Told.size());
+  D.History().redo();
+  EXPECT_EQ(Rows(M), c.Rows);
+  EXPECT_EQ(T.Faults, std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,31 +149,122 @@ INSTANTIATE_TEST_SUITE_P(
                         D.AddNet({1, 0, 3}, {1, 1, 3});
                       },
                   .Rows = {"30: не трассирована", "10: не трассирована", "20: не трассирована",
-                           "31: не трассирована"}},
+                           "31: не трассирована"},
+                  .Told = {"rowsInserted 3..3"}},
+        TableCase{.Name = "AddedOnARoute",
+                  .Routed = true,
+                  .Edit =
+                      [](LabDocument &D) {
+                        ASSERT_TRUE(D.AddNet(OnTheRouteOf(D, 1), {1, 5, 3}));
+                      },
+                  .Rows = {"30: трассирована", "10: не трассирована", "20: трассирована",
+                           "31: не трассирована"},
+                  .Told = {"dataChanged 1..1", "rowsInserted 3..3"}},
         TableCase{.Name = "Deleted",
                   .Edit = [](LabDocument &D) { D.DeleteNets({1}); },
-                  .Rows = {"30: не трассирована", "20: не трассирована"}},
+                  .Rows = {"30: не трассирована", "20: не трассирована"},
+                  .Told = {"rowsRemoved 1..1"}},
+        TableCase{.Name = "DeletedApart",
+                  .Routed = true,
+                  .Edit =
+                      [](LabDocument &D) {
+                        D.DeleteNets({2, 0});
+                      },
+                  .Rows = {"10: трассирована"},
+                  .Told = {"rowsRemoved 2..2", "rowsRemoved 0..0"}},
+        TableCase{.Name = "Moved",
+                  .Edit = [](LabDocument &D) { D.MoveNet(0, 2); },
+                  .Rows = {"10: не трассирована", "20: не трассирована", "30: не трассирована"},
+                  .Told = {"rowsMoved 0 to 3"}},
         TableCase{.Name = "Reordered",
                   .Edit = [](LabDocument &D) { D.SortShortFirst(); },
-                  .Rows = {"10: не трассирована", "20: не трассирована", "30: не трассирована"}},
+                  .Rows = {"10: не трассирована", "20: не трассирована", "30: не трассирована"},
+                  .Told = {"layoutChanged"}},
         TableCase{.Name = "Routed",
                   .Edit = [](LabDocument &D) { D.RouteRows({1}); },
-                  .Rows = {"30: не трассирована", "10: трассирована", "20: не трассирована"}},
+                  .Rows = {"30: не трассирована", "10: трассирована", "20: не трассирована"},
+                  .Told = {"dataChanged 1..1"}},
         TableCase{.Name = "RippedUp",
+                  .Routed = true,
                   .Edit =
                       [](LabDocument &D) {
-                        D.RouteAll();
                         D.RipUp({0, 2});
                       },
-                  .Rows = {"30: не трассирована", "10: трассирована", "20: не трассирована"}},
-        TableCase{.Name = "RouteUndone",
+                  .Rows = {"30: не трассирована", "10: трассирована", "20: не трассирована"},
+                  .Told = {"dataChanged 0..2"}},
+        TableCase{.Name = "PaintedUnderARoute",
+                  .Routed = true,
                   .Edit =
                       [](LabDocument &D) {
-                        D.RouteAll();
-                        D.History().undo();
+                        const maze::Cell C = OnTheRouteOf(D, 1);
+                        D.Paint(C.Layer, {{C.X, C.Y}}, -1, 1);
                       },
-                  .Rows = {"30: не трассирована", "10: не трассирована", "20: не трассирована"}}),
+                  .Rows = {"30: трассирована", "10: не трассирована", "20: трассирована"},
+                  .Told = {"dataChanged 1..1"}},
+        TableCase{.Name = "Penalties",
+                  .Routed = true,
+                  .Edit = [](LabDocument &D) { D.SetPenalties(9, 20); },
+                  .Rows = {"30: трассирована", "10: трассирована", "20: трассирована"},
+                  .Told = {"dataChanged 0..2"}},
+        TableCase{.Name = "RoutedAll",
+                  .Edit = [](LabDocument &D) { D.RouteAll(); },
+                  .Rows = {"30: трассирована", "10: трассирована", "20: трассирована"},
+                  .Told = {"dataChanged 0..2"}},
+        TableCase{.Name = "NewGrid",
+                  .Routed = true,
+                  .Edit = [](LabDocument &D) { D.NewGrid(5, 3, 1, 1); },
+                  .Rows = {},
+                  .Told = {"modelReset"}}),
     [](const ::testing::TestParamInfo<TableCase> &I) { return std::string(I.param.Name); });
+
+struct KeptCase {
+  const char *Name;
+  std::function<void(LabDocument &)> Edit; // an edit that leaves net 10 in the table
+};
+
+class LabSelection : public ::testing::TestWithParam<KeptCase> {};
+
+// A view's selection of net 10 stays on net 10, wherever its row goes, through an edit of other
+// rows, its undo and its redo.
+TEST_P(LabSelection, StaysOnItsNet) {
+  LabDocument D;
+  Load(D);
+  D.RouteRows({0});
+  NetsModel M(D);
+  QItemSelectionModel Selection(&M);
+  Selection.select(M.index(1, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  Selection.setCurrentIndex(M.index(1, 0), QItemSelectionModel::NoUpdate);
+  const auto Selected = [&] {
+    std::vector<int> Ids;
+    for (const QModelIndex &I : Selection.selectedRows())
+      Ids.push_back(D.Net(I.row()).Net.Id);
+    EXPECT_EQ(Selection.selectedIndexes().size(), NetsModel::ColumnCount);
+    EXPECT_EQ(Selection.currentIndex().row(), Selection.selectedRows().value(0).row());
+    return Ids;
+  };
+  ASSERT_EQ(Selected(), std::vector<int>{10});
+  GetParam().Edit(D);
+  EXPECT_EQ(Selected(), std::vector<int>{10});
+  D.History().undo();
+  EXPECT_EQ(Selected(), std::vector<int>{10});
+  D.History().redo();
+  EXPECT_EQ(Selected(), std::vector<int>{10});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabSelection,
+    ::testing::Values(KeptCase{"RouteAnother", [](LabDocument &D) { D.RouteRows({2}); }},
+                      KeptCase{"RipUpAnother", [](LabDocument &D) { D.RipUp({0}); }},
+                      KeptCase{"AddANet",
+                               [](LabDocument &D) {
+                                 ASSERT_TRUE(D.AddNet({1, 0, 3}, {1, 1, 3}));
+                               }},
+                      KeptCase{"DeleteTheRowAbove", [](LabDocument &D) { D.DeleteNets({0}); }},
+                      KeptCase{"MoveTheRowAboveDown", [](LabDocument &D) { D.MoveNet(0, 2); }},
+                      KeptCase{"MoveTheRowBelowUp", [](LabDocument &D) { D.MoveNet(2, 0); }},
+                      KeptCase{"SortShortFirst", [](LabDocument &D) { D.SortShortFirst(); }},
+                      KeptCase{"Penalties", [](LabDocument &D) { D.SetPenalties(4, 4); }}),
+    [](const ::testing::TestParamInfo<KeptCase> &I) { return std::string(I.param.Name); });
 
 // A routed net's cells are its figures and the states its search settled; a net without a route
 // shows none, and why the engine could not route it.

@@ -560,6 +560,33 @@ TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
   EXPECT_FALSE(Seen.isEmpty());
 }
 
+// The nets selected stay selected through edits of other rows; a net added, or brought back
+// alone by an undo, is the row selected; a step that brings back several rows selects none.
+TEST_F(LabWindowTest, SelectionStaysOnItsNetsAndANewNetIsSelected) {
+  OpenExample(); // nets 7, 8, 9
+  SelectRow(1);
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 3);
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{1});
+  Doc().MoveNet(0, 2); // 8, 9, 7
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  Doc().RipUp({2});
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  ASSERT_TRUE(Doc().AddNet({1, 0, 0}, {1, 4, 2}));
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{3});
+  Press("Ctrl+Z");
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{});
+  Press("Ctrl+Y");
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{3});
+  Doc().DeleteNets({0, 2}); // 9, the new net
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{1});
+  Press("Ctrl+Z");
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{3});
+  Doc().DeleteNets({1});
+  Press("Ctrl+Z");
+  EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{1});
+}
+
 TEST_F(LabWindowTest, PenaltiesSearchAndSpeedAreKeptForTheNextWindow) {
   Part<QSpinBox>("bendBox").setValue(4);
   Part<QSpinBox>("viaBox").setValue(11);

@@ -745,44 +745,17 @@
     </message>
 </context>
 <context>
+    <name>lee::lab::LabCourseFiles</name>
+    <message>
+        <source>%1:%2: трасса сети %3 не проложена: %4</source>
+        <translation>%1:%2: the route of net %3 is not laid: %4</translation>
+    </message>
+</context>
+<context>
     <name>lee::lab::LabDocument</name>
-    <message numerus="yes">
-        <source>%n состояния</source>
-        <translation>
-            <numerusform>%n state</numerusform>
-            <numerusform>%n states</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n состояний</source>
-        <translation>
-            <numerusform>%n state</numerusform>
-            <numerusform>%n states</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>; остановлено</source>
-        <translation>; stopped</translation>
-    </message>
-    <message>
-        <source>; повтор поиска сети %1 обрезан после %2</source>
-        <translation>; the search replay of net %1 is cut after %2</translation>
-    </message>
-    <message>
-        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
-        <translation>; the search replays are cut after %1 for nets %2</translation>
-    </message>
     <message>
         <source>Перетрассировка</source>
         <translation>Reroute</translation>
-    </message>
-    <message>
-        <source>перетрассировка не нашла лучшей трассировки: </source>
-        <translation>rerouting found no better routing: </translation>
-    </message>
-    <message>
-        <source>перетрассировка: </source>
-        <translation>rerouting: </translation>
     </message>
     <message>
         <source>Трассировать все</source>
@@ -833,16 +806,8 @@
         <translation>Open</translation>
     </message>
     <message>
-        <source>%1:%2: трасса сети %3 не проложена: %4</source>
-        <translation>%1:%2: the route of net %3 is not laid: %4</translation>
-    </message>
-    <message>
         <source>Открыть трассы</source>
         <translation>Open routes</translation>
-    </message>
-    <message>
-        <source>трассировано %1 из %2, общая стоимость %3</source>
-        <translation>routed %1 of %2, total cost %3</translation>
     </message>
 </context>
 <context>
@@ -865,6 +830,40 @@
     <message>
         <source>Все кратчайшие пути</source>
         <translation>All shortest paths</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::LabTexts</name>
+    <message>
+        <source>трассировано %1 из %2, общая стоимость %3</source>
+        <translation>routed %1 of %2, total cost %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n состояний</source>
+        <translation>
+            <numerusform>%n state</numerusform>
+            <numerusform>%n states</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>; остановлено</source>
+        <translation>; stopped</translation>
+    </message>
+    <message>
+        <source>; повтор поиска сети %1 обрезан после %2</source>
+        <translation>; the search replay of net %1 is cut after %2</translation>
+    </message>
+    <message>
+        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
+        <translation>; the search replays are cut after %1 for nets %2</translation>
+    </message>
+    <message>
+        <source>перетрассировка: </source>
+        <translation>rerouting: </translation>
+    </message>
+    <message>
+        <source>перетрассировка не нашла лучшей трассировки: </source>
+        <translation>rerouting found no better routing: </translation>
     </message>
 </context>
 <context>

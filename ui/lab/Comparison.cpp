@@ -119,9 +119,9 @@ Comparison::Comparison(const LabDocument &Document, QObject *Parent)
   Settle.setSingleShot(true);
   Settle.setInterval(SettleMs);
   connect(&Settle, &QTimer::timeout, this, &Comparison::RouteMissing);
-  for (auto Signal :
-       {&LabDocument::NetsChanged, &LabDocument::GridReset, &LabDocument::PenaltiesChanged})
+  for (auto Signal : {&LabDocument::GridReset, &LabDocument::PenaltiesChanged})
     connect(&Doc, Signal, this, &Comparison::Follow);
+  connect(&Doc, &LabDocument::NetsChanged, this, &Comparison::Follow);
   connect(&Doc, &LabDocument::CellsChanged, this, &Comparison::Follow);
   SeenGeneration = Doc.Generation();
   G = Doc.Grid();

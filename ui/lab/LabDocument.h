@@ -1,5 +1,5 @@
 // The routing lab's document: a two-layer grid, its nets in table order and their routes, each
-// edit one step of its undo stack.
+// edit one step of its undo stack (the steps are in LabCommands).
 #pragma once
 
 #include "maze/Grid.h"
@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace lee::lab {
@@ -41,6 +42,25 @@ struct RoutingRun {
   QString Note; // a line for the status bar: figures, "replay cut at N states", ...
   QString What; // the name of its undo step
 };
+
+// What one change did to the table of nets, so that a table view follows it row by row (and
+// keeps its selection) rather than starting again.
+struct NetsChange {
+  enum Kind {
+    Rows,      // rows First..Last show another routing; none when First > Last
+    Inserted,  // rows First..Last are new
+    Removed,   // rows First..Last are gone
+    Moved,     // the net at row First now stands at row Last, the rows between shifted by one
+    Reordered, // the nets in a new order: Order[k] is the row that row k stood at
+    Reset      // another grid and table altogether
+  };
+  Kind What = Reset;
+  int First = 0;
+  int Last = -1;
+  std::vector<int> Order;
+};
+
+struct NetsPart;
 
 // The grid, the nets and their routes. Every change goes through the methods below, each pushed
 // on History() as one undo step; the signals say what changed so that the views repaint only
@@ -126,20 +146,31 @@ signals:
   void CellsChanged(const QRect &Rect, int Layer);
   // The grid was replaced or took another size: everything changed.
   void GridReset();
-  // Rows were added, removed, moved, or their status or figures changed.
-  void NetsChanged();
+  // The nets are about to change as Change says, and have changed so: rows were added,
+  // removed, moved, or their status or figures changed. A change of several blocks of rows comes
+  // as one pair of signals a block.
+  void NetsAboutToChange(const NetsChange &Change);
+  void NetsChanged(const NetsChange &Change);
   // The bend or via penalty changed.
   void PenaltiesChanged();
 
 private:
+  // The undo steps change the state through the calls below, and nothing else does.
+  friend class LabTask;
+  const std::shared_ptr<const NetsPart> &Nets() const;
+  // Makes To the nets; Change says how the table goes from the nets before to To.
+  void ApplyNets(std::shared_ptr<const NetsPart> To, const NetsChange &Change);
+  // Sets cell Index (a grid cell number) to Cost, for each pair.
+  void ApplyCells(const std::vector<std::pair<int, std::int32_t>> &Cells);
+  void ApplyPenalties(std::int32_t Bend, std::int32_t Via);
+  // Another grid and nets altogether.
+  void ApplyBoard(std::shared_ptr<const maze::Grid> G, std::shared_ptr<const NetsPart> Nets);
+  // Pushes Step on History(); false, and nothing changes, when it is null.
+  bool Push(std::unique_ptr<QUndoCommand> Step);
+
   struct State;
-  class Step;
   std::unique_ptr<State> S;
   QUndoStack Undo;
 };
-
-// "трассировано 3 из 5, общая стоимость 42": the summary under the nets table and after a run.
-QString RoutingSummary(const maze::Ranking &Rank, int Nets);
-QString RoutingSummary(const LabDocument &Doc);
 
 } // namespace lee::lab

@@ -19,6 +19,7 @@
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
+#include "ui/lab/LabTexts.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
@@ -48,7 +49,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <iterator>
 
 namespace lee::lab {
 
@@ -102,7 +102,6 @@ LabWindow::LabWindow(QWidget *Parent)
   // An edit under a shown search changes what it would show: the search is forgotten.
   connect(Doc.get(), &LabDocument::NetsChanged, this, [this] {
     Replay->Forget();
-    SelectNewNet();
     UpdateActions();
   });
   connect(Doc.get(), &LabDocument::CellsChanged, Replay, &TWaveReplay::Forget);
@@ -401,23 +400,15 @@ void LabWindow::CreateNetsDock() {
   NetsTable->setDragDropOverwriteMode(false);
   NetsTable->verticalHeader()->setVisible(false);
   NetsTable->horizontalHeader()->setStretchLastSection(true);
-  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-    if (!Resetting)
-      KeepSelection();
-    UpdateActions();
-  });
-  // The model starts afresh at every change of the nets: the nets selected stay selected,
-  // found again by their NetIDs.
-  connect(Nets, &QAbstractItemModel::modelAboutToBeReset, this, [this] { Resetting = true; });
-  connect(Nets, &QAbstractItemModel::modelReset, this, [this] {
-    QItemSelection Again;
-    for (int Row = 0; Row < Doc->NetCount(); ++Row)
-      if (std::binary_search(SelectedIds.begin(), SelectedIds.end(), Doc->Net(Row).Net.Id))
-        Again.select(Nets->index(Row, 0), Nets->index(Row, Nets->columnCount() - 1));
-    NetsTable->selectionModel()->select(Again, QItemSelectionModel::ClearAndSelect);
-    Resetting = false;
-    KeepSelection();
-  });
+  // The model tells the table each row it changes, so the selection stays on its nets.
+  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &LabWindow::UpdateActions);
+  connect(Nets, &QAbstractItemModel::rowsInserted, this,
+          [this](const QModelIndex &, int First, int Last) {
+            NewRow = Nets->index(First, 0);
+            RowsInserted += Last - First + 1;
+          });
+  connect(&Doc->History(), &QUndoStack::indexChanged, this, &LabWindow::SelectNewNet);
   Column->addWidget(NetsTable, 1);
   Summary = new QLabel(Box);
   Summary->setWordWrap(true);
@@ -576,28 +567,13 @@ void LabWindow::UpdateActions() {
   ViaBox->setEnabled(Idle);
 }
 
-void LabWindow::KeepSelection() {
-  SelectedIds.clear();
-  for (const int Row : SelectedRows())
-    SelectedIds.push_back(Doc->Net(Row).Net.Id);
-  std::sort(SelectedIds.begin(), SelectedIds.end());
-}
-
 void LabWindow::SelectNewNet() {
-  std::vector<int> Ids;
-  for (int Row = 0; Row < Doc->NetCount(); ++Row)
-    Ids.push_back(Doc->Net(Row).Net.Id);
-  std::vector<int> Sorted = Ids;
-  std::sort(Sorted.begin(), Sorted.end());
-  std::vector<int> Added;
-  std::set_difference(Sorted.begin(), Sorted.end(), KnownIds.begin(), KnownIds.end(),
-                      std::back_inserter(Added));
-  const bool OneMore = Sorted.size() == KnownIds.size() + 1;
-  KnownIds = std::move(Sorted);
-  if (!OneMore || Added.size() != 1)
-    return;
-  const auto Row = std::find(Ids.begin(), Ids.end(), Added.front()) - Ids.begin();
-  NetsTable->selectRow(static_cast<int>(Row));
+  // The one row selected, whatever keys are held (Ctrl, after Ctrl+Z).
+  if (RowsInserted == 1 && NewRow.isValid())
+    NetsTable->selectionModel()->setCurrentIndex(NewRow, QItemSelectionModel::ClearAndSelect |
+                                                             QItemSelectionModel::Rows);
+  RowsInserted = 0;
+  NewRow = QPersistentModelIndex();
 }
 
 std::vector<int> LabWindow::SelectedRows() const {

@@ -6,6 +6,7 @@
 #include "ui/lab/LabDocument.h"
 
 #include <QMainWindow>
+#include <QPersistentModelIndex>
 #include <QPointer>
 #include <QSettings>
 
@@ -152,11 +153,9 @@ private:
   void NameParts();
   void ReadSettings();
   void UpdateActions();
-  // A net just added (one more NetID than before) becomes the row selected, ready to route or
-  // replay.
+  // A net just added (the one row an undo step inserted) becomes the row selected, ready to
+  // route or replay.
   void SelectNewNet();
-  // Notes the NetIDs of the rows selected, to select them again after the model's reset.
-  void KeepSelection();
   void ShowPenalties();
 
   void NewGridClick();
@@ -182,9 +181,8 @@ private:
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
   TTexts *Texts = nullptr;
-  std::vector<int> KnownIds;    // the NetIDs at the last change of the nets, sorted
-  std::vector<int> SelectedIds; // the NetIDs selected, sorted
-  bool Resetting = false;       // the nets model is starting afresh
+  QPersistentModelIndex NewRow; // the row the step going on inserted last
+  int RowsInserted = 0;         // the rows it inserted
 
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;

@@ -57,14 +57,65 @@ QString StatusText(const maze::NetOutcome &O) {
 }
 
 NetsModel::NetsModel(LabDocument &Doc, QObject *Parent) : QAbstractTableModel(Parent), Doc(Doc) {
-  connect(&Doc, &LabDocument::NetsChanged, this, &NetsModel::Reset);
-  connect(&Doc, &LabDocument::GridReset, this, &NetsModel::Reset);
+  connect(&Doc, &LabDocument::NetsAboutToChange, this, &NetsModel::Begin);
+  connect(&Doc, &LabDocument::NetsChanged, this, &NetsModel::End);
 }
 
-// The document has already changed when it says so; the views start again from its rows.
-void NetsModel::Reset() {
-  beginResetModel();
-  endResetModel();
+void NetsModel::Begin(const NetsChange &C) {
+  switch (C.What) {
+  case NetsChange::Rows:
+    break;
+  case NetsChange::Inserted:
+    beginInsertRows({}, C.First, C.Last);
+    break;
+  case NetsChange::Removed:
+    beginRemoveRows({}, C.First, C.Last);
+    break;
+  case NetsChange::Moved:
+    // Qt counts the destination among the rows before the move.
+    beginMoveRows({}, C.First, C.First, {}, C.Last > C.First ? C.Last + 1 : C.Last);
+    break;
+  case NetsChange::Reordered:
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    break;
+  case NetsChange::Reset:
+    beginResetModel();
+    break;
+  }
+}
+
+void NetsModel::End(const NetsChange &C) {
+  switch (C.What) {
+  case NetsChange::Rows:
+    if (C.First <= C.Last)
+      emit dataChanged(index(C.First, 0), index(C.Last, ColumnCount - 1));
+    break;
+  case NetsChange::Inserted:
+    endInsertRows();
+    break;
+  case NetsChange::Removed:
+    endRemoveRows();
+    break;
+  case NetsChange::Moved:
+    endMoveRows();
+    break;
+  case NetsChange::Reordered: {
+    // The indexes the views keep (their selection, their current row) follow their nets.
+    std::vector<int> NewRow(C.Order.size());
+    for (int Row = 0; Row < static_cast<int>(C.Order.size()); ++Row)
+      NewRow[C.Order[Row]] = Row;
+    const QModelIndexList Was = persistentIndexList();
+    QModelIndexList Now;
+    for (const QModelIndex &I : Was)
+      Now << index(NewRow[I.row()], I.column());
+    changePersistentIndexList(Was, Now);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+    break;
+  }
+  case NetsChange::Reset:
+    endResetModel();
+    break;
+  }
 }
 
 int NetsModel::rowCount(const QModelIndex &Parent) const {

@@ -13,15 +13,17 @@
 namespace lee::lab {
 
 class LabDocument;
+struct NetsChange;
 
 // "(3, 4) слой 1 → (7, 4) слой 2".
 QString PinsText(const maze::Net &N);
 // "не трассирована", "трассирована", "нет пути: вывод занят другой сетью", ...
 QString StatusText(const maze::NetOutcome &O);
 
-// The document's nets as a table. It follows the document's NetsChanged; a row dropped
-// elsewhere moves its net through LabDocument::MoveNet (a view wants InternalMove and no
-// overwrite), every other change goes through the document too.
+// The document's nets as a table. It follows the document's changes row by row, a whole reset
+// only for a new grid, so that the views keep their selection; a row dropped elsewhere moves its
+// net through LabDocument::MoveNet (a view wants InternalMove and no overwrite), every other
+// change goes through the document too.
 class NetsModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -67,7 +69,10 @@ public:
   bool MoveRowsBefore(std::vector<int> Rows, int Before);
 
 private:
-  void Reset();
+  // The document is about to change as C says, and has: the views are told the rows it changes,
+  // so that they keep their selection and current row.
+  void Begin(const NetsChange &C);
+  void End(const NetsChange &C);
 
   LabDocument &Doc;
 };

@@ -17,8 +17,10 @@ namespace lee {
 
 namespace {
 
-// Where the build puts the compiled translation (qt_add_translations' resource prefix).
+// Where the build puts the compiled translations (qt_add_translations' resource prefix): the
+// English one, and the Russian forms of the texts with a count.
 constexpr char OwnTranslation[] = ":/i18n/lee-wave_en.qm";
+constexpr char RussianPlurals[] = ":/i18n/lee-wave_ru.qm";
 // The settings' names when the application has not set its own.
 constexpr char FallbackName[] = "lee-wave";
 
@@ -63,7 +65,8 @@ void ApplyLanguage(TLanguage Language) {
   QTranslator &Qt = Translator(1);
   QCoreApplication::removeTranslator(&Own);
   QCoreApplication::removeTranslator(&Qt);
-  if (Language == TLanguage::English && Own.load(QString::fromLatin1(OwnTranslation)))
+  if (Own.load(
+          QString::fromLatin1(Language == TLanguage::English ? OwnTranslation : RussianPlurals)))
     QCoreApplication::installTranslator(&Own);
   // Qt's own texts (the standard buttons); a system without them keeps Qt's English.
   if (Qt.load(QStringLiteral("qtbase_") + LanguageCode(Language),

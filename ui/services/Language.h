@@ -30,8 +30,9 @@ TLanguage StartLanguage(const QLocale &System, const QString &Saved);
 // StartLanguage for this system and what the settings hold.
 TLanguage SettledLanguage();
 
-// Makes Language the windows' language: lee-wave's translation (none for Russian, the source) and
-// Qt's own for its standard buttons; every open window has retranslated its texts on return.
+// Makes Language the windows' language: lee-wave's translation (for Russian, the source, only
+// the forms of the texts with a count) and Qt's own for its standard buttons; every open window
+// has retranslated its texts on return.
 void ApplyLanguage(TLanguage Language);
 // ApplyLanguage, and Language is kept in the settings for the next start.
 void ChooseLanguage(TLanguage Language);

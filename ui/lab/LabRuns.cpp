@@ -1,0 +1,111 @@
+// The lab's routing runs: the engine's recorded routing of a copy of the document, as a run
+// with its step's name and its note.
+#include "ui/lab/LabRuns.h"
+
+#include "maze/RecordedRouting.h"
+#include "ui/lab/LabTexts.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace lee::lab {
+
+namespace {
+
+// The run's line for the status bar: its figures, then what stopped it or cut its replays.
+QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int> &Recorded) {
+  maze::Ranking Rank;
+  for (const LabNet &N : Run.Nets)
+    if (N.Outcome.Status == maze::NetStatus::Routed)
+      Rank.Add(N.Outcome.Figures);
+  QStringList Cut;
+  std::size_t At = 0;
+  for (const int Row : Recorded)
+    if (const auto &R = Run.Nets[Row].Record; R && R->Cut()) {
+      Cut << QString::number(Run.Nets[Row].Net.Id);
+      At = R->Size();
+    }
+  return RunNote(Lead, Rank, static_cast<int>(Run.Nets.size()), Run.Cancelled, Cut, At);
+}
+
+} // namespace
+
+RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Generation,
+                      maze::Algorithm Search, std::size_t Cap, const LabDocument::RunRequest &Q) {
+  RoutingRun Run;
+  Run.Generation = Generation;
+  Run.Nets = Was.Nets;
+  Run.RoutedOrder = Was.Routed;
+  const std::vector<maze::Net> Nets = NetsOf(Was);
+  const int N = static_cast<int>(Nets.size());
+  // Takes the engine's outcomes in the order it routed them; a net it gave no record keeps its
+  // last one.
+  const auto Take = [&Run](maze::RecordedRouting &R) {
+    for (maze::NetOutcome &Out : R.Result.Outcomes) {
+      const int Row = Out.Net;
+      LabNet &L = Run.Nets[Row];
+      if (R.Records[Row])
+        L.Record = R.Records[Row];
+      L.Outcome = std::move(Out);
+      if (L.Outcome.Status == maze::NetStatus::Routed)
+        Run.RoutedOrder.push_back(Row);
+    }
+  };
+
+  if (Q.Reroute) {
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
+    maze::RoutingResult Start;
+    for (const int Row : Was.Routed)
+      Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+    for (int Row = 0; Row < N; ++Row)
+      if (Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
+        Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+    maze::RerouteOptions RO;
+    RO.Search = Search;
+    RO.Progress = Q.Progress;
+    RO.Cancel = Q.Cancel;
+    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap);
+    Run.Cancelled = R.Report.Cancelled;
+    if (!R.Report.Kept) {
+      Run.Note = NoteOf(Run, RerouteLead(false), {});
+      return Run;
+    }
+    Run.RoutedOrder.clear();
+    Take(R.Routing);
+    Run.Note = NoteOf(Run, RerouteLead(true), R.Routing.Recorded);
+    return Run;
+  }
+
+  maze::RoutingOptions O;
+  O.Search = Search;
+  O.Progress = Q.Progress;
+  O.Cancel = Q.Cancel;
+  maze::RecordedRouting R;
+  if (Q.Rows.empty()) {
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
+    Run.RoutedOrder.clear();
+    R = maze::RouteRecorded(G, Nets, O, Cap);
+  } else {
+    Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
+    std::vector<int> Order;
+    for (const int Row : Q.Rows)
+      if (Row >= 0 && Row < N && Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
+        Order.push_back(Row);
+    std::sort(Order.begin(), Order.end());
+    Order.erase(std::unique(Order.begin(), Order.end()), Order.end());
+    maze::Board B(G, Nets);
+    for (const int Row : Was.Routed)
+      B.Lay(Row, Was.Nets[Row].Outcome.Path);
+    R = maze::RouteRecorded(B, Order, O, Cap);
+  }
+  Take(R);
+  Run.Cancelled = R.Result.Cancelled;
+  Run.Note = NoteOf(Run, QString(), R.Recorded);
+  return Run;
+}
+
+} // namespace lee::lab

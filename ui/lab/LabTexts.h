@@ -1,0 +1,32 @@
+// The lab's status texts, made from the document and the runs: the routing's summary and a
+// run's note.
+#pragma once
+
+#include "maze/Grid.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
+namespace lee::lab {
+
+class LabDocument;
+
+// "трассировано 3 из 5, общая стоимость 42": the summary under the nets table and after a run.
+QString RoutingSummary(const maze::Ranking &Rank, int Nets);
+QString RoutingSummary(const LabDocument &Doc);
+
+// "1 состояния", "5 состояний": N states in the genitive, as after "после".
+QString StatesAfter(std::size_t N);
+
+// A run's note: Lead, the summary of Rank over Nets nets, "; остановлено" when Stopped, and
+// where the replays of the nets Cut (their NetIDs) were cut: "; повтор поиска сети 7 обрезан
+// после 5 состояний", or for several "; повторы поиска обрезаны после 5 состояний у сетей 7, 9".
+QString RunNote(const QString &Lead, const maze::Ranking &Rank, int Nets, bool Stopped,
+                const QStringList &Cut, std::size_t States);
+// The lead of a rip-up and reroute's note: "перетрассировка: ", or "перетрассировка не нашла
+// лучшей трассировки: " when it found none Better than the routing it started from.
+QString RerouteLead(bool Better);
+
+} // namespace lee::lab
