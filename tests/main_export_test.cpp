@@ -88,7 +88,7 @@ TEST_P(MainExportFormat, ShowsTheBoardEnlarged) {
   const FormatCase &C = GetParam();
   DrawSample();
   const QString File = Path("плата.") + QString::fromUtf8(C.Suffix);
-  ASSERT_TRUE(ExportView(*Form, File));
+  ASSERT_TRUE(Form->ExportViewTo(File));
   EXPECT_TRUE(Form->StatusBar1->currentMessage().contains(QStringLiteral("плата.")));
   const QImage Image = C.Open(File);
   ASSERT_FALSE(Image.isNull());
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, MainExportFormat,
 
 TEST_F(MainExport, PngKeepsEachPicturePixelACrispBlock) {
   DrawSample();
-  ASSERT_TRUE(ExportView(*Form, Path("плата.png")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("плата.png")));
   const QImage Image = OpenPng(Path("плата.png"));
   ASSERT_EQ(Image.size(), Picture().Image().size() * ExportScale);
   EXPECT_EQ(std::lround(Image.dotsPerMeterX() * 0.0254), ExportDpi);
@@ -136,7 +136,7 @@ TEST_F(MainExport, ShowsThePaletteAndTheShortestPathsAsTheViewDoes) {
   Form->ShortestItem->setChecked(true);
   Form->Image1->SetPalette(render::PaletteKind::ColourBlind);
   const QByteArray Before = Bytes(Picture().Image());
-  ASSERT_TRUE(ExportView(*Form, Path("палитра.png")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("палитра.png")));
   Form->Image1->SetPalette(render::PaletteKind::Ordinary);
   Form->ShortestItem->setChecked(false);
   EXPECT_EQ(Bytes(Picture().Image()), Before);
@@ -171,9 +171,9 @@ TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {
   ASSERT_NE(Wave, nullptr);
   const QByteArray Before = Bytes(Picture().Image());
   for (const char *Name : {"с волной.png", "с волной.svg", "с волной.pdf"})
-    ASSERT_TRUE(ExportView(*Form, Path(Name))) << Name;
+    ASSERT_TRUE(Form->ExportViewTo(Path(Name))) << Name;
   Form->ShowWaveItem->setChecked(false);
-  ASSERT_TRUE(ExportView(*Form, Path("без волны.png")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("без волны.png")));
   EXPECT_EQ(Bytes(Picture().Image()), Before);
 
   // The two figures differ in exactly the cells the view paints over.
@@ -228,7 +228,7 @@ TEST_F(MainExport, AFileThatCannotBeWrittenGetsAnErrorBoxAndNothingIsCreated) {
   for (const char *Name : {"нет такой папки/плата.png", "плата.jpg", "плата"}) {
     SeenBox Seen;
     AnswerBox(Seen);
-    EXPECT_FALSE(ExportView(*Form, Path(Name))) << Name;
+    EXPECT_FALSE(Form->ExportViewTo(Path(Name))) << Name;
     EXPECT_EQ(Seen.Icon, QMessageBox::Critical) << Name;
     EXPECT_TRUE(Seen.Text.contains(QFileInfo(Path(Name)).fileName())) << Seen.Text.toStdString();
     EXPECT_TRUE(QDir(Dir.path()).isEmpty()) << Name;

@@ -3,16 +3,16 @@
 #include "compare_wait.h"
 #include "mainform.h"
 #include "pdf_tools.h"
-#include "ui/mainwindow/teaching/Exercise.h"
-#include "ui/services/HelpMenu.h"
-#include "ui/services/Language.h"
-#include "ui/services/RecentFiles.h"
-#include "ui/mainwindow/RunReport.h"
-#include "ui/mainwindow/Worksheet.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
+#include "ui/mainwindow/RunReport.h"
+#include "ui/mainwindow/Worksheet.h"
+#include "ui/mainwindow/teaching/Exercise.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/Language.h"
+#include "ui/services/RecentFiles.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -298,7 +298,7 @@ TEST_F(LanguageTest, TheWorksheetIsWrittenInTheCurrentLanguage) {
   ApplyLanguage(TLanguage::English);
   QTemporaryDir Dir;
   const QString File = Dir.filePath(QStringLiteral("sheet.pdf"));
-  ASSERT_TRUE(SaveWorksheet(*Form, File));
+  ASSERT_TRUE(Form->SaveWorksheetTo(File));
   EXPECT_EQ(Form->StatusBar1->currentMessage(),
             QStringLiteral("Worksheet saved: ") + QDir::toNativeSeparators(File));
   const QString One = PdfText(File, 1), Two = PdfText(File, 2);

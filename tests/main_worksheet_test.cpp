@@ -94,7 +94,7 @@ TEST_F(MainWorksheet, PageOneIsToFillInAndPageTwoHasTheSolution) {
   const TArray CellsBefore = Cells;
   const int WaveNoBefore = WaveNo;
   const bool CouldUndo = Form->UndoItem->isEnabled(), CouldRedo = Form->RedoItem->isEnabled();
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
   EXPECT_EQ(Form->StatusBar1->currentMessage(),
             QStringLiteral("Рабочий лист сохранён: ") + QDir::toNativeSeparators(Path("лист.pdf")));
 
@@ -145,7 +145,7 @@ TEST_F(MainWorksheet, PageOneIsToFillInAndPageTwoHasTheSolution) {
 
 TEST_F(MainWorksheet, AnUnreachableEndIsSaidOnTheSolution) {
   Draw(WalledOff);
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
   const QString Two = PdfText(Path("лист.pdf"), 2);
   EXPECT_TRUE(Two.contains(QStringLiteral("Путь не найден. Точки разделены препятствиями.")))
       << Two.toStdString();
@@ -174,7 +174,7 @@ TEST_P(MainWorksheetFit, TheBoardFitsThePageInSquareCells) {
   Picture().Ellipse(DiscRect(0, 0));
   Picture().SetBrushColor(clGreen);
   Picture().Ellipse(DiscRect(Cols - 1, Rows - 1));
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
   constexpr int Dpi = 100;
   for (int Number = 1; Number <= 2; ++Number) {
     const QImage Page = PdfPage(Path("лист.pdf"), Number, Dpi);
@@ -215,7 +215,7 @@ TEST_F(MainWorksheet, WithoutAStartOrAnEndSaysSoAndWritesNothing) {
   ClickCell(Qt::RightButton, 0, 0); // an end point only
   SeenBox Seen;
   AnswerBox(Seen);
-  EXPECT_FALSE(SaveWorksheet(*Form, Path("лист.pdf")));
+  EXPECT_FALSE(Form->SaveWorksheetTo(Path("лист.pdf")));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.contains(QStringLiteral("начальная"))) << Seen.Text.toStdString();
   // From the menu the box comes before any file dialog.
@@ -236,7 +236,7 @@ TEST_F(MainWorksheet, AFileThatCannotBeWrittenGetsAnErrorBoxAndNothingIsCreated)
   Draw(Routable);
   SeenBox Seen;
   AnswerBox(Seen);
-  EXPECT_FALSE(SaveWorksheet(*Form, Path("нет такой папки/лист.pdf")));
+  EXPECT_FALSE(Form->SaveWorksheetTo(Path("нет такой папки/лист.pdf")));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.startsWith(QStringLiteral("Не удалось сохранить рабочий лист")))
       << Seen.Text.toStdString();

@@ -117,12 +117,14 @@ void TMainForm::CreateActions() {
   Texts->Bind([this] { ExportItem->setText(tr("Экспорт...")); });
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
-          [this] { Plata ? ExportClick(*this) : ShowError(tr(NoBoard)); });
+          [this] { Plata ? ExportClick(this, *Image1, StatusSay()) : ShowError(tr(NoBoard)); });
   WorksheetItem = new QAction(this);
   Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-  connect(WorksheetItem, &QAction::triggered, this,
-          [this] { Plata ? WorksheetClick(*this) : ShowError(tr(NoBoard)); });
+  connect(WorksheetItem, &QAction::triggered, this, [this] {
+    Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY, StatusSay())
+          : ShowError(tr(NoBoard));
+  });
   LabItem = new QAction(this);
   Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -351,6 +353,26 @@ bool TMainForm::OpenBoard(const QString &FileName) {
   EndStep();
   AddRecentFile(RecentBoards, FileName);
   return true;
+}
+
+bool TMainForm::ExportViewTo(const QString &FileName) {
+  if (!Plata) {
+    ShowError(tr(NoBoard));
+    return false;
+  }
+  return ExportView(*Image1, FileName, StatusSay());
+}
+
+bool TMainForm::SaveWorksheetTo(const QString &FileName) {
+  if (!Plata) {
+    ShowError(tr(NoBoard));
+    return false;
+  }
+  return SaveWorksheet(Image1->Picture(), Plata->CellsX, Plata->CellsY, FileName, StatusSay());
+}
+
+std::function<void(const QString &)> TMainForm::StatusSay() {
+  return [this](const QString &Text) { StatusBar1->showMessage(Text); };
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {

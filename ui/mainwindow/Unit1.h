@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -58,6 +59,14 @@ public:
   // Makes the board in the PNG FileName the current board, as New would with its size. A file
   // that is not a board picture changes nothing and gets an error box; false then.
   bool OpenBoard(const QString &FileName);
+  // Export... to FileName without asking: the board as Image1 shows it now, as the figure its
+  // suffix names, and the status bar says where it went. Without a board, or when the file
+  // cannot be written, an error box says why; false then.
+  bool ExportViewTo(const QString &FileName);
+  // Рабочий лист... to FileName without asking, the status bar saying where it went. Without a
+  // board, without a start or an end point, or when the file cannot be written, an error box
+  // says why; false then.
+  bool SaveWorksheetTo(const QString &FileName);
 
   // The board's cells as Run reads their codes from the picture, or nothing without a board.
   std::optional<TArray> BoardCodes() const;
@@ -144,6 +153,8 @@ private:
   void ShowRun(const TRunOutcome &Outcome);
   // Frames the last Run's shortest-path cells in the wave view while ShortestItem is checked.
   void ShowShortest();
+  // Where a command says what it did (a figure or a worksheet saved): the status bar.
+  std::function<void(const QString &)> StatusSay();
 
   QWidget *ScrollContents;
   TTexts *Texts;
