@@ -5,6 +5,7 @@
 #include "routing/StrToInt.h"
 #include "routing/Stroke.h"
 #include "ui/mainwindow/BoardFile.h"
+#include "ui/mainwindow/CtrlWheel.h"
 #include "ui/mainwindow/Export.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit2.h"
@@ -12,6 +13,7 @@
 #include "ui/mainwindow/teaching/Exercise.h"
 #include "ui/mainwindow/teaching/TraceExplain.h"
 #include "ui/services/Dialogs.h"
+#include "ui/services/DisplaySettings.h"
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
@@ -166,6 +168,28 @@ void TMainForm::CreateActions() {
   CreateViewActions();
 }
 
+void TMainForm::CreateViewActions() {
+  const auto Make = [this](const char *Text, QList<QKeySequence> Keys, auto Handler) {
+    auto *A = new QAction(this);
+    Texts->Bind([A, Text] { A->setText(tr(Text)); });
+    A->setShortcuts(Keys);
+    connect(A, &QAction::triggered, this, Handler);
+    return A;
+  };
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                    [this] { ZoomTo(Image1->Zoom() + 1); });
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                     [this] { ZoomTo(Image1->Zoom() - 1); });
+  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                        [this] { ZoomTo(TBoardDisplay::MinZoom); });
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
+    ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
+                                  ScrollBox1->maximumViewportSize(), Image1->pos()));
+  });
+  PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
+}
+
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { File1->setTitle(tr("Файл")); });
@@ -185,7 +209,10 @@ void TMainForm::CreateMenus() {
   ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
   ViewMenu1->addAction(ExerciseItem);
-  AddViewActions(ViewMenu1);
+  ViewMenu1->addSeparator();
+  ViewMenu1->addActions({ZoomInItem, ZoomOutItem, ActualSizeItem, FitItem});
+  ViewMenu1->addSeparator();
+  ViewMenu1->addAction(PaletteItem);
   ViewMenu1->addSeparator();
   AddLanguageMenu(ViewMenu1, Texts);
   AddHelpMenu(this, HelpWave);
@@ -235,7 +262,8 @@ void TMainForm::CreateBoardView() {
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);
   FitScrollRange();
-  ZoomOnCtrlWheel(ScrollBox1->viewport());
+  ZoomOnCtrlWheel(ScrollBox1->viewport(),
+                  [this](int Notches) { ZoomTo(Image1->Zoom() + Notches); });
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
@@ -253,6 +281,11 @@ void TMainForm::DisplayHint(const QString &Hint) {
     StatusBar1->clearMessage();
   else
     StatusBar1->showMessage(Hint);
+}
+
+void TMainForm::ZoomTo(int Factor) {
+  Image1->SetZoom(Factor);
+  FitScrollRange();
 }
 
 void TMainForm::FitScrollRange() {

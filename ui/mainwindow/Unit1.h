@@ -125,10 +125,8 @@ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateBoardView();
-  // The zoom's and the palette's items of the "Вид" menu, and Ctrl+wheel over Viewport zooming.
+  // The zoom's and the palette's items of the "Вид" menu.
   void CreateViewActions();
-  void AddViewActions(QMenu *Menu);
-  void ZoomOnCtrlWheel(QWidget *Viewport);
   // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
   void ZoomTo(int Factor);
   void FormCreate();
