@@ -1,6 +1,7 @@
 // The main window under test: a fresh window and dialog per test, and ways to work them.
 #pragma once
 
+#include "children.h"
 #include "modal.h"
 #include "ui/app/Windows.h"
 #include "ui/mainwindow/Image.h"
@@ -47,9 +48,9 @@ protected:
   // New through the menu item, answering the dialog with these sizes and OK.
   void New(const QString &Width, const QString &Length) {
     OnModal<TNewForm>([=](TNewForm *f) {
-      f->Edit1->setText(Width);
-      f->Edit2->setText(Length);
-      f->BitBtn1->click();
+      ChildOf<QLineEdit>(*f, "Edit1")->setText(Width);
+      ChildOf<QLineEdit>(*f, "Edit2")->setText(Length);
+      ChildOf<QPushButton>(*f, "BitBtn1")->click();
     });
     Form->NewFile->trigger();
     // A desktop gives the window back its activation when the dialog closes; shortcuts need it.

@@ -4,6 +4,7 @@
 // no modal window is left open.
 //
 //   ui_soak [--actions N] [--seed S]
+#include "children.h"
 #include "routing/DinamArray1.h"
 #include "routing/Plata.h"
 #include "settings.h"
@@ -139,10 +140,10 @@ private:
       int Shown = 0;
       Answers.OnNewForm = [&Shown, Width, Length](TNewForm *f) {
         // The first answer may be refused; the dialog shown again gets sizes it accepts.
-        f->Edit1->setText(Shown == 0 ? Width : QStringLiteral("2"));
-        f->Edit2->setText(Shown == 0 ? Length : QStringLiteral("3"));
+        test::ChildOf<QLineEdit>(*f, "Edit1")->setText(Shown == 0 ? Width : QStringLiteral("2"));
+        test::ChildOf<QLineEdit>(*f, "Edit2")->setText(Shown == 0 ? Length : QStringLiteral("3"));
         ++Shown;
-        f->BitBtn1->click();
+        test::ChildOf<QPushButton>(*f, "BitBtn1")->click();
       };
       Form->NewFile->trigger();
       Answers.OnNewForm = nullptr;

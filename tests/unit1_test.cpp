@@ -1,9 +1,9 @@
 // The main window: New, clicks, Run and its failures, hints, closing, drops, window placement.
 #include "mainform.h"
-#include "ui/services/Dialogs.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/mainwindow/Unit2.h"
+#include "ui/services/Dialogs.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -223,9 +223,9 @@ TEST_F(MainFormTest, ConversionErrorAbandonsNewAndKeepsTheBoard) {
   TPlata *Earlier = Plata.get();
   SeenBox Seen;
   OnModal<TNewForm>([&](TNewForm *f) {
-    f->Edit1->setText(QString());
+    ChildOf<QLineEdit>(*f, "Edit1")->setText(QString());
     AnswerBox(Seen);
-    f->BitBtn1->click();
+    ChildOf<QPushButton>(*f, "BitBtn1")->click();
   });
   Form->NewFile->trigger();
   EXPECT_EQ(Seen.Caption, QStringLiteral("Волновой алгоритм Ли"));

@@ -25,7 +25,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
@@ -299,8 +298,8 @@ void TMainForm::NewFileClick() {
   int WidthCm = 0, LengthCm = 0;
   try {
     NewForm->CheckSize();
-    WidthCm = StrToInt(NewForm->Edit1->text().toStdString());
-    LengthCm = StrToInt(NewForm->Edit2->text().toStdString());
+    WidthCm = NewForm->WidthCm();
+    LengthCm = NewForm->LengthCm();
   } catch (const EConvertError &e) {
     // The command ends here; the earlier board, if any, stays.
     ShowException(QString::fromStdString(e.what()));

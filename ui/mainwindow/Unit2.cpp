@@ -5,6 +5,7 @@
 #include "routing/StrToInt.h"
 #include "ui/services/Dialogs.h"
 #include "ui/services/Language.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -82,26 +83,27 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
   setFixedSize(338, 137);
   PlaceWindow(this, QRect(489, 408, 338, 137));
 
-  Label1 = new QLabel(this);
+  Label1 = Named(new QLabel(this), "Label1");
   Label1->setFont(TimesNewRoman(19));
   Label1->move(16, 24);
   Texts->Bind([this] {
     Label1->setText(tr("Ширина"));
     Label1->adjustSize();
   });
-  Edit1 = new QLineEdit(QStringLiteral("2"), this);
+  Edit1 = Named(new QLineEdit(QStringLiteral("2"), this), "Edit1");
   Place(Edit1, 94, 22, 121, 27);
-  Label2 = new QLabel(this);
+  Label2 = Named(new QLabel(this), "Label2");
   Label2->setFont(TimesNewRoman(19));
   Label2->move(32, 56);
   Texts->Bind([this] {
     Label2->setText(tr("Длина"));
     Label2->adjustSize();
   });
-  Edit2 = new QLineEdit(QStringLiteral("3"), this);
+  Edit2 = Named(new QLineEdit(QStringLiteral("3"), this), "Edit2");
   Place(Edit2, 94, 54, 121, 27);
-  BitBtn1 =
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1 = Named(
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
+      "BitBtn1");
   Place(BitBtn1, 228, 24, 75, 25);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -116,18 +118,22 @@ int TNewForm::ShowModal() { return exec() == QDialog::Accepted ? mrOk : mrCancel
 
 void TNewForm::CheckSize() {
   const auto Refused = [](int Cm) { return !IsBoardCm(Cm); };
-  if (Refused(StrToInt(Edit1->text().toStdString()))) {
+  if (Refused(WidthCm())) {
     ShowWarning(tr("Размер печатной платы не должен превышать 15x15 см!"));
     ShowModal();
     CheckSize();
   }
-  if (Refused(StrToInt(Edit2->text().toStdString()))) {
+  if (Refused(LengthCm())) {
     // The second warning writes the Cyrillic letter in "15х15".
     ShowWarning(tr("Размер печатной платы не должен превышать 15х15 см!"));
     ShowModal();
     CheckSize();
   }
 }
+
+int TNewForm::WidthCm() const { return StrToInt(Edit1->text().toStdString()); }
+
+int TNewForm::LengthCm() const { return StrToInt(Edit2->text().toStdString()); }
 
 void TNewForm::Edit1KeyPress(char16_t &Key) {
   if (Key == chEnter) {

@@ -1,7 +1,8 @@
 // What both windows do as desktop programs do: remember where they were, name their tool buttons
-// for screen readers, and give a button its key.
+// for screen readers, give a button its key, and go by names that tests and tools find.
 #pragma once
 
+#include <QLatin1String>
 #include <QString>
 
 class QAbstractButton;
@@ -28,5 +29,12 @@ void NameToolButtons(QWidget *Root);
 // A window-wide shortcut Key that clicks Button, for a button that has no menu item; it is named
 // as Button's status hint is, in the window's language.
 QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key);
+
+// Gives Object the object name Name and returns it: a window's widgets and actions are private,
+// and go by their members' names, by which a test or an accessibility tool finds them.
+template <class T> T *Named(T *Object, const char *Name) {
+  Object->setObjectName(QLatin1String(Name));
+  return Object;
+}
 
 } // namespace lee
