@@ -45,7 +45,7 @@ protected:
   // "Следующее" until the question is of kind Kind.
   void AskUntil(TQuestionKind Kind) {
     for (int i = 0; i < MaxQuestions && Current().Kind() != Kind; ++i)
-      Form->Exercise->NextButton->click();
+      Child<QPushButton>("NextButton")->click();
     ASSERT_EQ(Current().Kind(), Kind);
   }
   // The cells of front k, found by a plain queue over the board's codes.
@@ -81,8 +81,8 @@ protected:
       }
     return true;
   }
-  QString Verdict() { return Form->Exercise->VerdictLabel->text(); }
-  QString Score() { return Form->Exercise->ScoreLabel->text(); }
+  QString Verdict() { return Child<QLabel>("VerdictLabel")->text(); }
+  QString Score() { return Child<QLabel>("ScoreLabel")->text(); }
 };
 
 TEST_F(MainFormExercise, StartsAndEndsFromTheViewMenu) {
@@ -98,13 +98,13 @@ TEST_F(MainFormExercise, StartsAndEndsFromTheViewMenu) {
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 0"));
 
   AskUntil(TQuestionKind::Front);
-  EXPECT_EQ(Form->Exercise->QuestionLabel->text(),
+  EXPECT_EQ(Child<QLabel>("QuestionLabel")->text(),
             QStringLiteral("Отметьте все клетки фронта %1").arg(Current().Front()));
-  EXPECT_TRUE(Form->Exercise->AnswerEdit->isHidden());
+  EXPECT_TRUE(Child<QLineEdit>("AnswerEdit")->isHidden());
   AskUntil(TQuestionKind::Number);
-  EXPECT_EQ(Form->Exercise->QuestionLabel->text(),
+  EXPECT_EQ(Child<QLabel>("QuestionLabel")->text(),
             QStringLiteral("Какое число волны в отмеченной клетке?"));
-  EXPECT_FALSE(Form->Exercise->AnswerEdit->isHidden());
+  EXPECT_FALSE(Child<QLineEdit>("AnswerEdit")->isHidden());
   const TPoint a = Current().Asked();
   EXPECT_EQ(ShownAs(TExerciseMark::Asked), (CellSet{{a.X, a.Y}}));
 
@@ -116,7 +116,7 @@ TEST_F(MainFormExercise, StartsAndEndsFromTheViewMenu) {
 
   // Started again, it ends from its own button as well.
   Start();
-  Form->Exercise->EndButton->click();
+  Child<QPushButton>("EndButton")->click();
   EXPECT_FALSE(Form->Exercise->Active());
   EXPECT_FALSE(Form->ExerciseItem->isChecked());
   EXPECT_EQ(Form->Image1->Exercise(), nullptr);
@@ -218,7 +218,7 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   ClickCell(Qt::LeftButton, 6, 6);
   EXPECT_EQ(ShownAs(TExerciseMark::Chosen), Chosen);
 
-  Form->Exercise->CheckButton->click();
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Неверно. Лишних клеток: 1, пропущенных: 1."));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 1"));
   CellSet Right = Front;
@@ -226,11 +226,11 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   EXPECT_EQ(ShownAs(TExerciseMark::Right), Right);
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{Extra}));
   EXPECT_EQ(ShownAs(TExerciseMark::Missed), (CellSet{Left}));
-  EXPECT_FALSE(Form->Exercise->CheckButton->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>("CheckButton")->isEnabled());
   ClickCell(Qt::LeftButton, Left.first, Left.second); // checked: the answer stands
   EXPECT_EQ(ShownAs(TExerciseMark::Missed), (CellSet{Left}));
 
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(ShownAs(TExerciseMark::Answer), Front);
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{Extra}));
   EXPECT_EQ(Verdict(), QStringLiteral("Ответ: клетки фронта %1 показаны на плате.").arg(k));
@@ -238,12 +238,12 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   EXPECT_EQ(Picture().Image(), Before);
 
   // The next front question, answered in full, is right.
-  Form->Exercise->NextButton->click();
+  Child<QPushButton>("NextButton")->click();
   AskUntil(TQuestionKind::Front);
   EXPECT_TRUE(ShownAs(TExerciseMark::Answer).empty());
   for (const auto &[x, y] : FrontOfBoard(Current().Front()))
     ClickCell(Qt::LeftButton, x, y);
-  Form->Exercise->CheckButton->click();
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Верно!"));
   EXPECT_EQ(ShownAs(TExerciseMark::Right), FrontOfBoard(Current().Front()));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 2"));
@@ -258,31 +258,31 @@ TEST_F(MainFormExercise, TheNumberIsTypedInThePanel) {
   const int Number = Distance[a.X][a.Y];
   ASSERT_GE(Number, 1);
 
-  Form->Exercise->CheckButton->click(); // nothing typed yet
+  Child<QPushButton>("CheckButton")->click(); // nothing typed yet
   EXPECT_EQ(Verdict(), QStringLiteral("Введите число."));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 0"));
-  QTest::keyClicks(Form->Exercise->AnswerEdit, QString::number(Number + 1));
-  QTest::keyClick(Form->Exercise->AnswerEdit, Qt::Key_Return);
+  QTest::keyClicks(Child<QLineEdit>("AnswerEdit"), QString::number(Number + 1));
+  QTest::keyClick(Child<QLineEdit>("AnswerEdit"), Qt::Key_Return);
   EXPECT_EQ(Verdict(), QStringLiteral("Неверно: в этой клетке не %1.").arg(Number + 1));
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{{a.X, a.Y}}));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 1"));
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Ответ: %1.").arg(Number));
   EXPECT_EQ(ShownAs(TExerciseMark::Answer), (CellSet{{a.X, a.Y}}));
 
-  Form->Exercise->NextButton->click();
+  Child<QPushButton>("NextButton")->click();
   AskUntil(TQuestionKind::Number);
-  EXPECT_TRUE(Form->Exercise->AnswerEdit->text().isEmpty());
+  EXPECT_TRUE(Child<QLineEdit>("AnswerEdit")->text().isEmpty());
   a = Current().Asked();
-  Form->Exercise->AnswerEdit->setText(QString::number(Distance[a.X][a.Y]));
-  Form->Exercise->CheckButton->click();
+  Child<QLineEdit>("AnswerEdit")->setText(QString::number(Distance[a.X][a.Y]));
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Верно!"));
   EXPECT_EQ(ShownAs(TExerciseMark::Right), (CellSet{{a.X, a.Y}}));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 2"));
 
   // Shown without an answer: a try that was not right.
-  Form->Exercise->NextButton->click();
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("NextButton")->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 3"));
 }
 
@@ -296,12 +296,12 @@ TEST_F(MainFormExercise, LeavesThePictureTheHistoryAndTheNextRunAsTheyWere) {
       ClickCell(Qt::LeftButton, 1, 0);
       ClickCell(Qt::LeftButton, 5, 5);
     } else {
-      Form->Exercise->AnswerEdit->setText(QStringLiteral("3"));
+      Child<QLineEdit>("AnswerEdit")->setText(QStringLiteral("3"));
     }
-    Form->Exercise->CheckButton->click();
-    Form->Exercise->RevealButton->click();
+    Child<QPushButton>("CheckButton")->click();
+    Child<QPushButton>("RevealButton")->click();
     EXPECT_EQ(Picture().Image(), Before);
-    Form->Exercise->NextButton->click();
+    Child<QPushButton>("NextButton")->click();
   }
   QTest::keyClick(Form.get(), Qt::Key_F8);
   ASSERT_FALSE(Form->Exercise->Active());
@@ -346,7 +346,7 @@ TEST_F(MainFormExercise, HidesTheWaveWhileItRuns) {
   EXPECT_TRUE(ShowsThePicture({{a.X, a.Y}}));
   Form->ReplayItem->trigger(); // a replay shows nothing over the exercise either
   EXPECT_TRUE(ShowsThePicture({{a.X, a.Y}}));
-  Form->Exercise->EndButton->click();
+  Child<QPushButton>("EndButton")->click();
   ASSERT_NE(Form->Image1->Wave(), nullptr);
   EXPECT_FALSE(ShowsThePicture());
 }

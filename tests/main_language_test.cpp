@@ -213,7 +213,7 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   Form->ExerciseItem->trigger();
   ASSERT_TRUE(Form->Exercise->Active());
   Form->Exercise->CheckClick();
-  ASSERT_FALSE(Form->Exercise->VerdictLabel->text().isEmpty());
+  ASSERT_FALSE(Child<QLabel>("VerdictLabel")->text().isEmpty());
   QTest::keyClick(Form.get(), Qt::Key_F1);
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);

@@ -57,6 +57,8 @@ protected:
     Form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
+  // The window's widget or action of type T named Name (its member's name), as a user finds it.
+  template <class T> T *Child(const char *Name) { return ChildOf<T>(*Form, Name); }
   TBoardSurface &Picture() { return Form->Image1->Picture(); }
   // A mouse click on the picture at pixel (X, Y).
   void Click(Qt::MouseButton Button, int X, int Y) {

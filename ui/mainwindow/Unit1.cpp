@@ -75,7 +75,7 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   CreateToolBar();
   CreateBoardView();
   // While the exercise runs, its panel takes the board's clicks (Image1MouseDown).
-  Exercise = new TExercisePanel(this, Image1, [this] { return BoardCodes(); });
+  Exercise = Named(new TExercisePanel(this, Image1, [this] { return BoardCodes(); }), "Exercise");
   connect(ExerciseItem, &QAction::toggled, this, [this](bool On) {
     EndStroke();
     Exercise->SetOn(On);

@@ -2,9 +2,10 @@
 // through Image1, and keeps out of the board's picture.
 #include "ui/mainwindow/teaching/Exercise.h"
 
-#include "ui/services/Dialogs.h"
 #include "ui/mainwindow/Image.h"
+#include "ui/services/Dialogs.h"
 #include "ui/services/Language.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -46,8 +47,8 @@ QString RefusalText(TExerciseRefusal Refusal) {
   return QString();
 }
 
-QLabel *WrappedLabel(QWidget *Parent) {
-  auto *Label = new QLabel(Parent);
+QLabel *WrappedLabel(QWidget *Parent, const char *Name) {
+  auto *Label = Named(new QLabel(Parent), Name);
   Label->setWordWrap(true);
   return Label;
 }
@@ -62,17 +63,17 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
   toggleViewAction()->setVisible(false);
   auto *Contents = new QWidget(this);
   auto *Layout = new QVBoxLayout(Contents);
-  QuestionLabel = WrappedLabel(Contents);
+  QuestionLabel = WrappedLabel(Contents, "QuestionLabel");
   QFont Bold = QuestionLabel->font();
   Bold.setBold(true);
   QuestionLabel->setFont(Bold);
-  HintLabel = WrappedLabel(Contents);
-  AnswerEdit = new QLineEdit(Contents);
+  HintLabel = WrappedLabel(Contents, "HintLabel");
+  AnswerEdit = Named(new QLineEdit(Contents), "AnswerEdit");
   AnswerEdit->setValidator(new QIntValidator(0, MaxTypedNumber, AnswerEdit));
-  CheckButton = new QPushButton(Contents);
-  RevealButton = new QPushButton(Contents);
-  NextButton = new QPushButton(Contents);
-  EndButton = new QPushButton(Contents);
+  CheckButton = Named(new QPushButton(Contents), "CheckButton");
+  RevealButton = Named(new QPushButton(Contents), "RevealButton");
+  NextButton = Named(new QPushButton(Contents), "NextButton");
+  EndButton = Named(new QPushButton(Contents), "EndButton");
   Texts->Bind([this] {
     setWindowTitle(tr("Упражнение"));
     CheckButton->setText(tr("Проверить"));
@@ -88,8 +89,8 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
     if (Verdict_)
       VerdictLabel->setText(Verdict_());
   });
-  VerdictLabel = WrappedLabel(Contents);
-  ScoreLabel = WrappedLabel(Contents);
+  VerdictLabel = WrappedLabel(Contents, "VerdictLabel");
+  ScoreLabel = WrappedLabel(Contents, "ScoreLabel");
   auto *Buttons = new QGridLayout;
   Buttons->addWidget(CheckButton, 0, 0);
   Buttons->addWidget(RevealButton, 0, 1);
