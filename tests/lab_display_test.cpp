@@ -159,18 +159,18 @@ protected:
 };
 
 TEST_F(BothWindows, PaletteIsOneSettingForBoth) {
-  EXPECT_FALSE(Form->PaletteItem->isChecked());
+  EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
   EXPECT_FALSE(Lab->PaletteItem->isChecked());
   EXPECT_TRUE(Lab->ViewMenu->actions().contains(Lab->PaletteItem));
-  EXPECT_EQ(Lab->PaletteItem->text(), Form->PaletteItem->text());
-  Form->PaletteItem->trigger();
+  EXPECT_EQ(Lab->PaletteItem->text(), Child<QAction>("PaletteItem")->text());
+  Child<QAction>("PaletteItem")->trigger();
   EXPECT_TRUE(Lab->PaletteItem->isChecked());
   EXPECT_EQ(Lab->View->Palette(), PaletteKind::ColourBlind);
-  EXPECT_EQ(Form->Image1->Palette(), PaletteKind::ColourBlind);
+  EXPECT_EQ(Image1->Palette(), PaletteKind::ColourBlind);
   EXPECT_EQ(Remembered(), QStringLiteral("colour-blind"));
   Lab->PaletteItem->trigger();
-  EXPECT_FALSE(Form->PaletteItem->isChecked());
-  EXPECT_EQ(Form->Image1->Palette(), PaletteKind::Ordinary);
+  EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
+  EXPECT_EQ(Image1->Palette(), PaletteKind::Ordinary);
   EXPECT_EQ(Lab->View->Palette(), PaletteKind::Ordinary);
   EXPECT_EQ(Remembered(), QStringLiteral("ordinary"));
 }
@@ -180,7 +180,7 @@ TEST_F(BothWindows, PaletteIsRememberedForTheNextRun) {
             QStringLiteral("view"))
       .setValue(QStringLiteral("palette"), QStringLiteral("colour-blind"));
   TDisplaySettings::Instance().Load();
-  EXPECT_TRUE(Form->PaletteItem->isChecked());
+  EXPECT_TRUE(Child<QAction>("PaletteItem")->isChecked());
   // Windows opened now start in it.
   lab::LabWindow Second;
   EXPECT_TRUE(Second.PaletteItem->isChecked());
@@ -195,10 +195,11 @@ TEST_F(BothWindows, PaletteIsRememberedForTheNextRun) {
 }
 
 TEST_F(BothWindows, ZoomKeysAreTheSameInBoth) {
-  const std::pair<QAction *, QAction *> Pairs[] = {{Form->ZoomInItem, Lab->ZoomInItem},
-                                                   {Form->ZoomOutItem, Lab->ZoomOutItem},
-                                                   {Form->ActualSizeItem, Lab->ActualSizeItem},
-                                                   {Form->FitItem, Lab->FitItem}};
+  const std::pair<QAction *, QAction *> Pairs[] = {
+      {Child<QAction>("ZoomInItem"), Lab->ZoomInItem},
+      {Child<QAction>("ZoomOutItem"), Lab->ZoomOutItem},
+      {Child<QAction>("ActualSizeItem"), Lab->ActualSizeItem},
+      {Child<QAction>("FitItem"), Lab->FitItem}};
   for (const auto &[Main, Lab] : Pairs)
     EXPECT_EQ(Main->shortcuts(), Lab->shortcuts()) << Main->text().toStdString();
   // Ctrl+wheel over the lab's board zooms it, Ctrl+0 brings back the actual size.

@@ -194,16 +194,18 @@ void ExpectKeyboardReach(QWidget *Window) {
 
 TEST_F(DesktopTest, EveryCommandOfBothWindowsIsWithinTheKeyboardsReach) {
   ExpectKeyboardReach(Form.get());
-  EXPECT_EQ(Form->ButtonRun->accessibleName(), QStringLiteral("Запустить трасировку"));
-  EXPECT_TRUE(Form->ButtonRun->text().isEmpty()) << "the buttons show their pictures only";
+  EXPECT_EQ(Child<QToolButton>("ButtonRun")->accessibleName(),
+            QStringLiteral("Запустить трасировку"));
+  EXPECT_TRUE(Child<QToolButton>("ButtonRun")->text().isEmpty())
+      << "the buttons show their pictures only";
   // The main window's buttons: Run by F5, the two switches by their menu items.
   EXPECT_NE(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку")), nullptr);
   EXPECT_EQ(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку"))->shortcut(),
             QKeySequence(Qt::Key_F5));
-  Form->ObstaclesItem->trigger();
-  EXPECT_TRUE(Form->ButtonObstacles->isChecked());
-  Form->ShowWaveItem->trigger();
-  EXPECT_TRUE(Form->ButtonWave->isChecked());
+  Child<QAction>("ObstaclesItem")->trigger();
+  EXPECT_TRUE(Child<QToolButton>("ButtonObstacles")->isChecked());
+  Child<QAction>("ShowWaveItem")->trigger();
+  EXPECT_TRUE(Child<QToolButton>("ButtonWave")->isChecked());
   ExpectKeyboardReach(Lab());
   // A button's name follows its action's text.
   Lab()->LayerItem->toggle();

@@ -93,17 +93,18 @@ TEST_F(MainWorksheet, PageOneIsToFillInAndPageTwoHasTheSolution) {
   const QImage Before = Picture().Image();
   const TArray CellsBefore = Cells;
   const int WaveNoBefore = WaveNo;
-  const bool CouldUndo = Form->UndoItem->isEnabled(), CouldRedo = Form->RedoItem->isEnabled();
+  const bool CouldUndo = Child<QAction>("UndoItem")->isEnabled(),
+             CouldRedo = Child<QAction>("RedoItem")->isEnabled();
   ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
             QStringLiteral("Рабочий лист сохранён: ") + QDir::toNativeSeparators(Path("лист.pdf")));
 
   // Neither the board, nor the shared grid, nor the history changed.
   EXPECT_EQ(Picture().Image(), Before);
   EXPECT_EQ(Cells, CellsBefore);
   EXPECT_EQ(WaveNo, WaveNoBefore);
-  EXPECT_EQ(Form->UndoItem->isEnabled(), CouldUndo);
-  EXPECT_EQ(Form->RedoItem->isEnabled(), CouldRedo);
+  EXPECT_EQ(Child<QAction>("UndoItem")->isEnabled(), CouldUndo);
+  EXPECT_EQ(Child<QAction>("RedoItem")->isEnabled(), CouldRedo);
 
   const QString File = Path("лист.pdf");
   EXPECT_EQ(PdfPageCount(File), 2);
@@ -220,7 +221,7 @@ TEST_F(MainWorksheet, WithoutAStartOrAnEndSaysSoAndWritesNothing) {
   EXPECT_TRUE(Seen.Text.contains(QStringLiteral("начальная"))) << Seen.Text.toStdString();
   // From the menu the box comes before any file dialog.
   AnswerBox(Seen);
-  Form->WorksheetItem->trigger();
+  Child<QAction>("WorksheetItem")->trigger();
   EXPECT_TRUE(Seen.Text.contains(QStringLiteral("конечная"))) << Seen.Text.toStdString();
   EXPECT_TRUE(QDir(Dir.path()).isEmpty());
 }
@@ -228,7 +229,7 @@ TEST_F(MainWorksheet, WithoutAStartOrAnEndSaysSoAndWritesNothing) {
 TEST_F(MainWorksheet, WithoutABoardSaysSo) {
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->WorksheetItem->trigger();
+  Child<QAction>("WorksheetItem")->trigger();
   EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
 }
 

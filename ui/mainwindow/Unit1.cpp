@@ -82,10 +82,10 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   });
   connect(Exercise, &TExercisePanel::Switched, ExerciseItem, &QAction::setChecked);
 
-  StatusBar1 = statusBar();
+  StatusBar1 = Named(statusBar(), "StatusBar1");
   StatusBar1->setSizeGripEnabled(true);
   // A permanent widget keeps its place at the right while hints come and go on the left.
-  StatsLabel = new QLabel(StatusBar1);
+  StatsLabel = Named(new QLabel(StatusBar1), "StatsLabel");
   StatusBar1->addPermanentWidget(StatsLabel);
   new TWaveHover(Image1, StatusBar1);
   Texts->OnChange([this] {
@@ -102,64 +102,64 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
 }
 
 void TMainForm::CreateActions() {
-  NewFile = new QAction(this);
+  NewFile = Named(new QAction(this), "NewFile");
   Texts->Bind([this] { NewFile->setText(tr("Новый")); });
   NewFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewFile, &QAction::triggered, this, &TMainForm::NewFileClick);
-  OpenFile = new QAction(this);
+  OpenFile = Named(new QAction(this), "OpenFile");
   Texts->Bind([this] { OpenFile->setText(tr("Открыть...")); });
   OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OpenFile, &QAction::triggered, this, &TMainForm::OpenFileClick);
-  SaveFile = new QAction(this);
+  SaveFile = Named(new QAction(this), "SaveFile");
   Texts->Bind([this] { SaveFile->setText(tr("Сохранить как...")); });
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
-  ExportItem = new QAction(this);
+  ExportItem = Named(new QAction(this), "ExportItem");
   Texts->Bind([this] { ExportItem->setText(tr("Экспорт...")); });
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
           [this] { Plata ? ExportClick(this, *Image1, StatusSay()) : ShowError(tr(NoBoard)); });
-  WorksheetItem = new QAction(this);
+  WorksheetItem = Named(new QAction(this), "WorksheetItem");
   Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(WorksheetItem, &QAction::triggered, this, [this] {
     Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY, StatusSay())
           : ShowError(tr(NoBoard));
   });
-  LabItem = new QAction(this);
+  LabItem = Named(new QAction(this), "LabItem");
   Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this, &TMainForm::LabAsked);
 
-  UndoItem = new QAction(this);
+  UndoItem = Named(new QAction(this), "UndoItem");
   Texts->Bind([this] { UndoItem->setText(tr("Отменить")); });
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
-  RedoItem = new QAction(this);
+  RedoItem = Named(new QAction(this), "RedoItem");
   Texts->Bind([this] { RedoItem->setText(tr("Повторить")); });
   RedoItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
-  ObstaclesItem = new QAction(this);
+  ObstaclesItem = Named(new QAction(this), "ObstaclesItem");
   Texts->Bind([this] { ObstaclesItem->setText(tr("Препятствия")); });
   ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   ObstaclesItem->setCheckable(true);
 
-  ShowWaveItem = new QAction(this);
+  ShowWaveItem = Named(new QAction(this), "ShowWaveItem");
   Texts->Bind([this] { ShowWaveItem->setText(tr("Показать волну")); });
   ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ShowWaveItem->setCheckable(true);
   connect(ShowWaveItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowWaveItem, &QAction::setChecked);
-  ReplayItem = new QAction(this);
+  ReplayItem = Named(new QAction(this), "ReplayItem");
   Texts->Bind([this] { ReplayItem->setText(tr("Воспроизвести волну")); });
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
-  ExerciseItem = new QAction(this);
+  ExerciseItem = Named(new QAction(this), "ExerciseItem");
   Texts->Bind([this] { ExerciseItem->setText(tr("Упражнение")); });
   ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
   ExerciseItem->setCheckable(true);
-  ShortestItem = new QAction(this);
+  ShortestItem = Named(new QAction(this), "ShortestItem");
   Texts->Bind([this] { ShortestItem->setText(tr("Все кратчайшие пути")); });
   ShortestItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   ShortestItem->setCheckable(true);
@@ -168,29 +168,33 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateViewActions() {
-  const auto Make = [this](const char *Text, QList<QKeySequence> Keys, auto Handler) {
-    auto *A = new QAction(this);
+  const auto Make = [this](const char *Name, const char *Text, QList<QKeySequence> Keys,
+                           auto Handler) {
+    auto *A = Named(new QAction(this), Name);
     Texts->Bind([A, Text] { A->setText(tr(Text)); });
     A->setShortcuts(Keys);
     connect(A, &QAction::triggered, this, Handler);
     return A;
   };
-  ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
+  ZoomInItem = Make("ZoomInItem", QT_TR_NOOP("Увеличить"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                     [this] { ZoomTo(Image1->Zoom() + 1); });
-  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                     [this] { ZoomTo(Image1->Zoom() - 1); });
-  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                        [this] { ZoomTo(TBoardDisplay::MinZoom); });
-  FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
-    ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
-                                  ScrollBox1->maximumViewportSize(), Image1->pos()));
-  });
-  PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
+  ZoomOutItem =
+      Make("ZoomOutItem", QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+           [this] { ZoomTo(Image1->Zoom() - 1); });
+  ActualSizeItem =
+      Make("ActualSizeItem", QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+           [this] { ZoomTo(TBoardDisplay::MinZoom); });
+  FitItem =
+      Make("FitItem", QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
+        ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
+                                      ScrollBox1->maximumViewportSize(), Image1->pos()));
+      });
+  PaletteItem = Named(TDisplaySettings::Instance().MakePaletteAction(this), "PaletteItem");
 }
 
 void TMainForm::CreateMenus() {
-  File1 = menuBar()->addMenu(QString());
+  File1 = Named(menuBar()->addMenu(QString()), "File1");
   Texts->Bind([this] { File1->setTitle(tr("Файл")); });
   File1->addActions({NewFile, OpenFile, SaveFile});
   AddRecentMenu(File1, SaveFile, RecentBoards, [this](const QString &File) { OpenBoard(File); });
@@ -198,12 +202,12 @@ void TMainForm::CreateMenus() {
   File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
-  EditMenu1 = menuBar()->addMenu(QString());
+  EditMenu1 = Named(menuBar()->addMenu(QString()), "EditMenu1");
   Texts->Bind([this] { EditMenu1->setTitle(tr("Правка")); });
   EditMenu1->addActions({UndoItem, RedoItem});
   EditMenu1->addSeparator();
   EditMenu1->addAction(ObstaclesItem);
-  ViewMenu1 = menuBar()->addMenu(QString());
+  ViewMenu1 = Named(menuBar()->addMenu(QString()), "ViewMenu1");
   Texts->Bind([this] { ViewMenu1->setTitle(tr("Вид")); });
   ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
@@ -218,7 +222,7 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::CreateToolBar() {
-  ToolBar1 = addToolBar(QString());
+  ToolBar1 = Named(addToolBar(QString()), "ToolBar1");
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
   ToolBar1->setFixedHeight(ToolBarHeight);
@@ -227,8 +231,9 @@ void TMainForm::CreateToolBar() {
   ToolBar1->toggleViewAction()->setVisible(false);
   // A picture-only tool button whose hint goes to the status bar, with no pop-up tip; with a
   // Switch, the button and that menu item are one switch.
-  const auto AddButton = [this](const char *Picture, const char *Hint, QAction *Switch) {
-    auto *Button = new QToolButton(ToolBar1);
+  const auto AddButton = [this](const char *Name, const char *Picture, const char *Hint,
+                                QAction *Switch) {
+    auto *Button = Named(new QToolButton(ToolBar1), Name);
     Button->setIcon(QIcon(QString::fromLatin1(Picture)));
     Button->setAutoRaise(true);
     Texts->Bind([Button, Hint] { Button->setStatusTip(tr(Hint)); });
@@ -240,12 +245,13 @@ void TMainForm::CreateToolBar() {
     }
     return Button;
   };
-  ButtonRun = AddButton(":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
+  ButtonRun = AddButton("ButtonRun", ":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
   AddButtonKey(this, ButtonRun, QKeySequence(Qt::Key_F5));
-  ButtonObstacles = AddButton(":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
-  ButtonWave = AddButton(":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
-  SpeedSlider = Replay->MakeSpeedSlider(ToolBar1, QString());
+  ButtonObstacles =
+      AddButton("ButtonObstacles", ":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
+  ButtonWave = AddButton("ButtonWave", ":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
+  SpeedSlider = Named(Replay->MakeSpeedSlider(ToolBar1, QString()), "SpeedSlider");
   Texts->Bind([this] {
     SpeedSlider->setStatusTip(tr("Скорость воспроизведения волны: проходов в секунду"));
   });
@@ -254,9 +260,9 @@ void TMainForm::CreateToolBar() {
 }
 
 void TMainForm::CreateBoardView() {
-  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
   ScrollContents = new QWidget;
-  Image1 = new TImage(ScrollContents);
+  Image1 = Named(new TImage(ScrollContents), "Image1");
   ScrollBox1->setWidget(ScrollContents);
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);

@@ -77,38 +77,6 @@ public:
   // The last Run's wave, while it is still the board's: a click, New, Open, Undo or Redo ends it.
   const TWaveModel *LastWave() const { return Replay->Held<TWaveModel>(); }
 
-  QMenu *File1;
-  QAction *NewFile;
-  QAction *OpenFile;
-  QAction *SaveFile;
-  QAction *ExportItem;
-  QAction *WorksheetItem;
-  QAction *LabItem;
-  QMenu *EditMenu1;
-  QAction *UndoItem;
-  QAction *RedoItem;
-  QAction *ObstaclesItem;
-  QMenu *ViewMenu1;
-  QAction *ShowWaveItem;
-  QAction *ReplayItem;
-  QAction *ExerciseItem;
-  QAction *ZoomInItem;
-  QAction *ZoomOutItem;
-  QAction *ActualSizeItem;
-  QAction *FitItem;
-  QAction *PaletteItem;
-  QAction *ShortestItem;
-  QToolBar *ToolBar1;
-  QToolButton *ButtonRun;
-  QToolButton *ButtonObstacles;
-  QToolButton *ButtonWave;
-  QSlider *SpeedSlider;
-  QLabel *StatsLabel;
-  QScrollArea *ScrollBox1;
-  TImage *Image1;
-  QStatusBar *StatusBar1;
-  TExercisePanel *Exercise;
-
 signals:
   // "Лаборатория трассировки..." was chosen: whoever made the window opens the lab.
   void LabAsked();
@@ -153,6 +121,39 @@ private:
   void ShowShortest();
   // Where a command says what it did (a figure or a worksheet saved): the status bar.
   std::function<void(const QString &)> StatusSay();
+
+  // The window's menus, actions and widgets, each with its own name as its object name.
+  QMenu *File1;
+  QAction *NewFile;
+  QAction *OpenFile;
+  QAction *SaveFile;
+  QAction *ExportItem;
+  QAction *WorksheetItem;
+  QAction *LabItem;
+  QMenu *EditMenu1;
+  QAction *UndoItem;
+  QAction *RedoItem;
+  QAction *ObstaclesItem;
+  QMenu *ViewMenu1;
+  QAction *ShowWaveItem;
+  QAction *ReplayItem;
+  QAction *ExerciseItem;
+  QAction *ZoomInItem;
+  QAction *ZoomOutItem;
+  QAction *ActualSizeItem;
+  QAction *FitItem;
+  QAction *PaletteItem;
+  QAction *ShortestItem;
+  QToolBar *ToolBar1;
+  QToolButton *ButtonRun;
+  QToolButton *ButtonObstacles;
+  QToolButton *ButtonWave;
+  QSlider *SpeedSlider;
+  QLabel *StatsLabel;
+  QScrollArea *ScrollBox1;
+  TImage *Image1;
+  QStatusBar *StatusBar1;
+  TExercisePanel *Exercise;
 
   QWidget *ScrollContents;
   TTexts *Texts;
