@@ -255,7 +255,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
   EXPECT_TRUE(Help->isVisible());
-  ExpectPageLoaded(Help->Browser, HelpWave);
+  ExpectPageLoaded(ChildOf<QTextBrowser>(*Help, "Browser"), HelpWave);
   Help->close();
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_EQ(Form->findChildren<THelpDialog *>().size(), 1) << "one page a window";
@@ -264,7 +264,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   ActionNamed(W, QStringLiteral("Как это работает"))->trigger();
   auto *LabHelp = W->findChild<THelpDialog *>();
   ASSERT_NE(LabHelp, nullptr);
-  ExpectPageLoaded(LabHelp->Browser, HelpLab);
+  ExpectPageLoaded(ChildOf<QTextBrowser>(*LabHelp, "Browser"), HelpLab);
   EXPECT_EQ(ActionNamed(W, QStringLiteral("Как это работает"))->shortcut(),
             QKeySequence(Qt::Key_F1));
 }

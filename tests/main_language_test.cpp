@@ -217,7 +217,8 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   QTest::keyClick(Form.get(), Qt::Key_F1);
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
-  const QString Page = Help->Browser->document()->toPlainText();
+  auto *Browser = ChildOf<QTextBrowser>(*Help, "Browser");
+  const QString Page = Browser->document()->toPlainText();
   lab::LabWindow *Lab = OpenLab();
   ASSERT_NE(Lab, nullptr);
   ASSERT_TRUE(Lab->TakeMainBoard());
@@ -245,9 +246,9 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction : text = Zoom in")));
   // The help page is the English one, at the same place.
   EXPECT_EQ(Help->windowTitle(), QStringLiteral("How it works"));
-  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
-  EXPECT_EQ(Help->Browser->source().fragment(), HelpWave);
-  const QString EnglishPage = Help->Browser->document()->toPlainText();
+  EXPECT_EQ(Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
+  EXPECT_EQ(Browser->source().fragment(), HelpWave);
+  const QString EnglishPage = Browser->document()->toPlainText();
   EXPECT_TRUE(EnglishPage.contains(QStringLiteral("The trace-back")));
   EXPECT_TRUE(EnglishPage.contains(QStringLiteral("Hadlock")));
   EXPECT_EQ(Cyrillic(EnglishPage.split(QLatin1Char('\n'))), "");
@@ -256,8 +257,8 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   ASSERT_EQ(CurrentLanguage(), TLanguage::Russian);
   EXPECT_EQ(Lines(TextsOf(Form.get())), Lines(Main));
   EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
-  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPage);
-  EXPECT_EQ(Help->Browser->document()->toPlainText(), Page);
+  EXPECT_EQ(Browser->source().toString(QUrl::RemoveFragment), HelpPage);
+  EXPECT_EQ(Browser->document()->toPlainText(), Page);
 }
 
 TEST_F(LanguageTest, TheHoveredTraceBackIsExplainedAgainInTheNewLanguage) {
