@@ -347,7 +347,11 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
   QString Offered;
   OnModal<QFileDialog>([&](QFileDialog *d) {
     Offered = d->selectedFiles().value(0);
-    d->selectFile(Path("доска.png"));
+    // Typed into the name box, as a user does: selectFile() leaves the box as it is while the
+    // box has the keyboard focus, which depends on when the dialog's window became active.
+    auto *Name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(Name, nullptr);
+    Name->setText(Path("доска.png"));
     static_cast<QDialog *>(d)->accept(); // the dialog's own Save
   });
   Child<QAction>("SaveFile")->trigger();
