@@ -1,8 +1,8 @@
 // The lab view's frames on an 800 x 600 viewport: a 2000 x 2000 grid beside a 50 x 50 one, a
 // brush stroke's repaint beside a full repaint, and a top-speed replay frame of a search over a
-// 1000 x 1000 grid beside a full repaint, each pair timed in turn in the same run; and how soon
-// the GUI thread answers while a primary-sized board routes on a worker thread, beside the same
-// event loop idle.
+// 1000 x 1000 grid, as the lab and the comparison step it, beside a full repaint, each pair timed
+// in turn in the same run; and how soon the GUI thread answers while a primary-sized board routes
+// on a worker thread, beside the same event loop idle.
 #include "bench/course_boards.h"
 #include "bench/window_bench.h"
 #include "ui/services/WaveReplay.h"
@@ -141,37 +141,37 @@ void BM_BrushStroke(benchmark::State &State) {
   Report(State, "stroke", Stroke, "full", Full);
 }
 
-// One frame of a replay at the top speed (as many states as the shared controller's tick covers
-// there) of Lee's search corner to corner over an empty 1000 x 1000 grid, the grid fitted to the
-// viewport (0) or at state.range(0) cell pixels with the labels written, beside a full repaint of
-// it; fps is the frames a second the frame's time allows.
+// One frame of a replay at the top speed, stepped as a window's replay steps it (the shared
+// controller moves a tick's worth of frames, the cursor gives their states, the view shows them),
+// of Lee's search corner to corner over an empty 1000 x 1000 grid, under the lab's plan (a wave
+// front a frame; state.range(1) 0) or the comparison's (a state a frame; 1), the grid fitted to
+// the viewport (state.range(0) 0) or at that many cell pixels with the labels written; beside a
+// full repaint of it. fps is the frames a second the frame's time allows.
 void BM_ReplayFrameTopSpeed(benchmark::State &State) {
   Board b(1000, maze::Algorithm::Lee, static_cast<double>(State.range(0)));
-  const maze::SearchRecord *Record = b.Doc.Net(0).Record.get();
+  const lab::SearchKept Record = b.Doc.Net(0).Record;
   if (!Record) {
     State.SkipWithError("no search record");
     return;
   }
   QWidget KeyOwner;
   TWaveReplay Replay(&KeyOwner);
-  Replay.SetTopSpeedSpan(lab::ReplaySeconds);
+  lab::SearchReplay Searches(Replay, {b.View.get()},
+                             State.range(1) ? lab::ComparePlan : lab::LabPlan);
   Replay.SetSpeed(TWaveReplay::MaxSpeed);
-  Replay.Start(static_cast<int>(Record->Size()));
-  const std::size_t Stride = static_cast<std::size_t>(Replay.FramesPerTick());
-  Replay.End();
-  std::size_t Shown = 0;
-  b.View->ShowSearch(Record, 0);
+  Searches.Hold({Record});
+  Replay.Seek(0); // paused at the first frame
   b.Flush();
+  const maze::ReplayCursor &Cursor = *lab::HeldCursor(Replay);
+  const int Stride = Replay.FramesPerTick();
   double Frame = 0, Full = 0;
   for (auto _ : State) {
-    if (Shown >= Record->Size()) {
-      Shown = 0;
-      b.View->ShowSearch(Record, 0);
+    if (Cursor.AtEnd()) {
+      Replay.Seek(0);
       b.Flush();
     }
-    Shown += Stride;
     const Clock::time_point t0 = Clock::now();
-    b.View->ShowSearch(Record, Shown);
+    Replay.Step(1);
     b.Flush();
     const Clock::time_point t1 = Clock::now();
     b.View->viewport()->repaint();
@@ -180,9 +180,14 @@ void BM_ReplayFrameTopSpeed(benchmark::State &State) {
     Full += Seconds(t2 - t1);
     State.SetIterationTime(Seconds(t1 - t0));
   }
+  if (b.View->ShownRecord() != Record.get() || b.View->ShownStates() != Cursor.Shown())
+    State.SkipWithError("the view does not show the cursor's states");
   Report(State, "frame", Frame, "full", Full);
   State.counters["states"] = static_cast<double>(Record->Size());
-  State.counters["states_per_frame"] = static_cast<double>(Stride);
+  State.counters["frames"] = static_cast<double>(Cursor.Frames());
+  State.counters["frames_per_tick"] = Stride;
+  State.counters["states_per_frame"] =
+      static_cast<double>(Record->Size()) * Stride / static_cast<double>(Cursor.Frames());
   State.counters["fps"] = static_cast<double>(State.iterations()) / Frame;
 }
 
@@ -256,7 +261,11 @@ void BM_GuiWhilePrimaryRoutes(benchmark::State &State) {
 
 BENCHMARK(BM_BigGridFrame)->Arg(0)->Arg(16)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BrushStroke)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_ReplayFrameTopSpeed)->Arg(0)->Arg(24)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayFrameTopSpeed)
+    ->ArgsProduct({{0, 24}, {0, 1}})
+    ->ArgNames({"zoom", "compare"})
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GuiWhilePrimaryRoutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "compare_wait.h"
 #include "lab_boards.h"
 #include "maze/Netlist.h"
+#include "named.h"
 #include "ui/services/WaveReplay.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Comparison.h"
@@ -18,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 
@@ -32,6 +34,16 @@
 
 namespace lee::lab::test {
 namespace {
+
+using lee::test::Named;
+
+// Pane P's box and view (P from 0), found by the names the window numbers them with.
+QWidget &PaneBox(CompareWindow &W, int P) {
+  return Named<QWidget>(W, ("comparePane" + std::to_string(P + 1)).c_str());
+}
+LabView &PaneView(CompareWindow &W, int P) {
+  return Named<LabView>(W, ("comparePane" + std::to_string(P + 1) + "View").c_str());
+}
 
 // Long enough for any of these boards' runs; a bound on a wait, not a measure of speed.
 
@@ -220,15 +232,16 @@ TEST(CompareTable, IsTabSeparatedWithAHeaderAndARowPerPane) {
   // The window shows the same cells and copies the same text.
   CompareWindow W(D);
   ASSERT_TRUE(Routed(W.Model()));
-  W.CopyItem->trigger();
+  Named<QAction>(W, "compareCopyAction").trigger();
   const QStringList Copied = QApplication::clipboard()->text().split(QLatin1Char('\n'));
   ASSERT_EQ(Copied.size(), 4); // two panes in a new window
   EXPECT_EQ(Copied[0], Lines[0]);
-  ASSERT_EQ(W.Table->rowCount(), 2);
-  ASSERT_EQ(W.Table->columnCount(), 10);
+  const QTableWidget &Table = Named<QTableWidget>(W, "compareTable");
+  ASSERT_EQ(Table.rowCount(), 2);
+  ASSERT_EQ(Table.columnCount(), 10);
   const QStringList Row1 = Copied[1].split(QLatin1Char('\t'));
   for (int Col = 0; Col < 10; ++Col)
-    EXPECT_EQ(W.Table->item(0, Col)->text(), Row1[Col]) << Col;
+    EXPECT_EQ(Table.item(0, Col)->text(), Row1[Col]) << Col;
 }
 
 // Two to four panes, whatever is asked; the window shows as many and the table has a row each.
@@ -239,18 +252,20 @@ TEST(ComparePanes, AreTwoToFour) {
   W.show();
   Comparison &C = W.Model();
   EXPECT_EQ(C.PaneCount(), MinPanes);
-  EXPECT_EQ(W.PaneCountBox->minimum(), 2);
-  EXPECT_EQ(W.PaneCountBox->maximum(), 4);
+  const QSpinBox &Count = Named<QSpinBox>(W, "comparePaneCountBox");
+  const QTableWidget &Table = Named<QTableWidget>(W, "compareTable");
+  EXPECT_EQ(Count.minimum(), 2);
+  EXPECT_EQ(Count.maximum(), 4);
   for (const auto &[Asked, Got] : {std::pair{1, 2}, {4, 4}, {5, 4}, {3, 3}, {-1, 2}, {2, 2}}) {
     SCOPED_TRACE(Asked);
     C.SetPaneCount(Asked);
     EXPECT_EQ(C.PaneCount(), Got);
-    EXPECT_EQ(W.PaneCountBox->value(), Got);
+    EXPECT_EQ(Count.value(), Got);
     ASSERT_TRUE(Routed(C));
     EXPECT_EQ(static_cast<int>(C.Rows().size()), Got);
-    EXPECT_EQ(W.Table->rowCount(), Got);
+    EXPECT_EQ(Table.rowCount(), Got);
     for (int P = 0; P < MaxPanes; ++P)
-      EXPECT_EQ(W.Panes[P].Box->isVisible(), P < Got) << P;
+      EXPECT_EQ(PaneBox(W, P).isVisible(), P < Got) << P;
   }
 }
 
@@ -260,7 +275,7 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
   LoadBoard(D, true);
   CompareWindow W(D);
   W.show();
-  W.PaneCountBox->setValue(4);
+  Named<QSpinBox>(W, "comparePaneCountBox").setValue(4);
   ASSERT_TRUE(Routed(W.Model()));
   Comparison &C = W.Model();
   // A net every pane searched, through the shared net box.
@@ -273,7 +288,10 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
       Row = R;
   }
   ASSERT_GE(Row, 0);
-  W.NetBox->setCurrentIndex(Row);
+  QComboBox &NetBox = Named<QComboBox>(W, "compareNetBox");
+  QSlider &Position = Named<QSlider>(W, "comparePositionSlider");
+  TWaveReplay &Replay = Named<TWaveReplay>(W, "compareReplay");
+  NetBox.setCurrentIndex(Row);
   EXPECT_EQ(C.ReplayRow(), Row);
 
   std::size_t Longest = 0, Shortest = SIZE_MAX;
@@ -284,38 +302,38 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
   const auto ExpectStep = [&](std::size_t Step) {
     for (int P = 0; P < 4; ++P) {
       SCOPED_TRACE("pane " + std::to_string(P + 1));
-      EXPECT_EQ(W.Panes[P].View->ShownRecord(), C.ReplayRecord(P).get());
-      EXPECT_EQ(W.Panes[P].View->ShownStates(), std::min(Step, C.ReplayRecord(P)->Size()));
+      EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P).get());
+      EXPECT_EQ(PaneView(W, P).ShownStates(), std::min(Step, C.ReplayRecord(P)->Size()));
     }
   };
   // Not replaying: each pane shows its whole search.
   ExpectStep(Longest);
-  EXPECT_EQ(W.PositionSlider->maximum(), static_cast<int>(Longest));
+  EXPECT_EQ(Position.maximum(), static_cast<int>(Longest));
 
   // The position slider, then the step buttons, then the timer: all panes alike.
   const std::size_t Mid = Shortest / 2;
-  W.PositionSlider->setValue(static_cast<int>(Mid));
-  EXPECT_TRUE(W.Replay->Paused());
+  Position.setValue(static_cast<int>(Mid));
+  EXPECT_TRUE(Replay.Paused());
   ExpectStep(Mid);
-  W.StepItem->trigger();
-  const std::size_t After = Mid + static_cast<std::size_t>(W.Replay->FramesPerTick());
+  Named<QAction>(W, "compareStepAction").trigger();
+  const std::size_t After = Mid + static_cast<std::size_t>(Replay.FramesPerTick());
   ExpectStep(After);
-  EXPECT_EQ(W.PositionSlider->value(), static_cast<int>(After));
-  W.StepBackItem->trigger();
+  EXPECT_EQ(Position.value(), static_cast<int>(After));
+  Named<QAction>(W, "compareStepBackAction").trigger();
   ExpectStep(Mid);
 
-  W.ReplayItem->trigger();
-  QSignalSpy Frames(W.Replay, &TWaveReplay::FrameShown);
+  Named<QAction>(W, "compareReplayAction").trigger();
+  QSignalSpy Frames(&Replay, &TWaveReplay::FrameShown);
   ASSERT_TRUE(Frames.wait(CompareWaitMs));
-  ExpectStep(static_cast<std::size_t>(W.Replay->Frame()));
-  W.Replay->End();
+  ExpectStep(static_cast<std::size_t>(Replay.Frame()));
+  Replay.End();
   ExpectStep(Longest);
-  EXPECT_EQ(W.PositionSlider->value(), static_cast<int>(Longest));
+  EXPECT_EQ(Position.value(), static_cast<int>(Longest));
 
   // A click on another net's pin in one pane replays that net in every pane.
   const int Other = (Row + 1) % D.NetCount();
   const maze::Cell Pin = D.Net(Other).Net.Pin1;
-  LabView &V = *W.Panes[2].View;
+  LabView &V = PaneView(W, 2);
   V.SetLayer(Pin.Layer);
   QApplication::processEvents();
   V.ZoomFit();
@@ -323,9 +341,9 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
   const int Steps = D.History().count();
   QTest::mouseClick(V.viewport(), Qt::LeftButton, {}, At);
   EXPECT_EQ(C.ReplayRow(), Other);
-  EXPECT_EQ(W.NetBox->currentIndex(), Other);
+  EXPECT_EQ(NetBox.currentIndex(), Other);
   for (int P = 0; P < 4; ++P)
-    EXPECT_EQ(W.Panes[P].View->ShownRecord(), C.ReplayRecord(P).get());
+    EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P).get());
   // The click edited nothing in the lab.
   EXPECT_EQ(D.History().count(), Steps);
 }
@@ -368,22 +386,23 @@ TEST(CompareCommand, OpensOneComparisonOfTheLabsBoard) {
   auto Lab = std::make_unique<LabWindow>();
   Lab->show();
   LoadBoard(Lab->Document(), false);
-  EXPECT_TRUE(Lab->RouteMenu->actions().contains(Lab->CompareItem));
-  EXPECT_EQ(Lab->CompareItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  QAction &Compare = Named<QAction>(*Lab, "compareAction");
+  EXPECT_TRUE(Named<QMenu>(*Lab, "routeMenu").actions().contains(&Compare));
+  EXPECT_EQ(Compare.shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+C")));
   QStringList Clashes;
   for (QAction *A : Lab->findChildren<QAction *>())
-    if (A != Lab->CompareItem && A->shortcuts().contains(Lab->CompareItem->shortcut()))
+    if (A != &Compare && A->shortcuts().contains(Compare.shortcut()))
       Clashes << A->text();
   EXPECT_TRUE(Clashes.isEmpty()) << Clashes.join(QLatin1Char(',')).toStdString();
-  Lab->NetsTable->selectRow(2);
-  Lab->CompareItem->trigger();
+  Named<QTableView>(*Lab, "netsTable").selectRow(2);
+  Compare.trigger();
   auto *W = Lab->findChild<CompareWindow *>();
   ASSERT_NE(W, nullptr);
   EXPECT_TRUE(W->isVisible());
   EXPECT_EQ(W->Model().ReplayRow(), 2);
   EXPECT_EQ(W->Model().Nets().size(), 3u);
   ASSERT_TRUE(Routed(W->Model()));
-  Lab->CompareItem->trigger();
+  Compare.trigger();
   EXPECT_EQ(Lab->findChildren<CompareWindow *>().size(), 1);
   // The lab may go with its comparison open.
   Lab.reset();

@@ -2,11 +2,12 @@
 // setting shared with the main window and remembered, and the zoom keys both windows share.
 #include "lab_boards.h"
 #include "mainform.h"
+#include "named.h"
 #include "render/CourseColours.h"
-#include "ui/services/DisplaySettings.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
+#include "ui/services/DisplaySettings.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -159,19 +160,21 @@ protected:
 };
 
 TEST_F(BothWindows, PaletteIsOneSettingForBoth) {
+  QAction &Palette = Named<QAction>(*Lab, "paletteAction");
+  const lab::LabView &Board = Named<lab::LabView>(*Lab, "boardView");
   EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
-  EXPECT_FALSE(Lab->PaletteItem->isChecked());
-  EXPECT_TRUE(Lab->ViewMenu->actions().contains(Lab->PaletteItem));
-  EXPECT_EQ(Lab->PaletteItem->text(), Child<QAction>("PaletteItem")->text());
+  EXPECT_FALSE(Palette.isChecked());
+  EXPECT_TRUE(Named<QMenu>(*Lab, "viewMenu").actions().contains(&Palette));
+  EXPECT_EQ(Palette.text(), Child<QAction>("PaletteItem")->text());
   Child<QAction>("PaletteItem")->trigger();
-  EXPECT_TRUE(Lab->PaletteItem->isChecked());
-  EXPECT_EQ(Lab->View->Palette(), PaletteKind::ColourBlind);
+  EXPECT_TRUE(Palette.isChecked());
+  EXPECT_EQ(Board.Palette(), PaletteKind::ColourBlind);
   EXPECT_EQ(Image1->Palette(), PaletteKind::ColourBlind);
   EXPECT_EQ(Remembered(), QStringLiteral("colour-blind"));
-  Lab->PaletteItem->trigger();
+  Palette.trigger();
   EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
   EXPECT_EQ(Image1->Palette(), PaletteKind::Ordinary);
-  EXPECT_EQ(Lab->View->Palette(), PaletteKind::Ordinary);
+  EXPECT_EQ(Board.Palette(), PaletteKind::Ordinary);
   EXPECT_EQ(Remembered(), QStringLiteral("ordinary"));
 }
 
@@ -183,39 +186,41 @@ TEST_F(BothWindows, PaletteIsRememberedForTheNextRun) {
   EXPECT_TRUE(Child<QAction>("PaletteItem")->isChecked());
   // Windows opened now start in it.
   lab::LabWindow Second;
-  EXPECT_TRUE(Second.PaletteItem->isChecked());
-  EXPECT_EQ(Second.View->Palette(), PaletteKind::ColourBlind);
+  const QAction &Palette = Named<QAction>(Second, "paletteAction");
+  EXPECT_TRUE(Palette.isChecked());
+  EXPECT_EQ(Named<lab::LabView>(Second, "boardView").Palette(), PaletteKind::ColourBlind);
   // Anything else there is the ordinary palette.
   QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
             QStringLiteral("view"))
       .setValue(QStringLiteral("palette"), QStringLiteral("sepia"));
   TDisplaySettings::Instance().Load();
   EXPECT_EQ(TDisplaySettings::Instance().Palette(), PaletteKind::Ordinary);
-  EXPECT_FALSE(Second.PaletteItem->isChecked());
+  EXPECT_FALSE(Palette.isChecked());
 }
 
 TEST_F(BothWindows, ZoomKeysAreTheSameInBoth) {
   const std::pair<QAction *, QAction *> Pairs[] = {
-      {Child<QAction>("ZoomInItem"), Lab->ZoomInItem},
-      {Child<QAction>("ZoomOutItem"), Lab->ZoomOutItem},
-      {Child<QAction>("ActualSizeItem"), Lab->ActualSizeItem},
-      {Child<QAction>("FitItem"), Lab->FitItem}};
+      {Child<QAction>("ZoomInItem"), &Named<QAction>(*Lab, "zoomInAction")},
+      {Child<QAction>("ZoomOutItem"), &Named<QAction>(*Lab, "zoomOutAction")},
+      {Child<QAction>("ActualSizeItem"), &Named<QAction>(*Lab, "actualSizeAction")},
+      {Child<QAction>("FitItem"), &Named<QAction>(*Lab, "fitAction")}};
   for (const auto &[Main, Lab] : Pairs)
     EXPECT_EQ(Main->shortcuts(), Lab->shortcuts()) << Main->text().toStdString();
   // Ctrl+wheel over the lab's board zooms it, Ctrl+0 brings back the actual size.
+  const lab::LabView &Board = Named<lab::LabView>(*Lab, "boardView");
   Lab->show();
   Lab->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Lab.get()));
-  QWidget *Port = Lab->View->viewport();
+  QWidget *Port = Board.viewport();
   const QPointF At(100, 100);
   QWheelEvent Up(At, Port->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
                  Qt::ControlModifier, Qt::NoScrollPhase, false);
-  const double Before = Lab->View->Zoom();
+  const double Before = Board.Zoom();
   QCoreApplication::sendEvent(Port, &Up);
-  EXPECT_GT(Lab->View->Zoom(), Before);
+  EXPECT_GT(Board.Zoom(), Before);
   QTest::keySequence(Lab.get(), QKeySequence(QStringLiteral("Ctrl++")));
   QTest::keySequence(Lab.get(), QKeySequence(QStringLiteral("Ctrl+0")));
-  EXPECT_EQ(Lab->View->Zoom(), lab::LabView::ActualZoom);
+  EXPECT_EQ(Board.Zoom(), lab::LabView::ActualZoom);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // with a replayed search's tints and labels, and a file that cannot be written said in a box.
 #include "lab_boards.h"
 #include "modal.h"
+#include "named.h"
 #include "render/CourseColours.h"
 #include "ui/services/FigureFiles.h"
 #include "ui/lab/LabExport.h"
@@ -27,6 +28,7 @@ namespace lee::lab {
 namespace {
 
 using lee::test::AnswerBox;
+using lee::test::Named;
 using lee::test::OnModal;
 using lee::test::SeenBox;
 
@@ -49,7 +51,7 @@ protected:
   }
   QString Path(const char *Name) const { return Dir.filePath(QString::fromUtf8(Name)); }
   LabDocument &Doc() { return Lab->Document(); }
-  LabView &View() { return *Lab->View; }
+  LabView &View() { return Named<LabView>(*Lab, "boardView"); }
   // The figure exported at the view's zoom Zoom, read back.
   QImage Exported(double Zoom, const char *Name = "board.png") {
     View().SetZoom(Zoom);
@@ -60,7 +62,7 @@ protected:
   }
   // Where the centre of cell (x, y) lies in a figure of the view.
   QPoint FigureCentre(int X, int Y) const {
-    const double Zoom = Lab->View->Zoom();
+    const double Zoom = Named<LabView>(*Lab, "boardView").Zoom();
     return {static_cast<int>((X + 0.5) * Zoom * PrintScale),
             static_cast<int>((Y + 0.5) * Zoom * PrintScale)};
   }
@@ -155,10 +157,10 @@ INSTANTIATE_TEST_SUITE_P(Lab, LabExportFails,
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(LabExport, TheFileMenuAsksWhereAndANameWithoutSuffixTakesTheFilters) {
-  QAction *A = Lab->ExportItem;
+  QAction *A = &Named<QAction>(*Lab, "exportAction");
   EXPECT_EQ(A->text(), QStringLiteral("Экспорт..."));
   EXPECT_EQ(A->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+E")));
-  EXPECT_TRUE(Lab->FileMenu->actions().contains(A));
+  EXPECT_TRUE(Named<QMenu>(*Lab, "fileMenu").actions().contains(A));
   QString Title;
   const QString Name = Path("figure");
   OnModal<QFileDialog>([&](QFileDialog *D) {

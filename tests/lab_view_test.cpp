@@ -1,8 +1,6 @@
 // The lab's board view: its per-layer images following the document, its repaints, zoom and
 // hits, the mouse tools, and a search's replay over the board.
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
-#include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
 
 #include <QPaintEvent>
@@ -405,34 +403,6 @@ TEST_F(LabReplayTest, TheCarryThroughSearchStartsItsLabelsAfreshInItsOwnHue) {
   EXPECT_EQ(Said[1], QStringLiteral("Основной поиск"));
   View->SetLayer(1);
   EXPECT_EQ(Corner(3, 0), LabelShade(2, 0, 2, maze::SearchPhase::Main));
-}
-
-TEST_F(LabReplayTest, TheSharedControllerReplaysANetsSearchWithTheMainWindowsKeys) {
-  View->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(View.get()));
-  TWaveReplay Replay(View.get());
-  ShowReplaysOn(Replay, *View);
-  Replay.SetSpeed(1);
-  EXPECT_FALSE(HoldSearch(Replay, Doc, 5));
-  ASSERT_TRUE(HoldSearch(Replay, Doc, 0));
-  EXPECT_EQ(View->ShownRecord(), nullptr); // the view is off until switched on
-  Replay.Replay();
-  EXPECT_EQ(View->ShownRecord(), Record);
-  EXPECT_EQ(View->ShownStates(), 0u);
-  QTest::keyClick(View.get(), Qt::Key_Space);
-  ASSERT_TRUE(Replay.Paused());
-  for (int i = 0; i < 4; ++i)
-    QTest::keyClick(View.get(), Qt::Key_Right);
-  QTest::keyClick(View.get(), Qt::Key_Left);
-  EXPECT_EQ(Labels(), "32...");
-  QTest::keyClick(View.get(), Qt::Key_Escape);
-  EXPECT_FALSE(Replay.Active());
-  EXPECT_EQ(Labels(), "36567"); // the finished search, with its route
-  EXPECT_EQ(Corner(2, 0), ShownRouteShade());
-  // An edit of the board forgets the search shown.
-  Doc.Paint(0, {QPoint(0, 1)}, 4, 1);
-  EXPECT_EQ(View->ShownRecord(), nullptr);
-  EXPECT_FALSE(Replay.Holding());
 }
 
 TEST_F(LabReplayTest, AMovedRowOrANewGridLeavesNoStaleSearchBehind) {

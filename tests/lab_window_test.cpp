@@ -4,14 +4,15 @@
 #include "mainform.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
+#include "maze_boards.h"
+#include "named.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
-#include "ui/lab/SearchFrames.h"
-#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -36,6 +37,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,10 @@ protected:
   }
   QString Path(const char *Name) const { return Dir.filePath(QString::fromUtf8(Name)); }
   lab::LabDocument &Doc() { return Lab->Document(); }
+  // The window's widgets and actions, by their object names.
+  template <typename T> T &Part(const char *Name) { return Named<T>(*Lab, Name); }
+  QAction &Action(const char *Name) { return Part<QAction>(Name); }
+  lab::LabView &View() { return Part<lab::LabView>("boardView"); }
   // The example's grid and netlist beside it, opened.
   void OpenExample() {
     WriteText(Path("example.grid"), ExampleGrid);
@@ -242,12 +248,12 @@ protected:
   // A left click on cell (x, y) of the view, where it lies once pending layouts are done.
   void ClickCell(int X, int Y) {
     QCoreApplication::processEvents();
-    QTest::mouseClick(Lab->View->viewport(), Qt::LeftButton, {},
-                      Lab->View->CellRect(X, Y).center().toPoint());
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, {},
+                      View().CellRect(X, Y).center().toPoint());
   }
   void SelectRow(int Row) {
-    Lab->NetsTable->clearSelection();
-    Lab->NetsTable->selectRow(Row);
+    Part<QTableView>("netsTable").clearSelection();
+    Part<QTableView>("netsTable").selectRow(Row);
   }
 
   QTemporaryDir Dir;
@@ -258,7 +264,7 @@ class LabActions;
 
 struct ActionCase {
   const char *Name;
-  QAction *lab::LabWindow::*Item;
+  const char *Item; // the action's object name
   const char *Text;
   const char *Key; // "" for none: the case triggers the item
   std::function<void(LabActions &)> Before;
@@ -269,20 +275,23 @@ void PrintTo(const ActionCase &C, std::ostream *Os) { *Os << C.Name; }
 
 class LabActions : public LabWindowTest, public ::testing::WithParamInterface<ActionCase> {
 public:
+  using LabWindowTest::Action;
   using LabWindowTest::AnswerFile;
   using LabWindowTest::Doc;
   using LabWindowTest::Graded;
   using LabWindowTest::Lab;
   using LabWindowTest::OpenExample;
+  using LabWindowTest::Part;
   using LabWindowTest::Path;
   using LabWindowTest::Press;
   using LabWindowTest::RouteAndWait;
   using LabWindowTest::SelectRow;
+  using LabWindowTest::View;
 };
 
 TEST_P(LabActions, HaveTheirTextAndKeyAndDoWhatTheySay) {
   const ActionCase &C = GetParam();
-  QAction *A = Lab.get()->*C.Item;
+  auto *A = Lab->findChild<QAction *>(QString::fromLatin1(C.Item));
   ASSERT_NE(A, nullptr);
   EXPECT_EQ(A->text(), QString::fromUtf8(C.Text));
   EXPECT_EQ(A->shortcut(), QKeySequence(QString::fromUtf8(C.Key)));
@@ -301,7 +310,7 @@ int Routed(LabActions &T) { return T.Doc().Rank().Routed; }
 void Example(LabActions &T) { T.OpenExample(); }
 void ExampleRouted(LabActions &T) {
   T.OpenExample();
-  T.RouteAndWait([&] { T.Lab->RouteAllItem->trigger(); });
+  T.RouteAndWait([&] { T.Action("routeAllAction").trigger(); });
   ASSERT_EQ(Routed(T), 3);
 }
 void WaitForRouting(LabActions &T) {
@@ -314,7 +323,7 @@ void WaitForRouting(LabActions &T) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, LabActions,
     ::testing::Values(
-        ActionCase{"NewGrid", &lab::LabWindow::NewGridItem, "Новая сетка...", "Ctrl+N",
+        ActionCase{"NewGrid", "newGridAction", "Новая сетка...", "Ctrl+N",
                    [](LabActions &) {
                      OnModal<lab::NewGridDialog>([](lab::NewGridDialog *D) {
                        D->SetValues(7, 5, 2, 9);
@@ -326,12 +335,12 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(std::make_tuple(G.X, G.Y, G.BendPenalty, G.ViaPenalty),
                                std::make_tuple(7, 5, 2, 9));
                      EXPECT_EQ(T.Doc().NetCount(), 0);
-                     EXPECT_EQ(T.Lab->BendBox->value(), 2);
-                     EXPECT_EQ(T.Lab->ViaBox->value(), 9);
+                     EXPECT_EQ(T.Part<QSpinBox>("bendBox").value(), 2);
+                     EXPECT_EQ(T.Part<QSpinBox>("viaBox").value(), 9);
                      EXPECT_EQ(T.Lab->statusBar()->currentMessage(),
                                QStringLiteral("Новая сетка 7 x 5"));
                    }},
-        ActionCase{"Open", &lab::LabWindow::OpenItem, "Открыть...", "Ctrl+O",
+        ActionCase{"Open", "openAction", "Открыть...", "Ctrl+O",
                    [](LabActions &T) {
                      WriteText(T.Path("b.grid"), ExampleGrid);
                      WriteText(T.Path("b.nl"), ExampleNets);
@@ -340,9 +349,9 @@ INSTANTIATE_TEST_SUITE_P(
                    [](LabActions &T) {
                      EXPECT_EQ(T.Doc().Grid().X, 5);
                      EXPECT_EQ(T.Doc().NetCount(), 3);
-                     EXPECT_EQ(T.Lab->ViaBox->value(), 3);
+                     EXPECT_EQ(T.Part<QSpinBox>("viaBox").value(), 3);
                    }},
-        ActionCase{"OpenRoutes", &lab::LabWindow::OpenRoutesItem, "Открыть трассы...", "",
+        ActionCase{"OpenRoutes", "openRoutesAction", "Открыть трассы...", "",
                    [](LabActions &T) {
                      ExampleRouted(T);
                      ASSERT_TRUE(T.Lab->SaveRoutes(T.Path("kept.routes")));
@@ -354,8 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Routed(T), 3);
                      EXPECT_EQ(T.Doc().Rank().TotalCost, 24);
                    }},
-        ActionCase{"SaveRoutes", &lab::LabWindow::SaveRoutesItem, "Сохранить трассы...",
-                   "Ctrl+Shift+S",
+        ActionCase{"SaveRoutes", "saveRoutesAction", "Сохранить трассы...", "Ctrl+Shift+S",
                    [](LabActions &T) {
                      ExampleRouted(T);
                      T.AnswerFile(T.Path("saved.routes"));
@@ -367,7 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(R.Routed, 3);
                      EXPECT_EQ(R.TotalCost, 24);
                    }},
-        ActionCase{"SaveGrid", &lab::LabWindow::SaveGridItem, "Сохранить сетку...", "Ctrl+S",
+        ActionCase{"SaveGrid", "saveGridAction", "Сохранить сетку...", "Ctrl+S",
                    [](LabActions &T) {
                      Example(T);
                      T.AnswerFile(T.Path("copy.grid"));
@@ -377,69 +385,68 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(G.Costs, T.Doc().Grid().Costs);
                      EXPECT_EQ(maze::ReadNetlist(T.Path("copy.nets").toStdString(), G).size(), 3u);
                    }},
-        ActionCase{"Undo", &lab::LabWindow::UndoItem, "Отменить", "Ctrl+Z", ExampleRouted,
+        ActionCase{"Undo", "undoAction", "Отменить", "Ctrl+Z", ExampleRouted,
                    [](LabActions &T) { EXPECT_EQ(Routed(T), 0); }},
-        ActionCase{"Redo", &lab::LabWindow::RedoItem, "Повторить", "Ctrl+Y",
+        ActionCase{"Redo", "redoAction", "Повторить", "Ctrl+Y",
                    [](LabActions &T) {
                      ExampleRouted(T);
-                     T.Lab->UndoItem->trigger();
+                     T.Action("undoAction").trigger();
                    },
                    [](LabActions &T) { EXPECT_EQ(Routed(T), 3); }},
-        ActionCase{"Layer", &lab::LabWindow::LayerItem, "Слой 1", "Tab", nullptr,
+        ActionCase{"Layer", "layerAction", "Слой 1", "Tab", nullptr,
                    [](LabActions &T) {
-                     EXPECT_EQ(T.Lab->View->Layer(), 1);
-                     EXPECT_EQ(T.Lab->LayerItem->text(), QStringLiteral("Слой 2"));
+                     EXPECT_EQ(T.View().Layer(), 1);
+                     EXPECT_EQ(T.Action("layerAction").text(), QStringLiteral("Слой 2"));
                      T.Press("Tab");
-                     EXPECT_EQ(T.Lab->View->Layer(), 0);
+                     EXPECT_EQ(T.View().Layer(), 0);
                    }},
-        ActionCase{"ZoomIn", &lab::LabWindow::ZoomInItem, "Крупнее",
-                   "Ctrl+=", [](LabActions &T) { T.Lab->FitItem->trigger(); },
+        ActionCase{"ZoomIn", "zoomInAction", "Крупнее",
+                   "Ctrl+=", [](LabActions &T) { T.Action("fitAction").trigger(); },
                    [](LabActions &T) {
-                     T.Lab->FitItem->trigger();
-                     const auto Fit = T.Lab->View->Zoom();
+                     T.Action("fitAction").trigger();
+                     const auto Fit = T.View().Zoom();
                      T.Press("Ctrl+=");
-                     EXPECT_GT(T.Lab->View->Zoom(), Fit);
+                     EXPECT_GT(T.View().Zoom(), Fit);
                    }},
-        ActionCase{"ZoomOut", &lab::LabWindow::ZoomOutItem, "Мельче", "Ctrl+-",
-                   [](LabActions &T) { T.Lab->ZoomInItem->trigger(); },
+        ActionCase{"ZoomOut", "zoomOutAction", "Мельче", "Ctrl+-",
+                   [](LabActions &T) { T.Action("zoomInAction").trigger(); },
                    [](LabActions &T) {
-                     const auto Before = T.Lab->View->Zoom();
+                     const auto Before = T.View().Zoom();
                      T.Press("Ctrl+-");
-                     EXPECT_LT(T.Lab->View->Zoom(), Before);
+                     EXPECT_LT(T.View().Zoom(), Before);
                    }},
-        ActionCase{"Fit", &lab::LabWindow::FitItem, "Вся сетка", "Ctrl+9",
+        ActionCase{"Fit", "fitAction", "Вся сетка", "Ctrl+9",
                    [](LabActions &T) {
                      T.Press("Ctrl+9");
                      T.Press("Ctrl+=");
                      T.Press("Ctrl+=");
                    },
                    [](LabActions &T) {
-                     const auto Fit = T.Lab->View->Zoom();
+                     const auto Fit = T.View().Zoom();
                      EXPECT_NE(Fit, lab::LabView::ActualZoom);
                      T.Press("Ctrl+=");
                      T.Press("Ctrl+9");
-                     EXPECT_EQ(T.Lab->View->Zoom(), Fit);
+                     EXPECT_EQ(T.View().Zoom(), Fit);
                    }},
-        ActionCase{"ActualSize", &lab::LabWindow::ActualSizeItem, "Исходный размер", "Ctrl+0",
+        ActionCase{"ActualSize", "actualSizeAction", "Исходный размер", "Ctrl+0",
                    [](LabActions &T) {
                      T.Press("Ctrl+9");
                      T.Press("Ctrl+=");
-                     ASSERT_NE(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
+                     ASSERT_NE(T.View().Zoom(), lab::LabView::ActualZoom);
                    },
                    [](LabActions &T) {
-                     EXPECT_EQ(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
+                     EXPECT_EQ(T.View().Zoom(), lab::LabView::ActualZoom);
                      T.Press("Ctrl+-");
                      T.Press("Ctrl+0");
-                     EXPECT_EQ(T.Lab->View->Zoom(), lab::LabView::ActualZoom);
+                     EXPECT_EQ(T.View().Zoom(), lab::LabView::ActualZoom);
                    }},
-        ActionCase{"RouteAll", &lab::LabWindow::RouteAllItem, "Трассировать все", "F5", Example,
+        ActionCase{"RouteAll", "routeAllAction", "Трассировать все", "F5", Example,
                    [](LabActions &T) {
                      WaitForRouting(T);
                      EXPECT_EQ(Routed(T), 3);
                      EXPECT_EQ(T.Doc().Rank().TotalCost, 24);
                    }},
-        ActionCase{"RouteSelected", &lab::LabWindow::RouteSelectedItem, "Трассировать выбранные",
-                   "F6",
+        ActionCase{"RouteSelected", "routeSelectedAction", "Трассировать выбранные", "F6",
                    [](LabActions &T) {
                      Example(T);
                      T.SelectRow(1);
@@ -449,7 +456,7 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Routed(T), 1);
                      EXPECT_EQ(T.Doc().Net(1).Outcome.Status, maze::NetStatus::Routed);
                    }},
-        ActionCase{"RipUp", &lab::LabWindow::RipUpItem, "Снять выбранные трассы", "",
+        ActionCase{"RipUp", "ripUpAction", "Снять выбранные трассы", "",
                    [](LabActions &T) {
                      ExampleRouted(T);
                      T.SelectRow(0);
@@ -458,14 +465,13 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_EQ(Routed(T), 2);
                      EXPECT_EQ(T.Doc().Net(0).Outcome.Status, maze::NetStatus::NotTried);
                    }},
-        ActionCase{
-            "Reroute", &lab::LabWindow::RerouteItem, "Снять и проложить заново", "F7", Example,
-            [](LabActions &T) {
-              WaitForRouting(T);
-              EXPECT_EQ(Routed(T), 3);
-              EXPECT_TRUE(T.Graded(maze::OptimalityScope::All).Passed());
-            }},
-        ActionCase{"DeleteNets", &lab::LabWindow::DeleteNetsItem, "Удалить цепи", "Del",
+        ActionCase{"Reroute", "rerouteAction", "Снять и проложить заново", "F7", Example,
+                   [](LabActions &T) {
+                     WaitForRouting(T);
+                     EXPECT_EQ(Routed(T), 3);
+                     EXPECT_TRUE(T.Graded(maze::OptimalityScope::All).Passed());
+                   }},
+        ActionCase{"DeleteNets", "deleteNetsAction", "Удалить цепи", "Del",
                    [](LabActions &T) {
                      Example(T);
                      T.SelectRow(0);
@@ -474,30 +480,30 @@ INSTANTIATE_TEST_SUITE_P(
                      ASSERT_EQ(T.Doc().NetCount(), 2);
                      EXPECT_EQ(T.Doc().Net(0).Net.Id, 8);
                    }},
-        ActionCase{"ShortFirst", &lab::LabWindow::ShortFirstItem, "Короткие сначала", "", Example,
+        ActionCase{"ShortFirst", "shortFirstAction", "Короткие сначала", "", Example,
                    [](LabActions &T) {
                      // Pin distances 4, 6 and 0.
                      EXPECT_EQ(T.Doc().Net(0).Net.Id, 9);
                      EXPECT_EQ(T.Doc().Net(1).Net.Id, 7);
                      EXPECT_EQ(T.Doc().Net(2).Net.Id, 8);
                    }},
-        ActionCase{"Replay", &lab::LabWindow::ReplayItem, "Воспроизвести поиск", "Ctrl+R",
+        ActionCase{"Replay", "replayAction", "Воспроизвести поиск", "Ctrl+R",
                    [](LabActions &T) {
                      ExampleRouted(T);
                      T.SelectRow(0);
                    },
                    [](LabActions &T) {
-                     EXPECT_TRUE(T.Lab->Replay->Active());
+                     EXPECT_TRUE(T.Part<TWaveReplay>("searchReplay").Active());
                      // The main window's replay keys: Space pauses, an arrow steps, Esc ends.
                      T.Press("Space");
-                     EXPECT_TRUE(T.Lab->Replay->Paused());
-                     const int Frame = T.Lab->Replay->Frame();
+                     EXPECT_TRUE(T.Part<TWaveReplay>("searchReplay").Paused());
+                     const int Frame = T.Part<TWaveReplay>("searchReplay").Frame();
                      T.Press("Right");
-                     EXPECT_EQ(T.Lab->Replay->Frame(), Frame + 1);
+                     EXPECT_EQ(T.Part<TWaveReplay>("searchReplay").Frame(), Frame + 1);
                      T.Press("Esc");
-                     EXPECT_FALSE(T.Lab->Replay->Active());
+                     EXPECT_FALSE(T.Part<TWaveReplay>("searchReplay").Active());
                    }},
-        ActionCase{"Close", &lab::LabWindow::CloseItem, "Закрыть", "Ctrl+W", nullptr,
+        ActionCase{"Close", "closeAction", "Закрыть", "Ctrl+W", nullptr,
                    [](LabActions &T) { EXPECT_FALSE(T.Lab->isVisible()); }}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
@@ -513,7 +519,7 @@ TEST_F(LabWindowTest, DigitKeysChooseTheBrushAndDragsPaintTheShownLayer) {
     EXPECT_EQ(Lab->BrushCost(), C.Cost) << C.Key;
   }
   // Layer 2 is shown now: a left drag paints it at 2, a right drag erases back to free.
-  lab::LabView *V = Lab->View;
+  lab::LabView *V = &View();
   const auto At = [V](int X, int Y) { return V->CellRect(X, Y).center().toPoint(); };
   QTest::mousePress(V->viewport(), Qt::LeftButton, {}, At(1, 1));
   QTest::mouseMove(V->viewport(), At(2, 1));
@@ -535,19 +541,19 @@ TEST_F(LabWindowTest, DigitKeysChooseTheBrushAndDragsPaintTheShownLayer) {
 
 TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
   Press("N");
-  lab::LabView *V = Lab->View;
+  lab::LabView *V = &View();
   ClickCell(2, 2);
   ClickCell(8, 4);
   ASSERT_EQ(Doc().NetCount(), 1);
   EXPECT_EQ(Doc().Net(0).Net.Pin1, (maze::Cell{0, 2, 2}));
   EXPECT_EQ(Doc().Net(0).Net.Pin2, (maze::Cell{0, 8, 4}));
-  EXPECT_EQ(Lab->NetsTable->model()->rowCount(), 1);
+  EXPECT_EQ(Part<QTableView>("netsTable").model()->rowCount(), 1);
   // The net just added is the row selected, ready to route or replay, and stays so routed.
   EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
   RouteAndWait([&] { Press("F5"); });
   ASSERT_EQ(Doc().Rank().Routed, 1);
   EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{0});
-  EXPECT_TRUE(Lab->ReplayItem->isEnabled());
+  EXPECT_TRUE(Action("replayAction").isEnabled());
   QTest::mouseMove(V->viewport(), V->CellRect(5, 3).center().toPoint());
   const QString Seen = Lab->statusBar()->currentMessage();
   EXPECT_EQ(Seen, lab::InspectCell(Doc(), {0, 5, 3}, nullptr, 0));
@@ -555,28 +561,29 @@ TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
 }
 
 TEST_F(LabWindowTest, PenaltiesSearchAndSpeedAreKeptForTheNextWindow) {
-  Lab->BendBox->setValue(4);
-  Lab->ViaBox->setValue(11);
+  Part<QSpinBox>("bendBox").setValue(4);
+  Part<QSpinBox>("viaBox").setValue(11);
   EXPECT_EQ(Doc().Grid().BendPenalty, 4);
   EXPECT_EQ(Doc().Grid().ViaPenalty, 11);
-  Lab->SearchBox->setCurrentIndex(static_cast<int>(maze::Algorithm::Hadlock));
+  Part<QComboBox>("searchBox").setCurrentIndex(static_cast<int>(maze::Algorithm::Hadlock));
   EXPECT_EQ(Doc().Search(), maze::Algorithm::Hadlock);
-  Lab->SpeedSlider->setValue(23);
+  Part<QSlider>("speedSlider").setValue(23);
   OpenExample();
   Lab.reset();
   Make();
-  EXPECT_EQ(Lab->BendBox->value(), 4);
-  EXPECT_EQ(Lab->ViaBox->value(), 11);
-  EXPECT_EQ(Lab->SearchBox->currentIndex(), static_cast<int>(maze::Algorithm::Hadlock));
+  EXPECT_EQ(Part<QSpinBox>("bendBox").value(), 4);
+  EXPECT_EQ(Part<QSpinBox>("viaBox").value(), 11);
+  EXPECT_EQ(Part<QComboBox>("searchBox").currentIndex(),
+            static_cast<int>(maze::Algorithm::Hadlock));
   EXPECT_EQ(Lab->Document().Search(), maze::Algorithm::Hadlock);
-  EXPECT_EQ(Lab->SpeedSlider->value(), 23);
+  EXPECT_EQ(Part<QSlider>("speedSlider").value(), 23);
   // The open dialog starts in the folder of the last file opened.
   QString Started;
   OnModal<QFileDialog>([&](QFileDialog *D) {
     Started = D->directory().absolutePath();
     D->reject();
   });
-  Lab->OpenItem->trigger();
+  Action("openAction").trigger();
   EXPECT_EQ(Started, QDir(Dir.path()).absolutePath());
 }
 
@@ -595,7 +602,7 @@ class LabWindowBadFile : public LabWindowTest,
 
 TEST_P(LabWindowBadFile, ShowsTheEngineMessageAndChangesNothing) {
   OpenExample();
-  RouteAndWait([&] { Lab->RouteAllItem->trigger(); });
+  RouteAndWait([&] { Action("routeAllAction").trigger(); });
   const std::uint64_t Generation = Doc().Generation();
   const int Steps = Doc().History().count();
   const std::vector<std::int32_t> Costs = Doc().Grid().Costs;
@@ -653,7 +660,7 @@ TEST_F(LabWindowTest, AGridWithoutANetlistBesideItAsksForOne) {
   EXPECT_EQ(Title, QStringLiteral("Открыть список цепей"));
   EXPECT_EQ(Doc().NetCount(), 3);
   // The routes beside a grid come in with it.
-  RouteAndWait([&] { Lab->RouteAllItem->trigger(); });
+  RouteAndWait([&] { Action("routeAllAction").trigger(); });
   ASSERT_TRUE(Lab->SaveRoutes(Path("alone.routes")));
   WriteText(Path("alone.nl"), ExampleNets);
   ASSERT_TRUE(Lab->OpenGrid(Path("alone.grid")));
@@ -668,7 +675,7 @@ TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
   ASSERT_EQ(Doc().Rank().Routed, 3);
   EXPECT_TRUE(Lab->statusBar()->currentMessage().contains(QStringLiteral("обрезан")))
       << Lab->statusBar()->currentMessage().toStdString();
-  EXPECT_TRUE(Lab->RunLabel->text().contains(QStringLiteral("обрезан")));
+  EXPECT_TRUE(Part<QLabel>("runLabel").text().contains(QStringLiteral("обрезан")));
   // Net 7's search settles more than two states: its replay says it is cut too.
   SelectRow(0);
   ASSERT_TRUE(Doc().Net(0).Record->Cut());
@@ -677,27 +684,60 @@ TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
             QStringLiteral("Повтор поиска цепи 7 обрезан; записано состояний: 2"));
 }
 
-TEST(LabReplayFrames, OneWaveFrontAFrameAndNoMoreFramesThanAsked) {
-  maze::SearchRecord R(4);
-  R.Began(maze::SearchPhase::Main);
-  // Fronts of 1, 2, 3, 1 and 2 states, then the carry-through search's fronts of 2 and 1.
-  for (const std::int64_t Label : {0, 1, 1, 2, 2, 2, 3, 4, 4, 5})
-    R.Settled({{0, 0, 0}, -1, false, Label});
-  R.Began(maze::SearchPhase::CarryThrough);
-  for (const std::int64_t Label : {5, 5, 6})
-    R.Settled({{0, 1, 0}, -1, false, Label});
-  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 3, 6, 7, 9, 10, 12, 13}));
-  EXPECT_EQ(lab::ReplayFrames(R, 2), (std::vector<std::size_t>{7, 13}));
-  EXPECT_EQ(lab::ReplayFrames(maze::SearchRecord(4), 10), (std::vector<std::size_t>{0}));
-}
-
-TEST(LabReplayFrames, FewFrontsGoStateByState) {
-  maze::SearchRecord R(4);
-  R.Began(maze::SearchPhase::Main);
-  for (const std::int64_t Label : {7, 7, 7, 7, 7, 9})
-    R.Settled({{0, 0, 0}, -1, false, Label});
-  EXPECT_EQ(lab::ReplayFrames(R, 100), (std::vector<std::size_t>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(lab::ReplayFrames(R, 3), (std::vector<std::size_t>{2, 4, 6}));
+// A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
+// net from end to end, searched by Dijkstra, settles cells 0 1 0 2 1 3 4 with labels
+// 1 2 3 5 6 6 7. Six fronts are too few: the replay goes state by state, from the first state.
+TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
+  Doc().Replace(maze::test::AsciiGrid({"..3..", "#####"}, {"#####", "#####"}, 0, 0),
+                {{1, {0, 0, 0}, {0, 4, 0}}}, QStringLiteral("коридор"));
+  Doc().SetSearch(maze::Algorithm::Dijkstra);
+  SelectRow(0);
+  Press("Ctrl+R"); // nothing searched yet: nothing to replay
+  EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Active());
+  EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Holding());
+  RouteAndWait([&] { Press("F5"); });
+  const maze::SearchRecord *Record = Doc().Net(0).Record.get();
+  ASSERT_NE(Record, nullptr);
+  ASSERT_EQ(Record->Size(), 7u);
+  // The labels shown over the corridor's cells, '.' for none.
+  const auto Labels = [&] {
+    std::string Row;
+    for (int x = 0; x < 5; ++x) {
+      const std::optional<std::int64_t> L = Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
+      Row += L ? static_cast<char>('0' + *L) : '.';
+    }
+    return Row;
+  };
+  SelectRow(0);
+  Press("Ctrl+R");
+  ASSERT_TRUE(Named<TWaveReplay>(*Lab, "searchReplay").Active());
+  EXPECT_EQ(Named<TWaveReplay>(*Lab, "searchReplay").HeldLastFrame(), 6);
+  EXPECT_EQ(Named<lab::LabView>(*Lab, "boardView").ShownRecord(), Record);
+  Press("Space");
+  ASSERT_TRUE(Named<TWaveReplay>(*Lab, "searchReplay").Paused());
+  for (int i = 0; i < 9; ++i)
+    Press("Left");
+  EXPECT_EQ(Labels(), "1....");
+  const struct {
+    const char *Key;
+    const char *Labels;
+  } Steps[] = {{"Right", "12..."},
+               {"Right", "32..."},
+               {"Right", "325.."},
+               {"Right", "365.."},
+               {"Left", "325.."}};
+  for (const auto &Step : Steps) {
+    Press(Step.Key);
+    EXPECT_EQ(Labels(), Step.Labels) << Step.Key;
+  }
+  Press("Esc");
+  EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Active());
+  EXPECT_EQ(Labels(), "36567"); // the finished search
+  EXPECT_EQ(Named<lab::LabView>(*Lab, "boardView").ShownStates(), 7u);
+  // An edit of the board forgets the search shown.
+  Doc().Paint(0, {QPoint(0, 1)}, 4, 1);
+  EXPECT_EQ(Named<lab::LabView>(*Lab, "boardView").ShownRecord(), nullptr);
+  EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Holding());
 }
 
 // A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.
@@ -741,7 +781,7 @@ TEST_F(LabWindowTest, TheWindowAnswersWithinFiftyMillisecondsWhileAPrimarySizedB
   const qint64 Longest = *std::max_element(Gaps.begin(), Gaps.end());
   EXPECT_LT(Longest * 4, RunMs) << "longest gap " << Longest << " ms of a " << RunMs << " ms run";
   EXPECT_GT(Doc().Rank().Routed, 700);
-  EXPECT_FALSE(Lab->Progress->isVisible());
+  EXPECT_FALSE(Part<QProgressBar>("progressBar").isVisible());
 }
 
 TEST_F(LabWindowTest, CancelStopsTheRunAndLeavesOnlyValidRoutes) {
@@ -749,13 +789,15 @@ TEST_F(LabWindowTest, CancelStopsTheRunAndLeavesOnlyValidRoutes) {
   Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
   QSignalSpy Ended(Lab.get(), &lab::LabWindow::RoutingEnded);
   Press("F5");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->CancelButton->isVisible(); }, 10000));
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->Progress->value() >= 20; }, 60000));
-  QTest::mouseClick(Lab->CancelButton, Qt::LeftButton);
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Part<QPushButton>("cancelButton").isVisible(); }, 10000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Part<QProgressBar>("progressBar").value() >= 20; }, 60000));
+  QTest::mouseClick(&Part<QPushButton>("cancelButton"), Qt::LeftButton);
   ASSERT_TRUE(Ended.wait(60000));
   EXPECT_FALSE(Lab->Routing());
-  EXPECT_FALSE(Lab->Progress->isVisible());
-  EXPECT_FALSE(Lab->CancelButton->isVisible());
+  EXPECT_FALSE(Part<QProgressBar>("progressBar").isVisible());
+  EXPECT_FALSE(Part<QPushButton>("cancelButton").isVisible());
   const int Routed = Doc().Rank().Routed;
   EXPECT_GE(Routed, 20);
   EXPECT_LT(Routed, 830);
@@ -773,7 +815,8 @@ TEST_F(LabWindowTest, ClosingTheWindowMidRunCancelsItAndKeepsWhatItFinished) {
   lab::ImportedBoard B = PrimaryBoard();
   Doc().Replace(std::move(B.G), std::move(B.Nets), QStringLiteral("primary"));
   Press("F5");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return Lab->Progress->value() >= 10; }, 60000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return Part<QProgressBar>("progressBar").value() >= 10; }, 60000));
   Lab->close();
   EXPECT_FALSE(Lab->isVisible());
   EXPECT_FALSE(Lab->Routing());
@@ -810,7 +853,7 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   EXPECT_EQ(Doc.Net(0).Net.Pin1, (maze::Cell{0, 0, 3}));
   EXPECT_EQ(Doc.Net(0).Net.Pin2, (maze::Cell{0, 3, 3}));
   // One step: undo brings the lab's earlier grid back.
-  Lab->UndoItem->trigger();
+  Named<QAction>(*Lab, "undoAction").trigger();
   EXPECT_EQ(Lab->Document().NetCount(), 0);
 }
 

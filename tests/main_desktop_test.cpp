@@ -1,6 +1,7 @@
 // The desktop habits of both windows: recent files, remembered places, the help menu, and every
 // command within the keyboard's reach.
 #include "mainform.h"
+#include "named.h"
 #include "settings.h"
 
 #include "ui/lab/LabDocument.h"
@@ -208,10 +209,11 @@ TEST_F(DesktopTest, EveryCommandOfBothWindowsIsWithinTheKeyboardsReach) {
   EXPECT_TRUE(Child<QToolButton>("ButtonWave")->isChecked());
   ExpectKeyboardReach(Lab());
   // A button's name follows its action's text.
-  Lab()->LayerItem->toggle();
+  QAction &Layer = Named<QAction>(*Lab(), "layerAction");
+  Layer.toggle();
   int LayerButtons = 0;
   for (QToolButton *B : Lab()->findChildren<QToolButton *>()) {
-    if (B->defaultAction() != Lab()->LayerItem)
+    if (B->defaultAction() != &Layer)
       continue;
     ++LayerButtons;
     EXPECT_EQ(B->accessibleName(), QStringLiteral("Слой 2"));
@@ -255,7 +257,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
   EXPECT_TRUE(Help->isVisible());
-  ExpectPageLoaded(ChildOf<QTextBrowser>(*Help, "Browser"), HelpWave);
+  ExpectPageLoaded(&Named<QTextBrowser>(*Help, "Browser"), HelpWave);
   Help->close();
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_EQ(Form->findChildren<THelpDialog *>().size(), 1) << "one page a window";
@@ -264,7 +266,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   ActionNamed(W, QStringLiteral("Как это работает"))->trigger();
   auto *LabHelp = W->findChild<THelpDialog *>();
   ASSERT_NE(LabHelp, nullptr);
-  ExpectPageLoaded(ChildOf<QTextBrowser>(*LabHelp, "Browser"), HelpLab);
+  ExpectPageLoaded(&Named<QTextBrowser>(*LabHelp, "Browser"), HelpLab);
   EXPECT_EQ(ActionNamed(W, QStringLiteral("Как это работает"))->shortcut(),
             QKeySequence(Qt::Key_F1));
 }

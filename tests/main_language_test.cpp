@@ -2,6 +2,7 @@
 // back.
 #include "compare_wait.h"
 #include "mainform.h"
+#include "named.h"
 #include "pdf_tools.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/LabWindow.h"
@@ -22,10 +23,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 
@@ -181,20 +184,23 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   EXPECT_EQ(Child<QAction>("NewFile")->text(), QStringLiteral("New"));
   EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("New file"));
   EXPECT_EQ(Lab->windowTitle(), QStringLiteral("Routing lab"));
-  EXPECT_EQ(Lab->RouteAllButton->text(), QStringLiteral("Route all"));
-  EXPECT_EQ(Lab->Nets->headerData(lab::NetsModel::StatusColumn, Qt::Horizontal).toString(),
+  EXPECT_EQ(Named<QPushButton>(*Lab, "routeAllButton").text(), QStringLiteral("Route all"));
+  EXPECT_EQ(Named<QTableView>(*Lab, "netsTable")
+                .model()
+                ->headerData(lab::NetsModel::StatusColumn, Qt::Horizontal)
+                .toString(),
             QStringLiteral("Status"));
   // The Run's figures in English numbers and words: "Track: 5 cells · ...".
   const QString Stats = Child<QLabel>("StatsLabel")->text();
   EXPECT_TRUE(Stats.startsWith(QStringLiteral("Track: "))) << Stats.toStdString();
   // Both windows' menus say which language is on.
   EXPECT_TRUE(English->isChecked());
-  QAction *LabEnglishItem = LanguageItem(Lab->ViewMenu, TLanguage::English);
+  QAction *LabEnglishItem = LanguageItem(&Named<QMenu>(*Lab, "viewMenu"), TLanguage::English);
   ASSERT_NE(LabEnglishItem, nullptr);
   EXPECT_TRUE(LabEnglishItem->isChecked());
 
   // Back to Russian from the lab's menu: every text as it was, letter for letter.
-  QAction *Russian = LanguageItem(Lab->ViewMenu, TLanguage::Russian);
+  QAction *Russian = LanguageItem(&Named<QMenu>(*Lab, "viewMenu"), TLanguage::Russian);
   ASSERT_NE(Russian, nullptr);
   EXPECT_EQ(Russian->text(), QStringLiteral("Russian"));
   Russian->trigger();
@@ -217,20 +223,21 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   QTest::keyClick(Form.get(), Qt::Key_F1);
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
-  auto *Browser = ChildOf<QTextBrowser>(*Help, "Browser");
+  auto *Browser = &Named<QTextBrowser>(*Help, "Browser");
   const QString Page = Browser->document()->toPlainText();
   lab::LabWindow *Lab = OpenLab();
   ASSERT_NE(Lab, nullptr);
   ASSERT_TRUE(Lab->TakeMainBoard());
-  Lab->CompareItem->trigger();
+  Named<QAction>(*Lab, "compareAction").trigger();
   auto *Compare = Lab->findChild<lab::CompareWindow *>();
   ASSERT_NE(Compare, nullptr);
   ASSERT_TRUE(lab::test::Routed(Compare->Model()));
 
   const QStringList Main = TextsOf(Form.get()), InLab = TextsOf(Lab);
   EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Недавние файлы"))) << Lines(Main);
-  EXPECT_TRUE(Main.contains(QStringLiteral("QAction : text = Палитра для дальтоников")));
-  EXPECT_TRUE(InLab.contains(QStringLiteral("QTableWidget : header = Состояний"))) << Lines(InLab);
+  EXPECT_TRUE(Main.contains(QStringLiteral("QAction PaletteItem: text = Палитра для дальтоников")));
+  EXPECT_TRUE(InLab.contains(QStringLiteral("QTableWidget compareTable: header = Состояний")))
+      << Lines(InLab);
 
   LanguageItem(Child<QMenu>("ViewMenu1"), TLanguage::English)->trigger();
   ASSERT_EQ(CurrentLanguage(), TLanguage::English);
@@ -241,9 +248,9 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   EXPECT_EQ(LabEnglish.size(), InLab.size());
   EXPECT_EQ(Child<TExercisePanel>("Exercise")->windowTitle(), QStringLiteral("Exercise"));
   EXPECT_EQ(Compare->windowTitle(), QStringLiteral("Routing comparison"));
-  EXPECT_EQ(Compare->CopyButton->text(), QStringLiteral("Copy table"));
-  EXPECT_TRUE(LabEnglish.contains(QStringLiteral("QTableWidget : header = States")));
-  EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction : text = Zoom in")));
+  EXPECT_EQ(Named<QPushButton>(*Compare, "compareCopyButton").text(), QStringLiteral("Copy table"));
+  EXPECT_TRUE(LabEnglish.contains(QStringLiteral("QTableWidget compareTable: header = States")));
+  EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction ZoomInItem: text = Zoom in")));
   // The help page is the English one, at the same place.
   EXPECT_EQ(Help->windowTitle(), QStringLiteral("How it works"));
   EXPECT_EQ(Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
@@ -253,7 +260,7 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   EXPECT_TRUE(EnglishPage.contains(QStringLiteral("Hadlock")));
   EXPECT_EQ(Cyrillic(EnglishPage.split(QLatin1Char('\n'))), "");
 
-  LanguageItem(Lab->ViewMenu, TLanguage::Russian)->trigger();
+  LanguageItem(&Named<QMenu>(*Lab, "viewMenu"), TLanguage::Russian)->trigger();
   ASSERT_EQ(CurrentLanguage(), TLanguage::Russian);
   EXPECT_EQ(Lines(TextsOf(Form.get())), Lines(Main));
   EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
@@ -324,7 +331,7 @@ TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
     Again = TextsOf(D);
     D->reject();
   });
-  Lab->NewGridItem->trigger();
+  Named<QAction>(*Lab, "newGridAction").trigger();
   EXPECT_NE(Cyrillic(Russian), "");
   EXPECT_EQ(Cyrillic(English), "");
   EXPECT_TRUE(English.contains(QStringLiteral("QLabel : text = Bend penalty:"))) << Lines(English);
@@ -336,7 +343,7 @@ TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
     English = TextsOf(D);
     D->reject();
   });
-  Lab->NewGridItem->trigger();
+  Named<QAction>(*Lab, "newGridAction").trigger();
   EXPECT_EQ(Cyrillic(English), "");
   EXPECT_TRUE(English.contains(QStringLiteral("QPushButton : text = Cancel")));
   SeenBox Seen;
@@ -371,7 +378,7 @@ TEST_F(LanguageTest, ANewWindowStartsInTheCurrentLanguage) {
   ApplyLanguage(TLanguage::English);
   TMainForm Other;
   EXPECT_EQ(Cyrillic(TextsOf(&Other)), "");
-  QAction *English = LanguageItem(ChildOf<QMenu>(Other, "ViewMenu1"), TLanguage::English);
+  QAction *English = LanguageItem(&Named<QMenu>(Other, "ViewMenu1"), TLanguage::English);
   ASSERT_NE(English, nullptr);
   EXPECT_TRUE(English->isChecked());
 }

@@ -1,8 +1,8 @@
 // The main window under test: a fresh window and dialog per test, and ways to work them.
 #pragma once
 
-#include "children.h"
 #include "modal.h"
+#include "named.h"
 #include "ui/app/Windows.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit1.h"
@@ -49,9 +49,9 @@ protected:
   // New through the menu item, answering the dialog with these sizes and OK.
   void New(const QString &Width, const QString &Length) {
     OnModal<TNewForm>([=](TNewForm *f) {
-      ChildOf<QLineEdit>(*f, "Edit1")->setText(Width);
-      ChildOf<QLineEdit>(*f, "Edit2")->setText(Length);
-      ChildOf<QPushButton>(*f, "BitBtn1")->click();
+      Named<QLineEdit>(*f, "Edit1").setText(Width);
+      Named<QLineEdit>(*f, "Edit2").setText(Length);
+      Named<QPushButton>(*f, "BitBtn1").click();
     });
     Child<QAction>("NewFile")->trigger();
     // A desktop gives the window back its activation when the dialog closes; shortcuts need it.
@@ -59,7 +59,7 @@ protected:
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
   // The window's widget or action of type T named Name (its member's name), as a user finds it.
-  template <class T> T *Child(const char *Name) { return ChildOf<T>(*Form, Name); }
+  template <class T> T *Child(const char *Name) { return &Named<T>(*Form, Name); }
   TBoardSurface &Picture() { return Image1->Picture(); }
   // A mouse click on the picture at pixel (X, Y).
   void Click(Qt::MouseButton Button, int X, int Y) {

@@ -144,5 +144,25 @@ TEST(Plata, OtherColoursAndCellsOffThePictureKeepTheirCodes) {
   EXPECT_EQ(Plata.EndX, 3);
 }
 
+TEST(Plata, ReadPictureGivesWhatItReadAndLeavesCellsAlone) {
+  PictureBoard b({"...G", "..#.", ".R.."});
+  Cells.assign(4, std::vector<std::uint8_t>(3, 7));
+  const TArray Before = Cells;
+  TBoardSurface Blue(42, 21);
+  Blue.SetBrushColor(0xFF0000);
+  Blue.FillRect({0, 0, 42, 21});
+
+  const TPictureRead Read = ReadPicture(b.Picture, TArray(4, std::vector<std::uint8_t>(3, ccFree)));
+  EXPECT_EQ(Show(Read.Codes), Show(Board({"...G", "..#.", ".R.."})));
+  EXPECT_EQ(Read.Found.Starts, 1);
+  EXPECT_EQ(Read.Found.Ends, 1);
+  EXPECT_EQ(Read.LastStart, (TPoint{1, 2}));
+  EXPECT_EQ(Read.LastEnd, (TPoint{3, 0}));
+  // A cell without a board colour keeps the code it came with.
+  EXPECT_EQ(ReadPicture(Blue, TArray(2, std::vector<std::uint8_t>(1, 9))).Codes,
+            TArray(2, std::vector<std::uint8_t>(1, 9)));
+  EXPECT_EQ(Cells, Before);
+}
+
 } // namespace
 } // namespace lee::test

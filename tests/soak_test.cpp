@@ -4,7 +4,7 @@
 // no modal window is left open.
 //
 //   ui_soak [--actions N] [--seed S]
-#include "children.h"
+#include "named.h"
 #include "routing/DinamArray1.h"
 #include "routing/Plata.h"
 #include "settings.h"
@@ -93,7 +93,7 @@ public:
 
 private:
   // The window's widget or action of type T named Name.
-  template <class T> T *Child(const char *Name) { return test::ChildOf<T>(*Form, Name); }
+  template <class T> T *Child(const char *Name) { return &test::Named<T>(*Form, Name); }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
   QPoint AnyPoint() {
     const QSize s = Child<TImage>("Image1")->size();
@@ -142,10 +142,10 @@ private:
       int Shown = 0;
       Answers.OnNewForm = [&Shown, Width, Length](TNewForm *f) {
         // The first answer may be refused; the dialog shown again gets sizes it accepts.
-        test::ChildOf<QLineEdit>(*f, "Edit1")->setText(Shown == 0 ? Width : QStringLiteral("2"));
-        test::ChildOf<QLineEdit>(*f, "Edit2")->setText(Shown == 0 ? Length : QStringLiteral("3"));
+        test::Named<QLineEdit>(*f, "Edit1").setText(Shown == 0 ? Width : QStringLiteral("2"));
+        test::Named<QLineEdit>(*f, "Edit2").setText(Shown == 0 ? Length : QStringLiteral("3"));
         ++Shown;
-        test::ChildOf<QPushButton>(*f, "BitBtn1")->click();
+        test::Named<QPushButton>(*f, "BitBtn1").click();
       };
       Child<QAction>("NewFile")->trigger();
       Answers.OnNewForm = nullptr;

@@ -291,12 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InterruptCase{"OpenDialog",
                                     [](TMainForm &f) {
                                       OnModal<QFileDialog>([](QFileDialog *d) { d->reject(); });
-                                      ChildOf<QAction>(f, "OpenFile")->trigger();
+                                      Named<QAction>(f, "OpenFile").trigger();
                                     }},
                       InterruptCase{"NewBoardDialog",
                                     [](TMainForm &f) {
                                       OnModal<TNewForm>([](TNewForm *d) { d->close(); });
-                                      ChildOf<QAction>(f, "NewFile")->trigger();
+                                      Named<QAction>(f, "NewFile").trigger();
                                     }},
                       InterruptCase{"AnotherWindow",
                                     [](TMainForm &) {
@@ -347,8 +347,8 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
   QString Offered;
   OnModal<QFileDialog>([&](QFileDialog *d) {
     Offered = d->selectedFiles().value(0);
-    // Typed into the name box, as a user does: selectFile() leaves the box as it is while the
-    // box has the keyboard focus, which depends on when the dialog's window became active.
+    // Typed, as a user would: selectFile() would move the dialog to another folder, whose
+    // loading, finished later, puts the offered name back into the field.
     auto *Name = d->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     ASSERT_NE(Name, nullptr);
     Name->setText(Path("доска.png"));

@@ -227,9 +227,9 @@ TEST_F(MainFormTest, ConversionErrorAbandonsNewAndKeepsTheBoard) {
   TPlata *Earlier = Plata.get();
   SeenBox Seen;
   OnModal<TNewForm>([&](TNewForm *f) {
-    ChildOf<QLineEdit>(*f, "Edit1")->setText(QString());
+    Named<QLineEdit>(*f, "Edit1").setText(QString());
     AnswerBox(Seen);
-    ChildOf<QPushButton>(*f, "BitBtn1")->click();
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
   Child<QAction>("NewFile")->trigger();
   EXPECT_EQ(Seen.Caption, QStringLiteral("Волновой алгоритм Ли"));

@@ -1,6 +1,6 @@
 // The new-board dialog: typed-character filters, Enter and Esc, closing results, the size check.
-#include "children.h"
 #include "modal.h"
+#include "named.h"
 #include "routing/StrToInt.h"
 #include "ui/mainwindow/Unit2.h"
 
@@ -37,7 +37,7 @@ protected:
     OnModal<TNewForm>(std::move(Answer));
     return Form.ShowModal();
   }
-  template <class T> T *Child(const char *Name) { return ChildOf<T>(Form, Name); }
+  template <class T> T *Child(const char *Name) { return &Named<T>(Form, Name); }
   QLineEdit *Box(int n) { return Child<QLineEdit>(n == 1 ? "Edit1" : "Edit2"); }
 
   TNewForm Form;
@@ -153,7 +153,7 @@ class NewFormEnter : public NewFormTest, public ::testing::WithParamInterface<En
 TEST_P(NewFormEnter, ClicksOk) {
   const EnterCase c = GetParam();
   const int Result = ShowModalWith([&](TNewForm *f) {
-    QTest::keyClick(ChildOf<QLineEdit>(*f, c.InBox == 1 ? "Edit1" : "Edit2"), c.Key, c.Mods);
+    QTest::keyClick(&Named<QLineEdit>(*f, c.InBox == 1 ? "Edit1" : "Edit2"), c.Key, c.Mods);
   });
   EXPECT_EQ(Result, mrOk);
   EXPECT_EQ(Result, 1);
@@ -168,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(NewForm, NewFormEnter,
 TEST_F(NewFormTest, EscapeDoesNothingAndTheCloseBoxCancels) {
   bool StillOpen = false;
   const int Result = ShowModalWith([&](TNewForm *f) {
-    QTest::keyClick(ChildOf<QLineEdit>(*f, "Edit1"), Qt::Key_Escape);
-    QTest::keyClick(ChildOf<QPushButton>(*f, "BitBtn1"), Qt::Key_Escape);
+    QTest::keyClick(&Named<QLineEdit>(*f, "Edit1"), Qt::Key_Escape);
+    QTest::keyClick(&Named<QPushButton>(*f, "BitBtn1"), Qt::Key_Escape);
     QTest::keyClick(f, Qt::Key_Escape);
     StillOpen = f->isVisible();
     f->close(); // the title bar's close box
@@ -181,21 +181,21 @@ TEST_F(NewFormTest, EscapeDoesNothingAndTheCloseBoxCancels) {
 
 TEST_F(NewFormTest, ShownAgainKeepsTextsFocusesAndSelectsWidth) {
   ShowModalWith([](TNewForm *f) {
-    ChildOf<QLineEdit>(*f, "Edit1")->setText(QStringLiteral("7"));
-    ChildOf<QLineEdit>(*f, "Edit2")->setText(QStringLiteral("11"));
-    ChildOf<QLineEdit>(*f, "Edit2")->setFocus();
-    ChildOf<QPushButton>(*f, "BitBtn1")->click();
+    Named<QLineEdit>(*f, "Edit1").setText(QStringLiteral("7"));
+    Named<QLineEdit>(*f, "Edit2").setText(QStringLiteral("11"));
+    Named<QLineEdit>(*f, "Edit2").setFocus();
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
   QWidget *Focused = nullptr;
   QString Selected, Width, Length;
   ShowModalWith([&](TNewForm *f) {
     Focused = QApplication::focusWidget();
-    Selected = ChildOf<QLineEdit>(*f, "Edit1")->selectedText();
-    Width = ChildOf<QLineEdit>(*f, "Edit1")->text();
-    Length = ChildOf<QLineEdit>(*f, "Edit2")->text();
-    QTest::keyClick(ChildOf<QLineEdit>(*f, "Edit1"), Qt::Key_Tab);
-    EXPECT_EQ(ChildOf<QLineEdit>(*f, "Edit2")->selectedText(), QStringLiteral("11"));
-    ChildOf<QPushButton>(*f, "BitBtn1")->click();
+    Selected = Named<QLineEdit>(*f, "Edit1").selectedText();
+    Width = Named<QLineEdit>(*f, "Edit1").text();
+    Length = Named<QLineEdit>(*f, "Edit2").text();
+    QTest::keyClick(&Named<QLineEdit>(*f, "Edit1"), Qt::Key_Tab);
+    EXPECT_EQ(Named<QLineEdit>(*f, "Edit2").selectedText(), QStringLiteral("11"));
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
   EXPECT_EQ(Focused, Child<QLineEdit>("Edit1"));
   EXPECT_EQ(Selected, QStringLiteral("7"));
@@ -226,13 +226,13 @@ void AnswerRetries(const std::vector<Retry> &Retries, std::size_t i, std::vector
   Seen.emplace_back();
   AnswerBox(Seen.back(), [&Retries, i, &Seen] {
     OnModal<TNewForm>([&Retries, i, &Seen](TNewForm *f) {
-      ChildOf<QLineEdit>(*f, "Edit1")->setText(Retries[i].Width);
-      ChildOf<QLineEdit>(*f, "Edit2")->setText(Retries[i].Length);
+      Named<QLineEdit>(*f, "Edit1").setText(Retries[i].Width);
+      Named<QLineEdit>(*f, "Edit2").setText(Retries[i].Length);
       AnswerRetries(Retries, i + 1, Seen);
       if (Retries[i].CloseBox)
         f->close();
       else
-        ChildOf<QPushButton>(*f, "BitBtn1")->click();
+        Named<QPushButton>(*f, "BitBtn1").click();
     });
   });
 }

@@ -4,10 +4,10 @@
 #include "maze/CourseFiles.h"
 #include "ui/services/Language.h"
 #include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
-#include "ui/lab/LabWindow.h"
 #include "ui/lab/SearchNames.h"
 
 #include <QAction>
@@ -30,14 +30,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <optional>
 
 namespace lee::lab {
 
 namespace {
-
-using Kept = std::vector<std::shared_ptr<const maze::SearchRecord>>; // per pane shown
 
 // Panes side by side up to this many, then in two rows.
 constexpr int PanesInARow = 2;
@@ -82,9 +79,13 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   Split->setStretchFactor(1, 1);
   setCentralWidget(Split);
   statusBar();
+  NameParts();
 
-  Replay->SetTopSpeedSpan(ReplaySeconds);
-  Replay->SetView([this](int Frame) { ShowFrame(Frame); });
+  std::vector<LabView *> Views;
+  for (const ComparePane &Pane : Panes)
+    Views.push_back(Pane.View);
+  Searches = std::make_unique<SearchReplay>(*Replay, std::move(Views), ComparePlan,
+                                            [this](int Frame) { ShowFrame(Frame); });
   Replay->SetViewOn(true);
   connect(Model_.get(), &Comparison::PaneChanged, this, [this](int P) {
     ShowPane(P);
@@ -132,6 +133,7 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
 
 CompareWindow::~CompareWindow() {
   Replay->End();
+  Searches.reset();
   // The views read the model's routings: they go first.
   delete centralWidget();
 }
@@ -179,7 +181,7 @@ void CompareWindow::CreateToolBar() {
     Texts->Bind([Label, Text] { Label->setText(tr(Text)); });
     Bar->addWidget(Label);
   };
-  Bar->setObjectName(QStringLiteral("CompareBar"));
+  Bar->setObjectName(QStringLiteral("compareToolBar"));
   Bar->setMovable(false);
   Bar->toggleViewAction()->setVisible(false);
   AddLabel(QT_TR_NOOP(" Панелей: "));
@@ -213,6 +215,34 @@ void CompareWindow::CreateToolBar() {
   Bar->addWidget(PositionSlider);
   PositionLabel = new QLabel(Bar);
   Bar->addWidget(PositionLabel);
+}
+
+void CompareWindow::NameParts() {
+  SetObjectNames({
+      {PaneCountBox, "comparePaneCountBox"},
+      {RouteAgainItem, "compareRouteAgainAction"},
+      {NetBox, "compareNetBox"},
+      {ReplayItem, "compareReplayAction"},
+      {PauseItem, "comparePauseAction"},
+      {StepBackItem, "compareStepBackAction"},
+      {StepItem, "compareStepAction"},
+      {LayerItem, "compareLayerAction"},
+      {CopyItem, "compareCopyAction"},
+      {SpeedSlider, "compareSpeedSlider"},
+      {PositionSlider, "comparePositionSlider"},
+      {PositionLabel, "comparePositionLabel"},
+      {Table, "compareTable"},
+      {CopyButton, "compareCopyButton"},
+      {Replay, "compareReplay"},
+  });
+  // Pane 1 to MaxPanes, as their labels number them: "comparePane1", "comparePane1View", ...
+  for (int P = 0; P < MaxPanes; ++P) {
+    const QString Pane = QStringLiteral("comparePane%1").arg(P + 1);
+    Panes[P].Box->setObjectName(Pane);
+    Panes[P].SearchBox->setObjectName(Pane + QStringLiteral("SearchBox"));
+    Panes[P].OrderBox->setObjectName(Pane + QStringLiteral("OrderBox"));
+    Panes[P].View->setObjectName(Pane + QStringLiteral("View"));
+  }
 }
 
 ComparePane CompareWindow::MakePane(int P) {
@@ -313,38 +343,17 @@ void CompareWindow::CopyTable() {
 }
 
 void CompareWindow::HoldSearches() {
-  Kept Records;
-  int Last = 0;
-  bool Any = false;
-  for (int P = 0; P < Model_->PaneCount(); ++P) {
+  std::vector<SearchKept> Records;
+  for (int P = 0; P < Model_->PaneCount(); ++P)
     Records.push_back(Model_->ReplayRecord(P));
-    if (Records.back()) {
-      Any = true;
-      Last = std::max(Last, static_cast<int>(Records.back()->Size()));
-    }
-  }
-  {
-    const QSignalBlocker Block(PositionSlider);
-    PositionSlider->setRange(0, Last);
-  }
-  if (!Any) {
-    Replay->Forget();
-    return;
-  }
-  Replay->Hold(std::move(Records), Last);
+  Searches->Hold(std::move(Records));
 }
 
 void CompareWindow::ShowFrame(int Frame) {
-  const Kept *Records = Replay->Held<Kept>();
-  for (int P = 0; P < MaxPanes; ++P) {
-    const maze::SearchRecord *R = Frame >= 0 && Records && P < static_cast<int>(Records->size())
-                                      ? (*Records)[P].get()
-                                      : nullptr;
-    Panes[P].View->ShowSearch(R, R ? std::min(static_cast<std::size_t>(Frame), R->Size()) : 0);
-  }
   ShownStep = Frame >= 0 ? Frame : 0;
   {
     const QSignalBlocker Block(PositionSlider);
+    PositionSlider->setRange(0, Replay->Holding() ? Replay->HeldLastFrame() : 0);
     PositionSlider->setValue(ShownStep);
   }
   ShowPosition();
@@ -352,7 +361,7 @@ void CompareWindow::ShowFrame(int Frame) {
 
 void CompareWindow::ShowPosition() {
   PositionLabel->setText(
-      tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Held<Kept>() ? Replay->HeldLastFrame() : 0));
+      tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Holding() ? Replay->HeldLastFrame() : 0));
 }
 
 void CompareWindow::ShowHover(int P, const maze::Cell &C, bool Inside) {
@@ -406,12 +415,12 @@ void CompareWindow::closeEvent(QCloseEvent *Event) {
   QMainWindow::closeEvent(Event);
 }
 
-CompareWindow *ShowCompareWindow(LabWindow &Lab) {
-  CompareWindow *W = Lab.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
+CompareWindow *ShowCompareWindow(const CompareSource &Source) {
+  CompareWindow *W = Source.Owner.findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   if (!W)
-    W = new CompareWindow(Lab.Document(), &Lab);
-  if (const std::vector<int> Rows = Lab.SelectedRows(); Rows.size() == 1)
-    W->Model().SetReplayRow(Rows.front());
+    W = new CompareWindow(Source.Document, &Source.Owner);
+  if (Source.ChosenRow >= 0)
+    W->Model().SetReplayRow(Source.ChosenRow);
   W->show();
   W->raise();
   W->activateWindow();

@@ -26,7 +26,7 @@ namespace lee::lab {
 
 class LabDocument;
 class LabView;
-class LabWindow;
+class SearchReplay;
 
 // One pane: its search and order above a view of the board showing the pane's routing.
 struct ComparePane {
@@ -48,6 +48,17 @@ public:
 
   Comparison &Model() { return *Model_; }
 
+  // Copies the table to the clipboard as tab-separated lines with the header first.
+  void CopyTable();
+
+protected:
+  void closeEvent(QCloseEvent *Event) override;
+  bool eventFilter(QObject *Watched, QEvent *Event) override;
+
+private:
+  // The window's parts, each found by callers under the object name NameParts gives it. The
+  // names begin with "compare": a search from the lab window, which holds this one, tells them
+  // from its own.
   QSpinBox *PaneCountBox;
   QAction *RouteAgainItem;
   QComboBox *NetBox; // the nets in table order: the one every pane replays
@@ -65,16 +76,10 @@ public:
   TWaveReplay *Replay;
   std::vector<ComparePane> Panes; // MaxPanes of them; the first Model().PaneCount() shown
 
-  // Copies the table to the clipboard as tab-separated lines with the header first.
-  void CopyTable();
-
-protected:
-  void closeEvent(QCloseEvent *Event) override;
-  bool eventFilter(QObject *Watched, QEvent *Event) override;
-
-private:
   void CreateActions();
   void CreateToolBar();
+  // Gives the widgets and actions their object names, by which tests and scripts find them.
+  void NameParts();
   ComparePane MakePane(int P);
   void LayOutPanes();
   void ShowPane(int P);
@@ -82,6 +87,7 @@ private:
   void FillTable();
   // Keeps for the replay the replayed net's search of every pane shown.
   void HoldSearches();
+  // Frame Frame, just shown on the panes (-1: none), on the position slider and its label.
   void ShowFrame(int Frame);
   // "5 из 120": the step shown, of the last one held.
   void ShowPosition();
@@ -92,11 +98,21 @@ private:
   TTexts *Texts;
   std::unique_ptr<Comparison> Model_;
   QWidget *PaneArea;
+  // The replay's searches on the panes, a state a frame.
+  std::unique_ptr<SearchReplay> Searches;
   int ShownStep = 0; // the replay's step shown
 };
 
-// Opens Lab's comparison window, or raises the one already open; the net selected in the lab,
-// if one is, is the one replayed.
-CompareWindow *ShowCompareWindow(LabWindow &Lab);
+// What a comparison is opened from: the window it belongs to and closes with, the document whose
+// board it compares, and the table row of the one net chosen there (-1 for none).
+struct CompareSource {
+  QWidget &Owner;
+  LabDocument &Document;
+  int ChosenRow = -1;
+};
+
+// Opens the comparison of Source's document, or raises the one its owner has open; the net
+// chosen, if one is, is the one replayed.
+CompareWindow *ShowCompareWindow(const CompareSource &Source);
 
 } // namespace lee::lab

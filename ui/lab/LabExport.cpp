@@ -1,21 +1,11 @@
-// The lab's board as a figure: its size at print resolution, the file written, and the window's
-// "Экспорт..." that asks where.
+// The lab's board as a figure: its size at print resolution and the file written.
 #include "ui/lab/LabExport.h"
 
-#include "ui/services/FigureFiles.h"
-
 #include "render/Figure.h"
-#include "ui/services/Dialogs.h"
-#include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
-#include "ui/lab/LabWindow.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QPainter>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <cmath>
@@ -49,31 +39,6 @@ QString ExportView(LabView &View, const QString &File) {
     return QCoreApplication::translate("lee::lab::LabExport", "Не удалось сохранить рисунок %1: %2")
         .arg(File, Error);
   return {};
-}
-
-bool LabWindow::ExportFigure(const QString &File) {
-  const QString Error = ExportView(*View, File);
-  if (!Error.isEmpty()) {
-    ShowError(Error);
-    return false;
-  }
-  RememberFolder(File);
-  statusBar()->showMessage(tr("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
-  return true;
-}
-
-void LabWindow::ExportClick() {
-  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.png"))
-                                           : Beside(GridFile, QStringLiteral("png"));
-  QString Filter;
-  QString Name =
-      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, FigureFilters(), &Filter);
-  if (Name.isEmpty())
-    return;
-  // A name typed without a suffix takes the one of the filter chosen.
-  if (!render::FigureFormatOf(Name))
-    Name += FigureSuffixOf(Filter);
-  ExportFigure(Name);
 }
 
 } // namespace lee::lab

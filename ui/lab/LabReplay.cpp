@@ -1,36 +1,85 @@
-// The lab's replays: a net's search record kept by the shared controller and shown on the view.
+// The lab's replays: searches kept with their cursors by the shared controller, shown on views.
 #include "ui/lab/LabReplay.h"
 
-#include "ui/lab/LabDocument.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabView.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace lee::lab {
 
 namespace {
-using Kept = std::shared_ptr<const maze::SearchRecord>;
-} // namespace
 
-void ShowReplaysOn(TWaveReplay &Replay, LabView &View) {
-  Replay.SetTopSpeedSpan(ReplaySeconds);
-  Replay.SetView([&Replay, &View](int Frame) {
-    const Kept *Record = Replay.Held<Kept>();
-    View.ShowSearch(Frame >= 0 && Record ? Record->get() : nullptr,
-                    static_cast<std::size_t>(std::max(Frame, 0)));
-  });
-  QObject::connect(&View.Document(), &LabDocument::CellsChanged, &Replay, &TWaveReplay::Forget);
-  QObject::connect(&View.Document(), &LabDocument::GridReset, &Replay, &TWaveReplay::Forget);
+// What the controller keeps: the searches, one a view, and their cursors, moved as frames are
+// shown. Kept through a pointer, so that a frame can move a cursor of what is held.
+struct Kept {
+  std::vector<SearchKept> Searches;
+  std::vector<maze::ReplayCursor> Cursors;
+};
+using KeptPtr = std::shared_ptr<Kept>;
+
+Kept *HeldOf(const TWaveReplay &Replay) {
+  const KeptPtr *Held = Replay.Held<KeptPtr>();
+  return Held ? Held->get() : nullptr;
 }
 
-bool HoldSearch(TWaveReplay &Replay, const LabDocument &Document, int Row) {
-  if (Row < 0 || Row >= Document.NetCount() || !Document.Net(Row).Record)
+} // namespace
+
+SearchReplay::SearchReplay(TWaveReplay &Replay, std::vector<LabView *> Views,
+                           const ReplayPlan &Plan, std::function<void(int Frame)> Shown)
+    : Replay_(Replay), Views_(std::move(Views)), Plan_(Plan), Shown_(std::move(Shown)) {
+  Replay_.SetTopSpeedSpan(Plan_.TopSpeedSeconds);
+  Replay_.SetView([this](int Frame) { Show(Frame); });
+}
+
+SearchReplay::~SearchReplay() { Replay_.SetView({}); }
+
+bool SearchReplay::Hold(std::vector<SearchKept> Searches) {
+  auto Held = std::make_shared<Kept>();
+  std::size_t Last = 0;
+  bool Any = false;
+  for (const SearchKept &S : Searches) {
+    Held->Cursors.push_back(S ? maze::ReplayCursor(*S, Plan_.Pace, Plan_.MaxFrames)
+                              : maze::ReplayCursor());
+    if (S) {
+      Any = true;
+      Last = std::max(Last, Held->Cursors.back().LastFrame());
+    }
+  }
+  if (!Any) {
+    Replay_.Forget();
     return false;
-  Kept Record = Document.Net(Row).Record;
-  const int LastFrame = static_cast<int>(Record->Size());
-  Replay.Hold(std::move(Record), LastFrame);
+  }
+  Held->Searches = std::move(Searches);
+  Replay_.Hold(std::move(Held), static_cast<int>(Last));
   return true;
+}
+
+void SearchReplay::Show(int Frame) {
+  Kept *Held = HeldOf(Replay_);
+  for (std::size_t V = 0; V < Views_.size(); ++V) {
+    const bool Has = Frame >= 0 && Held && V < Held->Searches.size() && Held->Searches[V];
+    if (!Has) {
+      Views_[V]->ShowSearch(nullptr, 0);
+      continue;
+    }
+    maze::ReplayCursor &Cursor = Held->Cursors[V];
+    Cursor.ToFrame(static_cast<std::size_t>(Frame));
+    Views_[V]->ShowSearch(Held->Searches[V].get(), Cursor.Shown());
+  }
+  if (Shown_)
+    Shown_(Frame);
+}
+
+SearchKept HeldSearch(const TWaveReplay &Replay, std::size_t View) {
+  const Kept *Held = HeldOf(Replay);
+  return Held && View < Held->Searches.size() ? Held->Searches[View] : nullptr;
+}
+
+const maze::ReplayCursor *HeldCursor(const TWaveReplay &Replay, std::size_t View) {
+  const Kept *Held = HeldOf(Replay);
+  return Held && View < Held->Searches.size() && Held->Searches[View] ? &Held->Cursors[View]
+                                                                      : nullptr;
 }
 
 } // namespace lee::lab

@@ -1,24 +1,72 @@
-// The lab's use of the replay controller both windows share: a net's search kept and replayed
-// state by state on the lab's view.
+// The lab's and the comparison's replays: recorded searches kept by the replay controller both
+// windows share, each cut into frames by its cursor and shown on its own view, all in step.
 #pragma once
 
-#include "ui/services/WaveReplay.h"
+#include "maze/ReplayCursor.h"
+#include "maze/SearchRecord.h"
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace lee {
+class TWaveReplay;
+}
 
 namespace lee::lab {
 
-class LabDocument;
 class LabView;
 
-// At the top speed a lab replay takes at most this long, however many states its search
-// settled; a tick then covers many states.
-constexpr double ReplaySeconds = 10;
+// How a window replays its searches: the cursors' pace and most frames, and the longest a
+// replay lasts at the top speed (a tick then covers many frames).
+struct ReplayPlan {
+  maze::ReplayPace Pace = maze::ReplayPace::Fronts;
+  std::size_t MaxFrames = maze::ReplayCursor::NoFrameLimit;
+  double TopSpeedSeconds = 0;
+};
 
-// Makes Replay show on View the search it keeps, frame k being the first k settled states and
-// the last frame the whole search with its route; it is forgotten when the document's cells or
-// grid change under it.
-void ShowReplaysOn(TWaveReplay &Replay, LabView &View);
-// Keeps the last search of Document's row Row for Replay; false, keeping nothing new, when the
-// row has none.
-bool HoldSearch(TWaveReplay &Replay, const LabDocument &Document, int Row);
+// The lab's replay of a net's search: a wave front a frame, at most 100'000 frames, 20 s at the
+// top speed.
+inline constexpr ReplayPlan LabPlan{
+    .Pace = maze::ReplayPace::Fronts, .MaxFrames = 100'000, .TopSpeedSeconds = 20};
+// The comparison's replay of every pane's search in step: a state a frame, 10 s at the top speed.
+inline constexpr ReplayPlan ComparePlan{.Pace = maze::ReplayPace::States, .TopSpeedSeconds = 10};
+
+// A net's recorded search, shared with the document or the comparison that recorded it.
+using SearchKept = std::shared_ptr<const maze::SearchRecord>;
+
+// Binds Replay to Views: frame k of a replay shows on each view the states its search's cursor
+// shows at frame k (its last frame past the end), a view with no search shows none, and frame
+// -1 hides every search. Lives no longer than Replay and Views.
+class SearchReplay {
+public:
+  // Replay's frames go to Views under Plan; Shown, if given, is called after each frame is
+  // shown, with the frame's number (-1 when the searches were hidden).
+  SearchReplay(TWaveReplay &Replay, std::vector<LabView *> Views, const ReplayPlan &Plan,
+               std::function<void(int Frame)> Shown = {});
+  // Unbinds Replay from the views.
+  ~SearchReplay();
+  SearchReplay(const SearchReplay &) = delete;
+  SearchReplay &operator=(const SearchReplay &) = delete;
+
+  // Keeps Searches for Replay instead of what it kept, Searches[I] (null for none) for view I,
+  // each with a cursor under the plan; the last frame is the latest of their last frames. With
+  // no search in Searches it forgets what Replay kept instead, and returns false.
+  bool Hold(std::vector<SearchKept> Searches);
+
+private:
+  void Show(int Frame);
+
+  TWaveReplay &Replay_;
+  std::vector<LabView *> Views_;
+  ReplayPlan Plan_;
+  std::function<void(int)> Shown_;
+};
+
+// The search that Replay keeps for view View through a SearchReplay; null when it keeps none.
+SearchKept HeldSearch(const TWaveReplay &Replay, std::size_t View = 0);
+// Its cursor, at the frame shown last; null with no search.
+const maze::ReplayCursor *HeldCursor(const TWaveReplay &Replay, std::size_t View = 0);
 
 } // namespace lee::lab

@@ -2,8 +2,8 @@
 #include "ui/lab/LabShortest.h"
 
 #include "maze/ShortestCells.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
 
 #include <QAction>
@@ -35,10 +35,9 @@ bool ShortestRoutes::event(QEvent *Event) {
 }
 
 void ShortestRoutes::Follow() {
-  using Kept = std::shared_ptr<const maze::SearchRecord>;
-  const Kept *Held = Replay_.Held<Kept>();
+  const SearchKept Held = HeldSearch(Replay_);
   const maze::SearchRecord *Shown = View_.ShownRecord();
-  const bool Whole = Action->isChecked() && Held && Held->get() == Shown && Shown &&
+  const bool Whole = Action->isChecked() && Held && Held.get() == Shown && Shown &&
                      View_.ShownStates() == Shown->Size();
   const LabDocument &Doc = View_.Document();
   int Row = -1;
@@ -48,8 +47,8 @@ void ShortestRoutes::Follow() {
   const maze::SearchRecord *Want = Row >= 0 ? Shown : nullptr;
   if (Want == Tinted_)
     return;
-  if (Want && Worked_ != *Held) {
-    Worked_ = *Held;
+  if (Want && Worked_ != Held) {
+    Worked_ = Held;
     const maze::Net &N = Doc.Net(Row).Net;
     Cells_ = maze::ShortestCellsOfSearch(*Worked_, N.Pin1, N.Pin2);
   }

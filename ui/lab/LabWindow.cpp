@@ -1,9 +1,12 @@
 // The routing lab window: its actions, menus, tool bar, nets dock and status bar, the course
-// files, the main board's import, routing on the worker thread and the search replay.
+// files and the figure export, the main board's import, routing on the worker thread and the
+// search replay.
 #include "ui/lab/LabWindow.h"
 
+#include "render/Figure.h"
 #include "ui/services/Dialogs.h"
 #include "ui/services/DisplaySettings.h"
+#include "ui/services/FigureFiles.h"
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
@@ -12,13 +15,14 @@
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
+#include "ui/lab/LabExport.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
-#include "ui/lab/SearchFrames.h"
 #include "ui/lab/SearchNames.h"
 
 #include <QAction>
@@ -59,10 +63,6 @@ constexpr char RoutesFilter[] =
 
 // A run shorter than this shows no progress bar: it would only flash.
 constexpr int BlinkMs = 200;
-// Most frames a replay of one search takes, one wave front each, and the longest it lasts at
-// the top speed.
-constexpr std::size_t MaxReplayFrames = 100'000;
-constexpr double TopSpeedSeconds = 20;
 
 QPointer<LabWindow> OpenLab;
 
@@ -87,12 +87,10 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateToolBar();
   CreateNetsDock();
   CreateStatusBar();
+  NameParts();
   ReadSettings();
-  Replay->SetTopSpeedSpan(TopSpeedSeconds);
-  Replay->SetView([this](int Frame) {
-    ShowReplayFrame(Frame);
-    Shortest->Follow();
-  });
+  Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
+                                            [this](int) { Shortest->Follow(); });
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -133,6 +131,7 @@ LabWindow::~LabWindow() {
   Doc->History().disconnect(this); // its end says it can no longer undo
   delete findChild<CompareWindow *>(QString(), Qt::FindDirectChildrenOnly);
   delete NetsDock;
+  Searches.reset(); // the replay shows on the view no more
   delete View;
   delete Nets;
 }
@@ -212,8 +211,12 @@ void LabWindow::CreateActions() {
                    [this] { Doc->RipUp(SelectedRows()); });
   RerouteItem = Make(QT_TR_NOOP("Снять и проложить заново"), QKeySequence(Qt::Key_F7),
                      [this] { StartRun({}, true); });
-  CompareItem = Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-                     [this] { ShowCompareWindow(*this); });
+  CompareItem =
+      Make(QT_TR_NOOP("Сравнить"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), [this] {
+        const std::vector<int> Rows = SelectedRows();
+        ShowCompareWindow(
+            {.Owner = *this, .Document = *Doc, .ChosenRow = Rows.size() == 1 ? Rows.front() : -1});
+      });
 
   auto *Tools = new QActionGroup(this);
   BrushTool = Make(QT_TR_NOOP("Кисть"), QKeySequence(Qt::Key_B),
@@ -301,7 +304,7 @@ void LabWindow::CreateToolBar() {
     B->toggleViewAction()->setVisible(false);
     return B;
   };
-  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "LabEdit");
+  QToolBar *Bar = MakeBar(QT_TR_NOOP("Правка"), "editToolBar");
   Bar->addAction(LayerItem);
   Bar->addSeparator();
   Bar->addActions({BrushTool, AddNetTool, InspectTool});
@@ -318,7 +321,7 @@ void LabWindow::CreateToolBar() {
   Bar->addWidget(DearCost);
   Bar->addAction(BlockedBrush);
   addToolBarBreak();
-  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "LabRoute");
+  Bar = MakeBar(QT_TR_NOOP("Трассировка"), "routeToolBar");
   RouteAllItem->setIcon(QIcon(QStringLiteral(":/run.xpm")));
   Bar->addAction(RouteAllItem);
   Bar->addAction(CompareItem);
@@ -382,7 +385,7 @@ void LabWindow::CreateNetsDock() {
   NetsDock = new QDockWidget(this);
   Texts->Bind([this] { NetsDock->setWindowTitle(tr("Цепи")); });
   RenameDockButtons(NetsDock, Texts);
-  NetsDock->setObjectName(QStringLiteral("NetsDock"));
+  NetsDock->setObjectName(QStringLiteral("netsDock"));
   NetsDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
   auto *Box = new QWidget(NetsDock);
   auto *Column = new QVBoxLayout(Box);
@@ -468,6 +471,68 @@ void LabWindow::CreateStatusBar() {
   Bar->addPermanentWidget(RunLabel);
   Bar->addPermanentWidget(Progress);
   Bar->addPermanentWidget(CancelButton);
+}
+
+void LabWindow::NameParts() {
+  SetObjectNames({
+      {FileMenu, "fileMenu"},
+      {NewGridItem, "newGridAction"},
+      {OpenItem, "openAction"},
+      {OpenRoutesItem, "openRoutesAction"},
+      {SaveRoutesItem, "saveRoutesAction"},
+      {SaveGridItem, "saveGridAction"},
+      {ExportItem, "exportAction"},
+      {TakeBoardItem, "takeBoardAction"},
+      {CloseItem, "closeAction"},
+      {EditMenu, "editMenu"},
+      {UndoItem, "undoAction"},
+      {RedoItem, "redoAction"},
+      {DeleteNetsItem, "deleteNetsAction"},
+      {ShortFirstItem, "shortFirstAction"},
+      {ViewMenu, "viewMenu"},
+      {LayerItem, "layerAction"},
+      {ZoomInItem, "zoomInAction"},
+      {ZoomOutItem, "zoomOutAction"},
+      {FitItem, "fitAction"},
+      {ActualSizeItem, "actualSizeAction"},
+      {PaletteItem, "paletteAction"},
+      {ShowSearchItem, "showSearchAction"},
+      {ReplayItem, "replayAction"},
+      {ShortestItem, "shortestAction"},
+      {RouteMenu, "routeMenu"},
+      {RouteAllItem, "routeAllAction"},
+      {RouteSelectedItem, "routeSelectedAction"},
+      {RipUpItem, "ripUpAction"},
+      {RerouteItem, "rerouteAction"},
+      {CompareItem, "compareAction"},
+      {ToolsMenu, "toolsMenu"},
+      {BrushTool, "brushToolAction"},
+      {AddNetTool, "addNetToolAction"},
+      {InspectTool, "inspectToolAction"},
+      {FreeBrush, "freeBrushAction"},
+      {DearBrush, "dearBrushAction"},
+      {BlockedBrush, "blockedBrushAction"},
+      {DearCost, "dearCostBox"},
+      {BendBox, "bendBox"},
+      {ViaBox, "viaBox"},
+      {SearchBox, "searchBox"},
+      {SpeedSlider, "speedSlider"},
+      {View, "boardView"},
+      {NetsTable, "netsTable"},
+      {Nets, "netsModel"},
+      {Summary, "summaryLabel"},
+      {RouteAllButton, "routeAllButton"},
+      {RouteSelectedButton, "routeSelectedButton"},
+      {RipUpButton, "ripUpButton"},
+      {RerouteButton, "rerouteButton"},
+      {ShortFirstButton, "shortFirstButton"},
+      {DeleteButton, "deleteNetsButton"},
+      {Progress, "progressBar"},
+      {CancelButton, "cancelButton"},
+      {RunLabel, "runLabel"},
+      {Replay, "searchReplay"},
+      {Shortest, "shortestRoutes"},
+  });
 }
 
 void LabWindow::ReadSettings() {
@@ -687,6 +752,31 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   return true;
 }
 
+void LabWindow::ExportClick() {
+  const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.png"))
+                                           : Beside(GridFile, QStringLiteral("png"));
+  QString Filter;
+  QString Name =
+      QFileDialog::getSaveFileName(this, tr("Экспорт рисунка"), Start, FigureFilters(), &Filter);
+  if (Name.isEmpty())
+    return;
+  // A name typed without a suffix takes the one of the filter chosen.
+  if (!render::FigureFormatOf(Name))
+    Name += FigureSuffixOf(Filter);
+  ExportFigure(Name);
+}
+
+bool LabWindow::ExportFigure(const QString &File) {
+  const QString Error = ExportView(*View, File);
+  if (!Error.isEmpty()) {
+    ShowError(Error);
+    return false;
+  }
+  RememberFolder(File);
+  statusBar()->showMessage(tr("Рисунок сохранён в %1").arg(QFileInfo(File).fileName()));
+  return true;
+}
+
 bool LabWindow::TakeMainBoard() {
   const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
   if (!Codes) {
@@ -779,29 +869,13 @@ void LabWindow::ReplayClick() {
   const std::vector<int> Rows = SelectedRows();
   if (Rows.size() != 1 || !Doc->Net(Rows.front()).Record)
     return;
-  std::shared_ptr<const maze::SearchRecord> Record = Doc->Net(Rows.front()).Record;
-  Frames = ReplayFrames(*Record, MaxReplayFrames);
-  Replay->Hold(std::move(Record), static_cast<int>(Frames.size()) - 1);
+  const SearchKept Record = Doc->Net(Rows.front()).Record;
+  Searches->Hold({Record});
   Replay->Replay();
-  const maze::SearchRecord &Held = *Replayed();
-  if (Held.Cut())
+  if (Record->Cut())
     statusBar()->showMessage(tr("Повтор поиска цепи %1 обрезан; записано состояний: %2")
                                  .arg(Doc->Net(Rows.front()).Net.Id)
-                                 .arg(Held.Size()));
-}
-
-const maze::SearchRecord *LabWindow::Replayed() const {
-  const auto *Held = Replay->Held<std::shared_ptr<const maze::SearchRecord>>();
-  return Held ? Held->get() : nullptr;
-}
-
-void LabWindow::ShowReplayFrame(int Frame) {
-  const maze::SearchRecord *Record = Replayed();
-  if (Frame < 0 || !Record || Frames.empty()) {
-    View->ShowSearch(nullptr, 0);
-    return;
-  }
-  View->ShowSearch(Record, Frames[std::min(static_cast<std::size_t>(Frame), Frames.size() - 1)]);
+                                 .arg(Record->Size()));
 }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
@@ -838,7 +912,7 @@ LabWindow *ShowLabWindow(QWidget *Parent, BoardSource MainBoard) {
     OpenLab = new LabWindow(Parent);
     RememberGeometry(OpenLab, LabWindowGeometry);
   }
-  OpenLab->MainBoard = std::move(MainBoard);
+  OpenLab->SetMainBoard(std::move(MainBoard));
   OpenLab->show();
   OpenLab->raise();
   OpenLab->activateWindow();

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QAction;
@@ -39,6 +40,7 @@ using BoardSource = std::function<std::optional<TArray>()>;
 class LabView;
 class NetsModel;
 class RoutingJob;
+class SearchReplay;
 class ShortestRoutes;
 
 class LabWindow : public QMainWindow {
@@ -63,13 +65,25 @@ public:
   // "Взять плату из главного окна": the board MainBoard gives as the lab's grid and nets.
   bool TakeMainBoard();
   // Where TakeMainBoard takes its board from: set by the window that opens the lab.
-  BoardSource MainBoard;
+  void SetMainBoard(BoardSource Board) { MainBoard = std::move(Board); }
 
   // A routing runs on its worker thread.
   bool Routing() const;
   // The rows selected in the nets table, in table order.
   std::vector<int> SelectedRows() const;
+  // The brush cost that painting with the left button sets: 1..9, or -1 blocked.
+  std::int32_t BrushCost() const;
 
+signals:
+  // A routing run ended and its result was taken in or dropped.
+  void RoutingEnded();
+
+protected:
+  void showEvent(QShowEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+
+private:
+  // The window's parts, each found by callers under the object name NameParts gives it.
   QMenu *FileMenu;
   QAction *NewGridItem;
   QAction *OpenItem;
@@ -129,23 +143,13 @@ public:
   TWaveReplay *Replay;
   ShortestRoutes *Shortest;
 
-  // The brush cost that painting with the left button sets: 1..9, or -1 blocked.
-  std::int32_t BrushCost() const;
-
-signals:
-  // A routing run ended and its result was taken in or dropped.
-  void RoutingEnded();
-
-protected:
-  void showEvent(QShowEvent *Event) override;
-  void closeEvent(QCloseEvent *Event) override;
-
-private:
   void CreateActions();
   void CreateMenus();
   void CreateToolBar();
   void CreateNetsDock();
   void CreateStatusBar();
+  // Gives the widgets and actions their object names, by which tests and scripts find them.
+  void NameParts();
   void ReadSettings();
   void UpdateActions();
   // A net just added (one more NetID than before) becomes the row selected, ready to route or
@@ -164,9 +168,6 @@ private:
   void ChooseBrush(std::int32_t Cost);
   // Replays the search recorded for the one net selected, wave front by wave front.
   void ReplayClick();
-  // The search kept for the replay, or null.
-  const maze::SearchRecord *Replayed() const;
-  void ShowReplayFrame(int Frame);
   // Starts a routing of the document on the worker thread.
   void StartRun(std::vector<int> Rows, bool Reroute);
   void ShowProgress(const maze::RoutingProgress &P);
@@ -177,6 +178,7 @@ private:
   void RememberFolder(const QString &File);
   // Grid, just opened or saved, is the lab's grid file: its folder and the recent grids follow.
   void TakeGridFile(const QString &Grid);
+  BoardSource MainBoard;
   QString GridFile; // the grid last opened or saved, "" for none
   bool Shown_ = false;
   TTexts *Texts = nullptr;
@@ -187,8 +189,8 @@ private:
   std::unique_ptr<LabDocument> Doc;
   RoutingJob *Job;
   QSettings Settings;
-  // The states each frame of the kept search shows.
-  std::vector<std::size_t> Frames;
+  // The replay's search on the view.
+  std::unique_ptr<SearchReplay> Searches;
 };
 
 // Opens the lab window over Parent, or raises the one already open; MainBoard is where it takes

@@ -75,17 +75,17 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   CreateToolBar();
   CreateBoardView();
   // While the exercise runs, its panel takes the board's clicks (Image1MouseDown).
-  Exercise = Named(new TExercisePanel(this, Image1, [this] { return BoardCodes(); }), "Exercise");
+  Exercise = new TExercisePanel(this, Image1, [this] { return BoardCodes(); });
   connect(ExerciseItem, &QAction::toggled, this, [this](bool On) {
     EndStroke();
     Exercise->SetOn(On);
   });
   connect(Exercise, &TExercisePanel::Switched, ExerciseItem, &QAction::setChecked);
 
-  StatusBar1 = Named(statusBar(), "StatusBar1");
+  StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(true);
   // A permanent widget keeps its place at the right while hints come and go on the left.
-  StatsLabel = Named(new QLabel(StatusBar1), "StatsLabel");
+  StatsLabel = new QLabel(StatusBar1);
   StatusBar1->addPermanentWidget(StatsLabel);
   new TWaveHover(Image1, StatusBar1);
   Texts->OnChange([this] {
@@ -98,68 +98,103 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
     UndoItem->setEnabled(CanUndo);
     RedoItem->setEnabled(CanRedo);
   });
+  NameParts();
   FormCreate();
 }
 
+void TMainForm::NameParts() {
+  SetObjectNames({{File1, "File1"},
+                  {NewFile, "NewFile"},
+                  {OpenFile, "OpenFile"},
+                  {SaveFile, "SaveFile"},
+                  {ExportItem, "ExportItem"},
+                  {WorksheetItem, "WorksheetItem"},
+                  {LabItem, "LabItem"},
+                  {EditMenu1, "EditMenu1"},
+                  {UndoItem, "UndoItem"},
+                  {RedoItem, "RedoItem"},
+                  {ObstaclesItem, "ObstaclesItem"},
+                  {ViewMenu1, "ViewMenu1"},
+                  {ShowWaveItem, "ShowWaveItem"},
+                  {ReplayItem, "ReplayItem"},
+                  {ExerciseItem, "ExerciseItem"},
+                  {ZoomInItem, "ZoomInItem"},
+                  {ZoomOutItem, "ZoomOutItem"},
+                  {ActualSizeItem, "ActualSizeItem"},
+                  {FitItem, "FitItem"},
+                  {PaletteItem, "PaletteItem"},
+                  {ShortestItem, "ShortestItem"},
+                  {ToolBar1, "ToolBar1"},
+                  {ButtonRun, "ButtonRun"},
+                  {ButtonObstacles, "ButtonObstacles"},
+                  {ButtonWave, "ButtonWave"},
+                  {SpeedSlider, "SpeedSlider"},
+                  {StatsLabel, "StatsLabel"},
+                  {ScrollBox1, "ScrollBox1"},
+                  {Image1, "Image1"},
+                  {StatusBar1, "StatusBar1"},
+                  {Exercise, "Exercise"}});
+}
+
 void TMainForm::CreateActions() {
-  NewFile = Named(new QAction(this), "NewFile");
+  NewFile = new QAction(this);
   Texts->Bind([this] { NewFile->setText(tr("Новый")); });
   NewFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
   connect(NewFile, &QAction::triggered, this, &TMainForm::NewFileClick);
-  OpenFile = Named(new QAction(this), "OpenFile");
+  OpenFile = new QAction(this);
   Texts->Bind([this] { OpenFile->setText(tr("Открыть...")); });
   OpenFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
   connect(OpenFile, &QAction::triggered, this, &TMainForm::OpenFileClick);
-  SaveFile = Named(new QAction(this), "SaveFile");
+  SaveFile = new QAction(this);
   Texts->Bind([this] { SaveFile->setText(tr("Сохранить как...")); });
   SaveFile->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(SaveFile, &QAction::triggered, this, &TMainForm::SaveFileClick);
-  ExportItem = Named(new QAction(this), "ExportItem");
+  ExportItem = new QAction(this);
   Texts->Bind([this] { ExportItem->setText(tr("Экспорт...")); });
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
           [this] { Plata ? ExportClick(this, *Image1, StatusSay()) : ShowError(tr(NoBoard)); });
-  WorksheetItem = Named(new QAction(this), "WorksheetItem");
+  WorksheetItem = new QAction(this);
   Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(WorksheetItem, &QAction::triggered, this, [this] {
     Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY, StatusSay())
           : ShowError(tr(NoBoard));
   });
-  LabItem = Named(new QAction(this), "LabItem");
+  LabItem = new QAction(this);
   Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
   connect(LabItem, &QAction::triggered, this, &TMainForm::LabAsked);
 
-  UndoItem = Named(new QAction(this), "UndoItem");
+  UndoItem = new QAction(this);
   Texts->Bind([this] { UndoItem->setText(tr("Отменить")); });
   UndoItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
   connect(UndoItem, &QAction::triggered, this, &TMainForm::UndoClick);
-  RedoItem = Named(new QAction(this), "RedoItem");
+  RedoItem = new QAction(this);
   Texts->Bind([this] { RedoItem->setText(tr("Повторить")); });
   RedoItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   connect(RedoItem, &QAction::triggered, this, &TMainForm::RedoClick);
-  ObstaclesItem = Named(new QAction(this), "ObstaclesItem");
+  ObstaclesItem = new QAction(this);
   Texts->Bind([this] { ObstaclesItem->setText(tr("Препятствия")); });
   ObstaclesItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
   ObstaclesItem->setCheckable(true);
 
-  ShowWaveItem = Named(new QAction(this), "ShowWaveItem");
+  ShowWaveItem = new QAction(this);
   Texts->Bind([this] { ShowWaveItem->setText(tr("Показать волну")); });
   ShowWaveItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
   ShowWaveItem->setCheckable(true);
   connect(ShowWaveItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowWaveItem, &QAction::setChecked);
-  ReplayItem = Named(new QAction(this), "ReplayItem");
+  ReplayItem = new QAction(this);
   Texts->Bind([this] { ReplayItem->setText(tr("Воспроизвести волну")); });
   ReplayItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   connect(ReplayItem, &QAction::triggered, this, &TMainForm::ReplayClick);
-  ExerciseItem = Named(new QAction(this), "ExerciseItem");
+  ExerciseItem = new QAction(this);
   Texts->Bind([this] { ExerciseItem->setText(tr("Упражнение")); });
   ExerciseItem->setShortcut(QKeySequence(Qt::Key_F8));
   ExerciseItem->setCheckable(true);
-  ShortestItem = Named(new QAction(this), "ShortestItem");
+  ShortestItem = new QAction(this);
   Texts->Bind([this] { ShortestItem->setText(tr("Все кратчайшие пути")); });
   ShortestItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
   ShortestItem->setCheckable(true);
@@ -168,33 +203,29 @@ void TMainForm::CreateActions() {
 }
 
 void TMainForm::CreateViewActions() {
-  const auto Make = [this](const char *Name, const char *Text, QList<QKeySequence> Keys,
-                           auto Handler) {
-    auto *A = Named(new QAction(this), Name);
+  const auto Make = [this](const char *Text, QList<QKeySequence> Keys, auto Handler) {
+    auto *A = new QAction(this);
     Texts->Bind([A, Text] { A->setText(tr(Text)); });
     A->setShortcuts(Keys);
     connect(A, &QAction::triggered, this, Handler);
     return A;
   };
-  ZoomInItem = Make("ZoomInItem", QT_TR_NOOP("Увеличить"),
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
                     [this] { ZoomTo(Image1->Zoom() + 1); });
-  ZoomOutItem =
-      Make("ZoomOutItem", QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-           [this] { ZoomTo(Image1->Zoom() - 1); });
-  ActualSizeItem =
-      Make("ActualSizeItem", QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-           [this] { ZoomTo(TBoardDisplay::MinZoom); });
-  FitItem =
-      Make("FitItem", QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
-        ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
-                                      ScrollBox1->maximumViewportSize(), Image1->pos()));
-      });
-  PaletteItem = Named(TDisplaySettings::Instance().MakePaletteAction(this), "PaletteItem");
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                     [this] { ZoomTo(Image1->Zoom() - 1); });
+  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                        [this] { ZoomTo(TBoardDisplay::MinZoom); });
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
+    ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
+                                  ScrollBox1->maximumViewportSize(), Image1->pos()));
+  });
+  PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
 }
 
 void TMainForm::CreateMenus() {
-  File1 = Named(menuBar()->addMenu(QString()), "File1");
+  File1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { File1->setTitle(tr("Файл")); });
   File1->addActions({NewFile, OpenFile, SaveFile});
   AddRecentMenu(File1, SaveFile, RecentBoards, [this](const QString &File) { OpenBoard(File); });
@@ -202,12 +233,12 @@ void TMainForm::CreateMenus() {
   File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
-  EditMenu1 = Named(menuBar()->addMenu(QString()), "EditMenu1");
+  EditMenu1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { EditMenu1->setTitle(tr("Правка")); });
   EditMenu1->addActions({UndoItem, RedoItem});
   EditMenu1->addSeparator();
   EditMenu1->addAction(ObstaclesItem);
-  ViewMenu1 = Named(menuBar()->addMenu(QString()), "ViewMenu1");
+  ViewMenu1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { ViewMenu1->setTitle(tr("Вид")); });
   ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
@@ -222,7 +253,7 @@ void TMainForm::CreateMenus() {
 }
 
 void TMainForm::CreateToolBar() {
-  ToolBar1 = Named(addToolBar(QString()), "ToolBar1");
+  ToolBar1 = addToolBar(QString());
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
   ToolBar1->setFixedHeight(ToolBarHeight);
@@ -231,9 +262,8 @@ void TMainForm::CreateToolBar() {
   ToolBar1->toggleViewAction()->setVisible(false);
   // A picture-only tool button whose hint goes to the status bar, with no pop-up tip; with a
   // Switch, the button and that menu item are one switch.
-  const auto AddButton = [this](const char *Name, const char *Picture, const char *Hint,
-                                QAction *Switch) {
-    auto *Button = Named(new QToolButton(ToolBar1), Name);
+  const auto AddButton = [this](const char *Picture, const char *Hint, QAction *Switch) {
+    auto *Button = new QToolButton(ToolBar1);
     Button->setIcon(QIcon(QString::fromLatin1(Picture)));
     Button->setAutoRaise(true);
     Texts->Bind([Button, Hint] { Button->setStatusTip(tr(Hint)); });
@@ -245,13 +275,12 @@ void TMainForm::CreateToolBar() {
     }
     return Button;
   };
-  ButtonRun = AddButton("ButtonRun", ":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
+  ButtonRun = AddButton(":/run.xpm", QT_TR_NOOP("Запустить трасировку"), nullptr);
   connect(ButtonRun, &QToolButton::clicked, this, &TMainForm::ButtonRunClick);
   AddButtonKey(this, ButtonRun, QKeySequence(Qt::Key_F5));
-  ButtonObstacles =
-      AddButton("ButtonObstacles", ":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
-  ButtonWave = AddButton("ButtonWave", ":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
-  SpeedSlider = Named(Replay->MakeSpeedSlider(ToolBar1, QString()), "SpeedSlider");
+  ButtonObstacles = AddButton(":/wall.xpm", QT_TR_NOOP("Рисовать препятствия"), ObstaclesItem);
+  ButtonWave = AddButton(":/wave.xpm", QT_TR_NOOP("Показать волну"), ShowWaveItem);
+  SpeedSlider = Replay->MakeSpeedSlider(ToolBar1, QString());
   Texts->Bind([this] {
     SpeedSlider->setStatusTip(tr("Скорость воспроизведения волны: проходов в секунду"));
   });
@@ -260,9 +289,9 @@ void TMainForm::CreateToolBar() {
 }
 
 void TMainForm::CreateBoardView() {
-  ScrollBox1 = Named(new QScrollArea(this), "ScrollBox1");
+  ScrollBox1 = new QScrollArea(this);
   ScrollContents = new QWidget;
-  Image1 = Named(new TImage(ScrollContents), "Image1");
+  Image1 = new TImage(ScrollContents);
   ScrollBox1->setWidget(ScrollContents);
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);

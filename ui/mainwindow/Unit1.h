@@ -93,6 +93,9 @@ private:
   void CreateMenus();
   void CreateToolBar();
   void CreateBoardView();
+  // Gives each menu, action and widget below its member's name as its object name, by which
+  // tests and scripts find it.
+  void NameParts();
   // The zoom's and the palette's items of the "Вид" menu.
   void CreateViewActions();
   // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
@@ -122,7 +125,7 @@ private:
   // Where a command says what it did (a figure or a worksheet saved): the status bar.
   std::function<void(const QString &)> StatusSay();
 
-  // The window's menus, actions and widgets, each with its own name as its object name.
+  // The window's menus, actions and widgets (NameParts names them).
   QMenu *File1;
   QAction *NewFile;
   QAction *OpenFile;

@@ -83,27 +83,26 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
   setFixedSize(338, 137);
   PlaceWindow(this, QRect(489, 408, 338, 137));
 
-  Label1 = Named(new QLabel(this), "Label1");
+  Label1 = new QLabel(this);
   Label1->setFont(TimesNewRoman(19));
   Label1->move(16, 24);
   Texts->Bind([this] {
     Label1->setText(tr("Ширина"));
     Label1->adjustSize();
   });
-  Edit1 = Named(new QLineEdit(QStringLiteral("2"), this), "Edit1");
+  Edit1 = new QLineEdit(QStringLiteral("2"), this);
   Place(Edit1, 94, 22, 121, 27);
-  Label2 = Named(new QLabel(this), "Label2");
+  Label2 = new QLabel(this);
   Label2->setFont(TimesNewRoman(19));
   Label2->move(32, 56);
   Texts->Bind([this] {
     Label2->setText(tr("Длина"));
     Label2->adjustSize();
   });
-  Edit2 = Named(new QLineEdit(QStringLiteral("3"), this), "Edit2");
+  Edit2 = new QLineEdit(QStringLiteral("3"), this);
   Place(Edit2, 94, 54, 121, 27);
-  BitBtn1 = Named(
-      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this),
-      "BitBtn1");
+  BitBtn1 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   Place(BitBtn1, 228, 24, 75, 25);
   BitBtn1->setDefault(true);
   connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
@@ -112,6 +111,11 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
   setTabOrder(Edit2, BitBtn1);
   for (QLineEdit *Edit : {Edit1, Edit2})
     Edit->installEventFilter(this);
+  SetObjectNames({{Label1, "Label1"},
+                  {Edit1, "Edit1"},
+                  {Label2, "Label2"},
+                  {Edit2, "Edit2"},
+                  {BitBtn1, "BitBtn1"}});
 }
 
 int TNewForm::ShowModal() { return exec() == QDialog::Accepted ? mrOk : mrCancel; }

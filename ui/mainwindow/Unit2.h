@@ -43,7 +43,7 @@ protected:
 private:
   void FormShow();
 
-  // The widgets, each with its own name as its object name.
+  // The widgets, each named after its member (SetObjectNames).
   QLabel *Label1;
   QLineEdit *Edit1;
   QLabel *Label2;

@@ -49,7 +49,8 @@ THelpDialog::THelpDialog(QWidget *Parent) : QDialog(Parent) {
   });
   resize(PageWidth, PageHeight);
   auto *Column = new QVBoxLayout(this);
-  Browser = Named(new QTextBrowser(this), "Browser");
+  Browser = new QTextBrowser(this);
+  SetObjectNames({{Browser, "Browser"}});
   Browser->setOpenExternalLinks(true);
   Column->addWidget(Browser);
   auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

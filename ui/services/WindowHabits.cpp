@@ -1,4 +1,5 @@
-// Window places kept in QSettings, accessible names of tool buttons, and keys for buttons.
+// Window places kept in QSettings, accessible names of tool buttons, keys for buttons and object
+// names.
 #include "ui/services/WindowHabits.h"
 
 #include "ui/services/Language.h"
@@ -75,6 +76,11 @@ void NameToolButtons(QWidget *Root) {
       if (Button)
         Button->setAccessibleName(NameOf(Button));
   });
+}
+
+void SetObjectNames(std::initializer_list<std::pair<QObject *, const char *>> Names) {
+  for (const auto &[Object, Name] : Names)
+    Object->setObjectName(QString::fromLatin1(Name));
 }
 
 QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key) {

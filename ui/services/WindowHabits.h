@@ -1,13 +1,16 @@
 // What both windows do as desktop programs do: remember where they were, name their tool buttons
-// for screen readers, give a button its key, and go by names that tests and tools find.
+// for screen readers, give a button its key, and name their parts for scripts.
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
+
+#include <initializer_list>
+#include <utility>
 
 class QAbstractButton;
 class QAction;
 class QKeySequence;
+class QObject;
 class QWidget;
 
 namespace lee {
@@ -26,15 +29,12 @@ void RememberGeometry(QWidget *Window, const QString &Key);
 // texts made before this).
 void NameToolButtons(QWidget *Root);
 
+// Gives each object of Names its name (Latin-1), by which tests and scripts find it with
+// findChild.
+void SetObjectNames(std::initializer_list<std::pair<QObject *, const char *>> Names);
+
 // A window-wide shortcut Key that clicks Button, for a button that has no menu item; it is named
 // as Button's status hint is, in the window's language.
 QAction *AddButtonKey(QWidget *Window, QAbstractButton *Button, const QKeySequence &Key);
-
-// Gives Object the object name Name and returns it: a window's widgets and actions are private,
-// and go by their members' names, by which a test or an accessibility tool finds them.
-template <class T> T *Named(T *Object, const char *Name) {
-  Object->setObjectName(QLatin1String(Name));
-  return Object;
-}
 
 } // namespace lee

@@ -47,8 +47,8 @@ QString RefusalText(TExerciseRefusal Refusal) {
   return QString();
 }
 
-QLabel *WrappedLabel(QWidget *Parent, const char *Name) {
-  auto *Label = Named(new QLabel(Parent), Name);
+QLabel *WrappedLabel(QWidget *Parent) {
+  auto *Label = new QLabel(Parent);
   Label->setWordWrap(true);
   return Label;
 }
@@ -63,17 +63,17 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
   toggleViewAction()->setVisible(false);
   auto *Contents = new QWidget(this);
   auto *Layout = new QVBoxLayout(Contents);
-  QuestionLabel = WrappedLabel(Contents, "QuestionLabel");
+  QuestionLabel = WrappedLabel(Contents);
   QFont Bold = QuestionLabel->font();
   Bold.setBold(true);
   QuestionLabel->setFont(Bold);
-  HintLabel = WrappedLabel(Contents, "HintLabel");
-  AnswerEdit = Named(new QLineEdit(Contents), "AnswerEdit");
+  HintLabel = WrappedLabel(Contents);
+  AnswerEdit = new QLineEdit(Contents);
   AnswerEdit->setValidator(new QIntValidator(0, MaxTypedNumber, AnswerEdit));
-  CheckButton = Named(new QPushButton(Contents), "CheckButton");
-  RevealButton = Named(new QPushButton(Contents), "RevealButton");
-  NextButton = Named(new QPushButton(Contents), "NextButton");
-  EndButton = Named(new QPushButton(Contents), "EndButton");
+  CheckButton = new QPushButton(Contents);
+  RevealButton = new QPushButton(Contents);
+  NextButton = new QPushButton(Contents);
+  EndButton = new QPushButton(Contents);
   Texts->Bind([this] {
     setWindowTitle(tr("Упражнение"));
     CheckButton->setText(tr("Проверить"));
@@ -89,8 +89,8 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
     if (Verdict_)
       VerdictLabel->setText(Verdict_());
   });
-  VerdictLabel = WrappedLabel(Contents, "VerdictLabel");
-  ScoreLabel = WrappedLabel(Contents, "ScoreLabel");
+  VerdictLabel = WrappedLabel(Contents);
+  ScoreLabel = WrappedLabel(Contents);
   auto *Buttons = new QGridLayout;
   Buttons->addWidget(CheckButton, 0, 0);
   Buttons->addWidget(RevealButton, 0, 1);
@@ -116,6 +116,15 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
     if (Active())
       SetOn(false);
   });
+  SetObjectNames({{QuestionLabel, "QuestionLabel"},
+                  {HintLabel, "HintLabel"},
+                  {AnswerEdit, "AnswerEdit"},
+                  {CheckButton, "CheckButton"},
+                  {RevealButton, "RevealButton"},
+                  {NextButton, "NextButton"},
+                  {EndButton, "EndButton"},
+                  {VerdictLabel, "VerdictLabel"},
+                  {ScoreLabel, "ScoreLabel"}});
 }
 
 void TExercisePanel::SetOn(bool On) {

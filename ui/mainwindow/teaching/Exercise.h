@@ -60,7 +60,7 @@ private:
   // Runs Change on the exercise, then repaints the cells whose marks it may have changed.
   void Change(const std::function<void(TExercise &)> &Change);
 
-  // The panel's widgets, each with its own name as its object name.
+  // The panel's widgets, each named after its member (SetObjectNames).
   QLabel *QuestionLabel;
   QLabel *HintLabel;
   QLineEdit *AnswerEdit;

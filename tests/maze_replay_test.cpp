@@ -1,0 +1,199 @@
+// ReplayCursor: a recorded search's frames, one wave front or one state each, spread over at most
+// so many frames; the cursor's moves; and the frames of real searches.
+#include "maze/ReplayCursor.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace lee::maze::test {
+namespace {
+
+// Records the main search's labels, then the carry-through search's, into R, every state on cell
+// (0, 0).
+void Record(SearchRecord &R, const std::vector<std::int64_t> &Main,
+            const std::vector<std::int64_t> &Carry = {}) {
+  R.Began(SearchPhase::Main);
+  for (const std::int64_t Label : Main)
+    R.Settled({{0, 0, 0}, -1, false, Label});
+  if (!Carry.empty())
+    R.Began(SearchPhase::CarryThrough);
+  for (const std::int64_t Label : Carry)
+    R.Settled({{0, 1, 0}, -1, false, Label});
+}
+
+// Fronts of 1, 2, 3, 1 and 2 states, then the carry-through search's fronts of 2 and 1: its
+// first label is the main search's last, and still a front of its own (frames 10 and 12).
+void EightFronts(SearchRecord &R) { Record(R, {0, 1, 1, 2, 2, 2, 3, 4, 4, 5}, {5, 5, 6}); }
+// Two fronts: fewer than MinFronts.
+void TwoFronts(SearchRecord &R) { Record(R, {7, 7, 7, 7, 7, 9}); }
+void NoState(SearchRecord &) {}
+
+// The record that Fill makes.
+struct Made {
+  explicit Made(void (*Fill)(SearchRecord &)) { Fill(R); }
+  SearchRecord R{4};
+};
+
+struct FramesCase {
+  const char *Name = "";
+  void (*Record)(SearchRecord &) = nullptr;
+  ReplayPace Pace = ReplayPace::Fronts;
+  std::size_t MaxFrames = ReplayCursor::NoFrameLimit;
+  std::vector<std::size_t> Shown; // the states each frame shows
+};
+
+class ReplayFrames : public ::testing::TestWithParam<FramesCase> {};
+
+TEST_P(ReplayFrames, EachFrameShowsItsStates) {
+  const FramesCase &c = GetParam();
+  const ReplayCursor Cursor(Made(c.Record).R, c.Pace, c.MaxFrames);
+  ASSERT_EQ(Cursor.Frames(), c.Shown.size());
+  EXPECT_EQ(Cursor.LastFrame(), c.Shown.size() - 1);
+  std::vector<std::size_t> Shown;
+  for (std::size_t F = 0; F < Cursor.Frames(); ++F)
+    Shown.push_back(Cursor.ShownAt(F));
+  EXPECT_EQ(Shown, c.Shown);
+  EXPECT_EQ(Cursor.ShownAt(Cursor.Frames() + 5), c.Shown.back()); // past the end: the last
+}
+
+INSTANTIATE_TEST_SUITE_P(Maze, ReplayFrames,
+                         ::testing::Values(FramesCase{.Name = "OneFrontAFrame",
+                                                      .Record = EightFronts,
+                                                      .MaxFrames = 100,
+                                                      .Shown = {1, 3, 6, 7, 9, 10, 12, 13}},
+                                           FramesCase{.Name = "FrontsSpreadOverFewerFrames",
+                                                      .Record = EightFronts,
+                                                      .MaxFrames = 2,
+                                                      .Shown = {7, 13}},
+                                           FramesCase{.Name = "FrontsAtMostOneFrame",
+                                                      .Record = EightFronts,
+                                                      .MaxFrames = 0,
+                                                      .Shown = {13}},
+                                           FramesCase{.Name = "FewFrontsGoStateByState",
+                                                      .Record = TwoFronts,
+                                                      .MaxFrames = 100,
+                                                      .Shown = {1, 2, 3, 4, 5, 6}},
+                                           FramesCase{.Name = "FewFrontsStatesSpread",
+                                                      .Record = TwoFronts,
+                                                      .MaxFrames = 3,
+                                                      .Shown = {2, 4, 6}},
+                                           FramesCase{.Name = "NoStateOneFrontFrame",
+                                                      .Record = NoState,
+                                                      .MaxFrames = 10,
+                                                      .Shown = {0}},
+                                           FramesCase{.Name = "StateByStateFromNone",
+                                                      .Record = TwoFronts,
+                                                      .Pace = ReplayPace::States,
+                                                      .Shown = {0, 1, 2, 3, 4, 5, 6}},
+                                           FramesCase{.Name = "StatesSpread",
+                                                      .Record = EightFronts,
+                                                      .Pace = ReplayPace::States,
+                                                      .MaxFrames = 4,
+                                                      .Shown = {2, 6, 9, 13}},
+                                           FramesCase{.Name = "NoStateOneStateFrame",
+                                                      .Record = NoState,
+                                                      .Pace = ReplayPace::States,
+                                                      .Shown = {0}}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(ReplayCursor, MadeEmptyHasOneFrameOfNoState) {
+  ReplayCursor Cursor;
+  EXPECT_EQ(Cursor.Frames(), 1u);
+  EXPECT_TRUE(Cursor.AtEnd());
+  Cursor.Forward(3);
+  EXPECT_EQ(Cursor.Frame(), 0u);
+  EXPECT_EQ(Cursor.Shown(), 0u);
+  EXPECT_FALSE(Cursor.Shows(0));
+}
+
+// The cursor's moves over EightFronts' frames 1 3 6 7 9 10 12 13, one after another.
+struct Move {
+  const char *Name = "";
+  void (ReplayCursor::*Go)(std::size_t) = nullptr;
+  std::size_t By = 0;
+  std::size_t Frame = 0; // where the cursor is then
+  std::size_t Shown = 0;
+};
+
+TEST(ReplayCursor, MovesForwardBackAndToAFrameOrAState) {
+  using C = ReplayCursor;
+  const Move Moves[] = {
+      {.Name = "forward", .Go = &C::Forward, .By = 1, .Frame = 1, .Shown = 3},
+      {.Name = "forward past the end", .Go = &C::Forward, .By = 99, .Frame = 7, .Shown = 13},
+      {.Name = "back", .Go = &C::Back, .By = 2, .Frame = 5, .Shown = 10},
+      {.Name = "back past the start", .Go = &C::Back, .By = 99, .Frame = 0, .Shown = 1},
+      {.Name = "to a frame", .Go = &C::ToFrame, .By = 3, .Frame = 3, .Shown = 7},
+      {.Name = "to a frame past the end", .Go = &C::ToFrame, .By = 8, .Frame = 7, .Shown = 13},
+      {.Name = "to the first state", .Go = &C::ToState, .By = 0, .Frame = 0, .Shown = 1},
+      {.Name = "to a front's middle", .Go = &C::ToState, .By = 4, .Frame = 2, .Shown = 6},
+      {.Name = "to a front's end", .Go = &C::ToState, .By = 5, .Frame = 2, .Shown = 6},
+      {.Name = "to a front's start", .Go = &C::ToState, .By = 6, .Frame = 3, .Shown = 7},
+      {.Name = "to the last state", .Go = &C::ToState, .By = 12, .Frame = 7, .Shown = 13},
+      {.Name = "to no state kept", .Go = &C::ToState, .By = 13, .Frame = 7, .Shown = 13},
+  };
+  ReplayCursor Cursor(Made(EightFronts).R, ReplayPace::Fronts);
+  EXPECT_EQ(Cursor.Frame(), 0u);
+  for (const Move &m : Moves) {
+    (Cursor.*m.Go)(m.By);
+    EXPECT_EQ(Cursor.Frame(), m.Frame) << m.Name;
+    EXPECT_EQ(Cursor.Shown(), m.Shown) << m.Name;
+    EXPECT_EQ(Cursor.AtEnd(), m.Frame == 7) << m.Name;
+    EXPECT_TRUE(Cursor.Shows(m.Shown - 1)) << m.Name;
+    EXPECT_FALSE(Cursor.Shows(m.Shown)) << m.Name;
+  }
+}
+
+// State by state, a state's frame is the one after it: frame k shows k states.
+TEST(ReplayCursor, StateByStateTheFrameOfAStateIsTheOneThatAddsIt) {
+  ReplayCursor Cursor(Made(TwoFronts).R, ReplayPace::States);
+  for (std::size_t State = 0; State < 6; ++State) {
+    Cursor.ToState(State);
+    EXPECT_EQ(Cursor.Frame(), State + 1);
+    EXPECT_EQ(Cursor.Shown(), State + 1);
+  }
+}
+
+// Lee's wave from the corner of an open 8 x 3 board (layer 2 blocked) grows a diagonal a front:
+// frame F shows every cell with x + y <= F and nothing further, whatever the order the wave
+// settles a diagonal's cells in.
+TEST(ReplayCursor, LeesWaveGrowsADiagonalAFrame) {
+  const Grid G =
+      AsciiGrid({"........", "........", "........"}, {"########", "########", "########"}, 0, 0);
+  SearchRecord R(G.X);
+  ASSERT_TRUE(FindRoute(G, Net{1, {0, 0, 0}, {0, 7, 2}}, Algorithm::Lee, {&R}).Found);
+  const ReplayCursor Cursor(R, ReplayPace::Fronts);
+  ASSERT_EQ(Cursor.Frames(), 10u); // the diagonals x + y = 0 .. 9
+  for (std::size_t F = 0; F + 1 < Cursor.Frames(); ++F) {
+    std::size_t Diagonal = 0;
+    for (int x = 0; x < G.X; ++x)
+      for (int y = 0; y < G.Y; ++y)
+        Diagonal += static_cast<std::size_t>(x + y) <= F;
+    ASSERT_EQ(Cursor.ShownAt(F), Diagonal) << "frame " << F;
+    for (std::size_t I = 0; I < Cursor.ShownAt(F); ++I)
+      ASSERT_LE(static_cast<std::size_t>(R.Step(I).At.X + R.Step(I).At.Y), F) << "frame " << F;
+  }
+  EXPECT_EQ(Cursor.ShownAt(Cursor.LastFrame()), R.Size());
+}
+
+// A* on an open board settles nearly every state at one key: too few fronts, so its replay goes
+// state by state, and at most MaxFrames frames spread the states evenly.
+TEST(ReplayCursor, AStarOnAnOpenBoardGoesStateByState) {
+  const Grid G(12, 12, 0, 3);
+  SearchRecord R(G.X);
+  ASSERT_TRUE(FindRoute(G, Net{1, {0, 0, 0}, {0, 11, 11}}, Algorithm::AStar, {&R}).Found);
+  ASSERT_GT(R.Size(), 20u);
+  const ReplayCursor All(R, ReplayPace::Fronts);
+  ASSERT_EQ(All.Frames(), R.Size());
+  for (std::size_t F = 0; F < All.Frames(); ++F)
+    ASSERT_EQ(All.ShownAt(F), F + 1);
+  const ReplayCursor Ten(R, ReplayPace::Fronts, 10);
+  ASSERT_EQ(Ten.Frames(), 10u);
+  for (std::size_t F = 0; F < 10; ++F)
+    EXPECT_EQ(Ten.ShownAt(F), (F + 1) * R.Size() / 10);
+}
+
+} // namespace
+} // namespace lee::maze::test
