@@ -58,7 +58,8 @@ protected:
     Form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
-  // The window's widget or action of type T named Name (its member's name), as a user finds it.
+  // The window's widget or action of type T named Name (its member's name); the test fails
+  // when the window has none.
   template <class T> T *Child(const char *Name) { return &Named<T>(*Form, Name); }
   TBoardSurface &Picture() { return Image1->Picture(); }
   // A mouse click on the picture at pixel (X, Y).
