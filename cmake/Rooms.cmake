@@ -17,10 +17,10 @@ set(LEE_ROOM_lab_DIR ui/lab)
 set(LEE_ROOM_lab_USES ui/lab ui/services render maze routing version)
 set(LEE_ROOM_app_DIR ui/app)
 set(LEE_ROOM_app_USES ui/app ui/mainwindow ui/lab ui/services render maze routing surface version)
-set(LEE_ROOM_lee-route_DIR lee-route)
-set(LEE_ROOM_lee-route_USES lee-route maze render version)
+set(LEE_ROOM_lee_route_DIR lee-route)
+set(LEE_ROOM_lee_route_USES lee-route maze render version)
 
-foreach(Room routing maze surface render services mainwindow lab app lee-route)
+foreach(Room routing maze surface render services mainwindow lab app lee_route)
   string(REPLACE ";" "," LEE_ROOM_${Room}_USES_COMMAS "${LEE_ROOM_${Room}_USES}")
 endforeach()
 

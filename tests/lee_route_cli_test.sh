@@ -146,6 +146,13 @@ expect 2 "$route" rank ring.grid ring.nets ring.routes short.routes --json --opt
 [ "$(sed -n 1p out.txt)" = '{"rank":1,"file":"ring.routes","routed":2,"nets":2,"total_cost":21,"invalid":0,"optimal":1,"not_optimal":1,"not_proved":0}' ] ||
   fail "rank --json: $(cat out.txt)"
 grep -q '^{"rank":null,"file":"short.routes","error":"short.routes:1: ' out.txt || fail "rank --json bad: $(cat out.txt)"
+# A file name with a comma and quotes: quoted in CSV, escaped in JSON.
+cp ring.routes 'a,b "c".routes'
+expect 0 "$route" rank ring.grid ring.nets 'a,b "c".routes' --csv
+[ "$(sed -n 2p out.txt)" = '1,"a,b ""c"".routes",2,2,21,0,' ] || fail "rank --csv quoting: $(cat out.txt)"
+expect 0 "$route" rank ring.grid ring.nets 'a,b "c".routes' --json
+[ "$(cat out.txt)" = '{"rank":1,"file":"a,b \"c\".routes","routed":2,"nets":2,"total_cost":21,"invalid":0}' ] ||
+  fail "rank --json escaping: $(cat out.txt)"
 expect 2 "$route" rank ring.grid ring.nets
 grep -q '^lee-route: rank takes a grid, a netlist and at least one routes file' err.txt || fail "rank usage: $(cat err.txt)"
 expect 2 "$route" rank ring.grid ring.nets ring.routes --json --csv
@@ -209,6 +216,43 @@ expect 2 "$route" help frobnicate
 grep -qx "lee-route: no command 'frobnicate'; the commands are route, check, rank, draw, help" err.txt ||
   fail "help of an unknown command: $(cat err.txt)"
 [ -s out.txt ] && fail "help of an unknown command wrote to stdout"
+# COMMAND --help (or -h, anywhere after it): what help COMMAND shows, and no other command's.
+for command in route check rank draw; do
+  expect 0 "$route" help "$command"
+  mv out.txt help-command.txt
+  for asked in "$command --help" "$command -h" "$command grid.txt --frobnicate --help"; do
+    # shellcheck disable=SC2086
+    expect 0 "$route" $asked
+    cmp -s out.txt help-command.txt || fail "'$asked' is not help $command: $(cat out.txt)"
+    [ -s err.txt ] && fail "'$asked' wrote to stderr: $(cat err.txt)"
+  done
+done
+expect 0 "$route" frobnicate --help
+grep -q '^usage: lee-route route GRID NETS' out.txt || fail "an unknown command's --help: $(cat out.txt)"
+[ "$(grep -cE '^(route|check|rank|draw|help): ' out.txt)" = 5 ] || fail "an unknown command's --help shows not every command"
+# An option of another command: refused by name, with the usage after it.
+while read -r command args; do
+  # shellcheck disable=SC2086
+  expect 2 "$route" "$command" grid.txt nets.txt $args
+  option=${args##* }
+  [ "$(head -1 err.txt)" = "lee-route: unknown option '$option' for $command" ] ||
+    fail "$command $args: $(cat err.txt)"
+  grep -q '^usage: lee-route route ' err.txt || fail "$command $args shows no usage: $(cat err.txt)"
+  [ -s out.txt ] && fail "$command $args wrote to stdout"
+done <<'ROWS'
+route --csv
+route --optimal
+route --optimal=all
+route --layer
+check routes.txt -o
+check routes.txt --csv
+check routes.txt --stats
+rank routes.txt --reroute
+rank routes.txt --algorithm
+draw routes.txt -o refused.png --json
+draw routes.txt -o refused.png --optimal
+ROWS
+ls refused.png >/dev/null 2>&1 && fail "a refused option still drew a figure"
 
 # draw: a routes file's figure in the format its name ends in, headless.
 for format in png svg pdf; do

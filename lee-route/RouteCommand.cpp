@@ -1,0 +1,215 @@
+// lee-route route: routes a course netlist on its grid, net by net or negotiated, and writes the
+// routes file.
+#include "lee-route/Commands.h"
+#include "lee-route/Output.h"
+#include "maze/CourseFiles.h"
+#include "maze/Netlist.h"
+#include "maze/Reroute.h"
+#include "maze/Search.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+using namespace lee::maze;
+
+namespace lee::route {
+
+namespace {
+
+// --time-limit's seconds: a number more than 0, at most a million.
+std::optional<double> SecondsOf(std::string_view Text) {
+  const std::string S(Text);
+  char *End = nullptr;
+  const double Seconds = std::strtod(S.c_str(), &End);
+  if (End == S.c_str() || *End || !(Seconds > 0 && Seconds <= 1e6))
+    return {};
+  return Seconds;
+}
+
+constexpr Option RouteOptions[] = {
+    {.Name = "-o",
+     .Takes = OptionValue::Next,
+     .Placeholder = "ROUTES",
+     .Help = "write the routes to the file ROUTES instead, replaced whole",
+     .Refusal = "-o needs a file name"},
+    {.Name = "--algorithm",
+     .Takes = OptionValue::Next,
+     .Placeholder = "NAME",
+     .Help = "the search: astar (the default), dijkstra, lee or hadlock",
+     .Accepts =
+         [](std::string_view V) {
+           Algorithm A;
+           return ParseAlgorithm(V, A);
+         },
+     .Refusal = "--algorithm takes astar, dijkstra, lee or hadlock"},
+    {.Name = "--order",
+     .Takes = OptionValue::Next,
+     .Placeholder = "ORDER",
+     .Help = "the nets' order: file (the default) or short-first",
+     .Accepts = [](std::string_view V) { return V == "file" || V == "short-first"; },
+     .Refusal = "--order takes file or short-first"},
+    {.Name = "--reroute", .Help = "then rip up and reroute, negotiating the cells nets share"},
+    {.Name = "--time-limit",
+     .Takes = OptionValue::Next,
+     .Placeholder = "SECONDS",
+     .Help = "with --reroute: stop rerouting after SECONDS",
+     .Accepts = [](std::string_view V) { return SecondsOf(V).has_value(); },
+     .Refusal = "--time-limit takes seconds, more than 0"},
+    {.Name = "--stats", .Help = "each net's figures and a summary, on standard error"},
+    {.Name = "--json", .Help = "with --stats: the figures as JSON lines"},
+};
+
+// "net k of N" on a terminal, rewritten in place and cleared at the end.
+class Progress {
+public:
+  Progress() : Shown(::isatty(STDERR_FILENO) == 1) {}
+  void Show(const RoutingProgress &P) {
+    if (!Shown)
+      return;
+    if (P.Phase == RoutingPhase::Negotiation)
+      std::fprintf(stderr, "\r\033[Knegotiation: iteration %d, %d shared cells", P.Iteration,
+                   P.SharedCells);
+    else if (P.Net == P.Nets || P.Net % 16 == 0)
+      std::fprintf(stderr, "\r\033[K%s: net %d of %d", std::string(PhaseName(P.Phase)).c_str(),
+                   P.Net, P.Nets);
+    else
+      return;
+    std::fflush(stderr);
+    Dirty = true;
+  }
+  ~Progress() { Clear(); }
+  void Clear() {
+    if (Dirty)
+      std::fputs("\r\033[K", stderr);
+    Dirty = false;
+  }
+
+private:
+  bool Shown;
+  bool Dirty = false;
+};
+
+// --stats --json: one object a net, then one for the run with the rerouting's figures, if any.
+void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
+                    double Seconds) {
+  for (const NetOutcome &O : R.Outcomes) {
+    JsonLine Line;
+    Line.Add("net", Nets[O.Net].Id).Add("status", std::string(StatusName(O.Status)));
+    if (O.Status == NetStatus::Routed)
+      Line.Add("cost", O.Figures.Cost)
+          .Add("length", O.Figures.Length)
+          .Add("bends", O.Figures.Bends)
+          .Add("vias", O.Figures.Vias)
+          .Add("proved", O.Proved)
+          .Add("lower_bound", O.LowerBound);
+    Line.Add("expanded", O.Expanded);
+    std::cerr << Line.Text() << "\n";
+  }
+  JsonLine Run;
+  Run.Add("routed", R.Routed)
+      .Add("nets", Nets.size())
+      .Add("total_cost", R.TotalCost)
+      .Add("seconds", JsonSeconds(Seconds));
+  if (Rr)
+    Run.Add("reroute", JsonLine()
+                           .Add("routed_before", Rr->Before.Routed)
+                           .Add("cost_before", Rr->Before.TotalCost)
+                           .Add("iterations", Rr->Iterations)
+                           .Add("shared_cells", Rr->SharedCells)
+                           .Add("fell_back", Rr->FellBack)
+                           .Add("refine_passes", Rr->RefinePasses)
+                           .Add("kept", Rr->Kept)
+                           .Add("timed_out", Rr->TimedOut));
+  std::cerr << Run.Text() << "\n";
+}
+
+// --stats: a table of the nets, the rerouting's figures, if any, and a summary.
+void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
+                double Seconds) {
+  char Line[160];
+  std::snprintf(Line, sizeof Line, "%10s  %-10s %12s %8s %6s %5s %10s\n", "net", "status", "cost",
+                "length", "bends", "vias", "expanded");
+  std::cerr << Line;
+  for (const NetOutcome &O : R.Outcomes) {
+    if (O.Status == NetStatus::Routed)
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12lld %8d %6d %5d %10lld%s\n", Nets[O.Net].Id,
+                    "routed", static_cast<long long>(O.Figures.Cost), O.Figures.Length,
+                    O.Figures.Bends, O.Figures.Vias, static_cast<long long>(O.Expanded),
+                    O.Proved ? "" : "  optimality not proved");
+    else
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12s %8s %6s %5s %10lld\n", Nets[O.Net].Id,
+                    std::string(StatusName(O.Status)).c_str(), "-", "-", "-", "-",
+                    static_cast<long long>(O.Expanded));
+    std::cerr << Line;
+    if (O.Status == NetStatus::Routed && !O.Proved)
+      std::cerr << "            lower bound " << O.LowerBound << "\n";
+  }
+  if (Rr) {
+    std::cerr << "reroute: routed " << Rr->Before.Routed << " -> " << Rr->After.Routed
+              << ", total cost " << Rr->Before.TotalCost << " -> " << Rr->After.TotalCost
+              << (Rr->Kept ? "" : " (not kept: no better)") << "\n"
+              << "reroute: " << Rr->Iterations << " negotiation iterations, " << Rr->SharedCells
+              << " cells still shared, " << Rr->FellBack << " nets routed net by net, "
+              << Rr->RefinePasses << " refinement passes\n";
+  }
+  std::snprintf(Line, sizeof Line, "routed %d of %zu, total cost %lld, time %.3f s\n", R.Routed,
+                Nets.size(), static_cast<long long>(R.TotalCost), Seconds);
+  std::cerr << Line;
+}
+
+int RunRoute(const CommandLine &Line) {
+  const Grid G = ReadGrid(Line.Operands[0]);
+  const std::vector<Net> Nets = ReadNetlist(Line.Operands[1], G);
+  RoutingOptions Options;
+  ParseAlgorithm(Line.Value("--algorithm", "astar"), Options.Search);
+  Options.Order = Line.Value("--order", "file") == "file" ? NetOrder::File : NetOrder::ShortFirst;
+  const bool Reroute = Line.Has("--reroute");
+  const double TimeLimit = SecondsOf(Line.Value("--time-limit")).value_or(0);
+  const auto Start = std::chrono::steady_clock::now();
+  Progress Bar;
+  Options.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
+  RoutingResult R = RouteAll(G, Nets, Options);
+  RerouteReport Rr;
+  if (Reroute) {
+    RerouteOptions Ro;
+    Ro.Search = Options.Search;
+    Ro.TimeLimit = TimeLimit;
+    Ro.Progress = Options.Progress;
+    Rr = RipUpAndReroute(G, Nets, R, Ro);
+  }
+  Bar.Clear();
+  if (Reroute && Rr.TimedOut)
+    std::cerr << "lee-route: stopped at the time limit of " << TimeLimit << " s\n";
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  const std::string Text = FormatRoutes(Nets, RoutesOf(R));
+  if (const std::string Output = Line.Value("-o"); Output.empty()) {
+    std::cout << Text << std::flush;
+    if (!std::cout)
+      throw FileError("<stdout>", 0, "cannot write");
+  } else {
+    WriteFileAtomically(Output, Text);
+  }
+  if (Line.Has("--stats"))
+    (Line.Has("--json") ? PrintJsonStats : PrintStats)(Nets, R, Reroute ? &Rr : nullptr, Seconds);
+  return ExitDone;
+}
+
+} // namespace
+
+constinit const Command RouteCommand = {
+    .Name = "route",
+    .Synopsis = "route GRID NETS [-o ROUTES] [OPTION...]",
+    .Description = "routes the netlist NETS on the grid GRID; the routes go to standard output.",
+    .Options = RouteOptions,
+    .Files = {.Count = 2},
+    .Run = RunRoute,
+};
+
+} // namespace lee::route
