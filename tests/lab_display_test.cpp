@@ -4,10 +4,10 @@
 #include "mainform.h"
 #include "named.h"
 #include "render/CourseColours.h"
-#include "ui/services/DisplaySettings.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
+#include "ui/services/DisplaySettings.h"
 
 #include <QMenu>
 #include <QSettings>
@@ -162,18 +162,18 @@ protected:
 TEST_F(BothWindows, PaletteIsOneSettingForBoth) {
   QAction &Palette = Named<QAction>(*Lab, "paletteAction");
   const lab::LabView &Board = Named<lab::LabView>(*Lab, "boardView");
-  EXPECT_FALSE(Form->PaletteItem->isChecked());
+  EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
   EXPECT_FALSE(Palette.isChecked());
   EXPECT_TRUE(Named<QMenu>(*Lab, "viewMenu").actions().contains(&Palette));
-  EXPECT_EQ(Palette.text(), Form->PaletteItem->text());
-  Form->PaletteItem->trigger();
+  EXPECT_EQ(Palette.text(), Child<QAction>("PaletteItem")->text());
+  Child<QAction>("PaletteItem")->trigger();
   EXPECT_TRUE(Palette.isChecked());
   EXPECT_EQ(Board.Palette(), PaletteKind::ColourBlind);
-  EXPECT_EQ(Form->Image1->Palette(), PaletteKind::ColourBlind);
+  EXPECT_EQ(Image1->Palette(), PaletteKind::ColourBlind);
   EXPECT_EQ(Remembered(), QStringLiteral("colour-blind"));
   Palette.trigger();
-  EXPECT_FALSE(Form->PaletteItem->isChecked());
-  EXPECT_EQ(Form->Image1->Palette(), PaletteKind::Ordinary);
+  EXPECT_FALSE(Child<QAction>("PaletteItem")->isChecked());
+  EXPECT_EQ(Image1->Palette(), PaletteKind::Ordinary);
   EXPECT_EQ(Board.Palette(), PaletteKind::Ordinary);
   EXPECT_EQ(Remembered(), QStringLiteral("ordinary"));
 }
@@ -183,7 +183,7 @@ TEST_F(BothWindows, PaletteIsRememberedForTheNextRun) {
             QStringLiteral("view"))
       .setValue(QStringLiteral("palette"), QStringLiteral("colour-blind"));
   TDisplaySettings::Instance().Load();
-  EXPECT_TRUE(Form->PaletteItem->isChecked());
+  EXPECT_TRUE(Child<QAction>("PaletteItem")->isChecked());
   // Windows opened now start in it.
   lab::LabWindow Second;
   const QAction &Palette = Named<QAction>(Second, "paletteAction");
@@ -200,10 +200,10 @@ TEST_F(BothWindows, PaletteIsRememberedForTheNextRun) {
 
 TEST_F(BothWindows, ZoomKeysAreTheSameInBoth) {
   const std::pair<QAction *, QAction *> Pairs[] = {
-      {Form->ZoomInItem, &Named<QAction>(*Lab, "zoomInAction")},
-      {Form->ZoomOutItem, &Named<QAction>(*Lab, "zoomOutAction")},
-      {Form->ActualSizeItem, &Named<QAction>(*Lab, "actualSizeAction")},
-      {Form->FitItem, &Named<QAction>(*Lab, "fitAction")}};
+      {Child<QAction>("ZoomInItem"), &Named<QAction>(*Lab, "zoomInAction")},
+      {Child<QAction>("ZoomOutItem"), &Named<QAction>(*Lab, "zoomOutAction")},
+      {Child<QAction>("ActualSizeItem"), &Named<QAction>(*Lab, "actualSizeAction")},
+      {Child<QAction>("FitItem"), &Named<QAction>(*Lab, "fitAction")}};
   for (const auto &[Main, Lab] : Pairs)
     EXPECT_EQ(Main->shortcuts(), Lab->shortcuts()) << Main->text().toStdString();
   // Ctrl+wheel over the lab's board zooms it, Ctrl+0 brings back the actual size.

@@ -67,11 +67,11 @@ protected:
     ClickCell(Qt::RightButton, 0, 0);
     ClickCell(Qt::LeftButton, 3, 0);
     Run();
-    Form->ObstaclesItem->trigger();
-    QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(10, 52));
-    QTest::mouseMove(Form->Image1, QPoint(52, 52));
-    QTest::mouseRelease(Form->Image1, Qt::LeftButton, {}, QPoint(52, 52));
-    Form->ObstaclesItem->trigger();
+    Child<QAction>("ObstaclesItem")->trigger();
+    QTest::mousePress(Image1, Qt::LeftButton, {}, QPoint(10, 52));
+    QTest::mouseMove(Image1, QPoint(52, 52));
+    QTest::mouseRelease(Image1, Qt::LeftButton, {}, QPoint(52, 52));
+    Child<QAction>("ObstaclesItem")->trigger();
     ClickCell(Qt::LeftButton, 1, 1);
     ClickCell(Qt::LeftButton, 0, 3);
     ClickCell(Qt::RightButton, 3, 3);
@@ -867,9 +867,9 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   auto *Lab = Form->findChild<lab::LabWindow *>();
   ASSERT_NE(Lab, nullptr);
   EXPECT_TRUE(Lab->isVisible());
-  EXPECT_EQ(Form->LabItem->text(), QStringLiteral("Лаборатория трассировки..."));
-  EXPECT_EQ(Form->File1->actions().back(), Form->LabItem);
-  Form->LabItem->trigger();
+  EXPECT_EQ(Child<QAction>("LabItem")->text(), QStringLiteral("Лаборатория трассировки..."));
+  EXPECT_EQ(Child<QMenu>("File1")->actions().back(), Child<QAction>("LabItem"));
+  Child<QAction>("LabItem")->trigger();
   EXPECT_EQ(Form->findChildren<lab::LabWindow *>().size(), 1);
 
   ASSERT_TRUE(Lab->TakeMainBoard());

@@ -195,16 +195,18 @@ void ExpectKeyboardReach(QWidget *Window) {
 
 TEST_F(DesktopTest, EveryCommandOfBothWindowsIsWithinTheKeyboardsReach) {
   ExpectKeyboardReach(Form.get());
-  EXPECT_EQ(Form->ButtonRun->accessibleName(), QStringLiteral("Запустить трасировку"));
-  EXPECT_TRUE(Form->ButtonRun->text().isEmpty()) << "the buttons show their pictures only";
+  EXPECT_EQ(Child<QToolButton>("ButtonRun")->accessibleName(),
+            QStringLiteral("Запустить трасировку"));
+  EXPECT_TRUE(Child<QToolButton>("ButtonRun")->text().isEmpty())
+      << "the buttons show their pictures only";
   // The main window's buttons: Run by F5, the two switches by their menu items.
   EXPECT_NE(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку")), nullptr);
   EXPECT_EQ(ActionNamed(Form.get(), QStringLiteral("Запустить трасировку"))->shortcut(),
             QKeySequence(Qt::Key_F5));
-  Form->ObstaclesItem->trigger();
-  EXPECT_TRUE(Form->ButtonObstacles->isChecked());
-  Form->ShowWaveItem->trigger();
-  EXPECT_TRUE(Form->ButtonWave->isChecked());
+  Child<QAction>("ObstaclesItem")->trigger();
+  EXPECT_TRUE(Child<QToolButton>("ButtonObstacles")->isChecked());
+  Child<QAction>("ShowWaveItem")->trigger();
+  EXPECT_TRUE(Child<QToolButton>("ButtonWave")->isChecked());
   ExpectKeyboardReach(Lab());
   // A button's name follows its action's text.
   QAction &Layer = Named<QAction>(*Lab(), "layerAction");
@@ -255,7 +257,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
   EXPECT_TRUE(Help->isVisible());
-  ExpectPageLoaded(Help->Browser, HelpWave);
+  ExpectPageLoaded(&Named<QTextBrowser>(*Help, "Browser"), HelpWave);
   Help->close();
   QTest::keyClick(Form.get(), Qt::Key_F1);
   EXPECT_EQ(Form->findChildren<THelpDialog *>().size(), 1) << "one page a window";
@@ -264,7 +266,7 @@ TEST_F(DesktopTest, F1OpensTheHowItWorksPageAtEachWindowsSection) {
   ActionNamed(W, QStringLiteral("Как это работает"))->trigger();
   auto *LabHelp = W->findChild<THelpDialog *>();
   ASSERT_NE(LabHelp, nullptr);
-  ExpectPageLoaded(LabHelp->Browser, HelpLab);
+  ExpectPageLoaded(&Named<QTextBrowser>(*LabHelp, "Browser"), HelpLab);
   EXPECT_EQ(ActionNamed(W, QStringLiteral("Как это работает"))->shortcut(),
             QKeySequence(Qt::Key_F1));
 }

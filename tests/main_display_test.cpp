@@ -2,8 +2,8 @@
 // told apart under simulated colour-vision deficiencies, and the board's whole-factor zoom.
 #include "mainform.h"
 #include "render/DisplayPalette.h"
-#include "ui/services/DisplaySettings.h"
 #include "ui/mainwindow/WaveOverlay.h"
+#include "ui/services/DisplaySettings.h"
 
 #include <QMenu>
 #include <QScrollArea>
@@ -168,15 +168,17 @@ protected:
   // start point at (3, 0).
   void DrawBoard() {
     New("1", "1");
-    Form->ObstaclesItem->setChecked(true);
+    Child<QAction>("ObstaclesItem")->setChecked(true);
     for (int x = 0; x < 3; ++x)
       ClickCell(Qt::LeftButton, x, 2);
-    Form->ObstaclesItem->setChecked(false);
+    Child<QAction>("ObstaclesItem")->setChecked(false);
     ClickCell(Qt::RightButton, 0, 3);
     ClickCell(Qt::LeftButton, 3, 0);
     ASSERT_EQ(Board(), (std::vector<std::string>{"...R", "....", "###.", "G..."}));
   }
-  QImage Grab() { return Form->Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+  QImage Grab() {
+    return Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  }
   // Whether every pixel of Grab is picture pixel Map(p) at the zoom: one exact block per
   // picture pixel, nothing blended.
   ::testing::AssertionResult BlocksOf(const QImage &Grab, int Zoom, QRgb (*Map)(QRgb)) {
@@ -208,7 +210,7 @@ TEST_F(MainDisplay, PaletteShowsItsColoursAndLeavesThePictureAlone) {
   DrawBoard();
   const QImage Before = Picture().Image().copy();
   EXPECT_TRUE(BlocksOf(Grab(), 1, AsIs));
-  Form->PaletteItem->trigger();
+  Child<QAction>("PaletteItem")->trigger();
   ASSERT_EQ(TDisplaySettings::Instance().Palette(), PaletteKind::ColourBlind);
   const QImage Shown = Grab();
   EXPECT_TRUE(BlocksOf(Shown, 1, ColourBlind));
@@ -219,7 +221,7 @@ TEST_F(MainDisplay, PaletteShowsItsColoursAndLeavesThePictureAlone) {
   ClickCell(Qt::LeftButton, 1, 1);
   EXPECT_EQ(Picture().Pixel(SamplePixel(1, 1).X, SamplePixel(1, 1).Y), clRed);
   EXPECT_TRUE(BlocksOf(Grab(), 1, ColourBlind));
-  Form->PaletteItem->trigger();
+  Child<QAction>("PaletteItem")->trigger();
   EXPECT_TRUE(BlocksOf(Grab(), 1, AsIs));
 }
 
@@ -240,9 +242,9 @@ TEST_F(MainDisplay, WaveViewTakesThePalettesTints) {
   New("2", "3");
   ClickCell(Qt::RightButton, 0, 0);
   ClickCell(Qt::LeftButton, 3, 0);
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
-  const TWaveModel *Wave = Form->Image1->Wave();
+  const TWaveModel *Wave = Image1->Wave();
   ASSERT_NE(Wave, nullptr);
   for (const PaletteKind Kind : {PaletteKind::ColourBlind, PaletteKind::Ordinary}) {
     TDisplaySettings::Instance().SetPalette(Kind);
@@ -265,41 +267,41 @@ TEST_F(MainDisplay, ViewMenuHoldsTheZoomAndThePalette) {
     QAction *Item;
     const char *Text;
     std::vector<const char *> Keys;
-  } Items[] = {{Form->ZoomInItem, "Увеличить", {"Ctrl+=", "Ctrl++"}},
-               {Form->ZoomOutItem, "Уменьшить", {"Ctrl+-"}},
-               {Form->ActualSizeItem, "Исходный размер", {"Ctrl+0"}},
-               {Form->FitItem, "По размеру окна", {"Ctrl+9"}},
-               {Form->PaletteItem, "Палитра для дальтоников", {}}};
+  } Items[] = {{Child<QAction>("ZoomInItem"), "Увеличить", {"Ctrl+=", "Ctrl++"}},
+               {Child<QAction>("ZoomOutItem"), "Уменьшить", {"Ctrl+-"}},
+               {Child<QAction>("ActualSizeItem"), "Исходный размер", {"Ctrl+0"}},
+               {Child<QAction>("FitItem"), "По размеру окна", {"Ctrl+9"}},
+               {Child<QAction>("PaletteItem"), "Палитра для дальтоников", {}}};
   for (const auto &I : Items) {
     EXPECT_EQ(I.Item->text(), QString::fromUtf8(I.Text));
     QList<QKeySequence> Keys;
     for (const char *K : I.Keys)
       Keys.append(QKeySequence(QString::fromUtf8(K)));
     EXPECT_EQ(I.Item->shortcuts(), Keys) << I.Text;
-    EXPECT_TRUE(Form->ViewMenu1->actions().contains(I.Item)) << I.Text;
+    EXPECT_TRUE(Child<QMenu>("ViewMenu1")->actions().contains(I.Item)) << I.Text;
   }
-  EXPECT_TRUE(Form->PaletteItem->isCheckable());
+  EXPECT_TRUE(Child<QAction>("PaletteItem")->isCheckable());
 }
 
 TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
   New("1", "1");
   const auto Key = [&](const char *K) {
     QTest::keySequence(Form.get(), QKeySequence(QString::fromUtf8(K)));
-    return Form->Image1->Zoom();
+    return Image1->Zoom();
   };
   const auto Wheel = [&](int Delta, Qt::KeyboardModifiers Mods) {
-    QWidget *Port = Form->ScrollBox1->viewport();
+    QWidget *Port = Child<QScrollArea>("ScrollBox1")->viewport();
     const QPointF At(10, 10);
     QWheelEvent Event(At, Port->mapToGlobal(At), QPoint(), QPoint(0, Delta), Qt::NoButton, Mods,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Port, &Event);
-    return Form->Image1->Zoom();
+    return Image1->Zoom();
   };
-  EXPECT_EQ(Form->Image1->Zoom(), 1);
+  EXPECT_EQ(Image1->Zoom(), 1);
   EXPECT_EQ(Key("Ctrl+-"), 1); // 1x is the smallest
   EXPECT_EQ(Key("Ctrl+="), 2);
   EXPECT_EQ(Key("Ctrl++"), 3);
-  EXPECT_EQ(Form->Image1->size(), QSize(84, 84) * 3);
+  EXPECT_EQ(Image1->size(), QSize(84, 84) * 3);
   EXPECT_EQ(Key("Ctrl+-"), 2);
   EXPECT_EQ(Key("Ctrl+0"), 1);
   EXPECT_EQ(Wheel(120, Qt::ControlModifier), 2);
@@ -309,25 +311,25 @@ TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
   EXPECT_EQ(Wheel(-120, Qt::NoModifier), 1); // the wheel alone scrolls
   for (int i = 0; i < 12; ++i)
     Key("Ctrl+=");
-  EXPECT_EQ(Form->Image1->Zoom(), TBoardDisplay::MaxZoom);
+  EXPECT_EQ(Image1->Zoom(), TBoardDisplay::MaxZoom);
   // The scroll box reaches the zoomed picture's far corner; the picture keeps its size.
-  const QRect Shown = Form->Image1->geometry();
+  const QRect Shown = Image1->geometry();
   EXPECT_EQ(Shown.size(), QSize(84, 84) * TBoardDisplay::MaxZoom);
-  EXPECT_GE(Form->ScrollBox1->widget()->minimumWidth(), Shown.right() + 1);
-  EXPECT_GE(Form->ScrollBox1->widget()->minimumHeight(), Shown.bottom() + 1);
+  EXPECT_GE(Child<QScrollArea>("ScrollBox1")->widget()->minimumWidth(), Shown.right() + 1);
+  EXPECT_GE(Child<QScrollArea>("ScrollBox1")->widget()->minimumHeight(), Shown.bottom() + 1);
   EXPECT_EQ(Picture().Image().size(), QSize(84, 84));
   EXPECT_EQ(Key("Ctrl+0"), 1);
-  EXPECT_EQ(Form->Image1->size(), QSize(84, 84));
+  EXPECT_EQ(Image1->size(), QSize(84, 84));
 }
 
 TEST_F(MainDisplay, FitTakesTheLargestWholeFactorThatFits) {
   New("1", "1");
   Form->resize(700, 560);
   QCoreApplication::processEvents();
-  Form->FitItem->trigger();
-  const QSize Room = Form->ScrollBox1->maximumViewportSize();
-  const int k = Form->Image1->Zoom();
-  const QPoint At = Form->Image1->pos();
+  Child<QAction>("FitItem")->trigger();
+  const QSize Room = Child<QScrollArea>("ScrollBox1")->maximumViewportSize();
+  const int k = Image1->Zoom();
+  const QPoint At = Image1->pos();
   EXPECT_GT(k, 1);
   EXPECT_LE(At.x() + 84 * k, Room.width());
   EXPECT_LE(At.y() + 84 * k, Room.height());
@@ -335,8 +337,8 @@ TEST_F(MainDisplay, FitTakesTheLargestWholeFactorThatFits) {
               At.y() + 84 * (k + 1) > Room.height());
   // A board larger than the window is shown at 1x, not smaller.
   New("15", "15");
-  Form->FitItem->trigger();
-  EXPECT_EQ(Form->Image1->Zoom(), 1);
+  Child<QAction>("FitItem")->trigger();
+  EXPECT_EQ(Image1->Zoom(), 1);
 }
 
 // At every factor a click at a cell's centre on the screen lands in that cell of the picture,
@@ -346,15 +348,15 @@ class MainZoomBlocks : public MainDisplay, public ::testing::WithParamInterface<
 TEST_P(MainZoomBlocks, ClicksHitTheirCellAndPixelsAreExactBlocks) {
   const int k = GetParam();
   New("1", "1");
-  Form->ActualSizeItem->trigger();
+  Child<QAction>("ActualSizeItem")->trigger();
   for (int i = 1; i < k; ++i)
-    Form->ZoomInItem->trigger();
-  ASSERT_EQ(Form->Image1->Zoom(), k);
+    Child<QAction>("ZoomInItem")->trigger();
+  ASSERT_EQ(Image1->Zoom(), k);
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) {
       const QPoint Centre(static_cast<int>((21 * x + 10.5) * k),
                           static_cast<int>((21 * y + 10.5) * k));
-      QTest::mouseClick(Form->Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton,
+      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton,
                         Qt::NoModifier, Centre);
     }
   EXPECT_EQ(Board(), (std::vector<std::string>{"RGRG", "GRGR", "RGRG", "GRGR"}));
@@ -363,10 +365,10 @@ TEST_P(MainZoomBlocks, ClicksHitTheirCellAndPixelsAreExactBlocks) {
   TDisplaySettings::Instance().SetPalette(PaletteKind::ColourBlind);
   EXPECT_TRUE(BlocksOf(Grab(), k, ColourBlind));
   // A stroke of obstacles dragged on the zoomed board paints the cells it crosses.
-  Form->ObstaclesItem->setChecked(true);
-  QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(k * 5, k * 50));
-  QTest::mouseMove(Form->Image1, QPoint(k * 80, k * 50));
-  QTest::mouseRelease(Form->Image1, Qt::LeftButton, {}, QPoint(k * 80, k * 50));
+  Child<QAction>("ObstaclesItem")->setChecked(true);
+  QTest::mousePress(Image1, Qt::LeftButton, {}, QPoint(k * 5, k * 50));
+  QTest::mouseMove(Image1, QPoint(k * 80, k * 50));
+  QTest::mouseRelease(Image1, Qt::LeftButton, {}, QPoint(k * 80, k * 50));
   EXPECT_EQ(Board()[2], "####");
 }
 
@@ -374,12 +376,12 @@ INSTANTIATE_TEST_SUITE_P(Factors, MainZoomBlocks, ::testing::Values(1, 2, 3, 4))
 
 TEST_F(MainDisplay, UndoToAnotherSizeKeepsTheZoom) {
   New("1", "1");
-  Form->ZoomInItem->trigger();
+  Child<QAction>("ZoomInItem")->trigger();
   New("2", "1");
-  EXPECT_EQ(Form->Image1->size(), QSize(168, 84) * 2);
-  Form->UndoItem->trigger();
+  EXPECT_EQ(Image1->size(), QSize(168, 84) * 2);
+  Child<QAction>("UndoItem")->trigger();
   EXPECT_EQ(Picture().Image().size(), QSize(84, 84));
-  EXPECT_EQ(Form->Image1->size(), QSize(84, 84) * 2);
+  EXPECT_EQ(Image1->size(), QSize(84, 84) * 2);
   EXPECT_EQ(Board().size(), 4u);
 }
 
@@ -391,9 +393,9 @@ TEST_P(MainZoomCrisp, LatticeLineIsOneBlockWide) {
   const int k = GetParam();
   New("1", "1");
   ClickCell(Qt::LeftButton, 1, 1);
-  Form->ActualSizeItem->trigger();
+  Child<QAction>("ActualSizeItem")->trigger();
   for (int i = 1; i < k; ++i)
-    Form->ZoomInItem->trigger();
+    Child<QAction>("ZoomInItem")->trigger();
   const QImage Shown = Grab();
   const double Ratio = Shown.devicePixelRatio();
   if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) {

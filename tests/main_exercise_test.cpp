@@ -25,27 +25,28 @@ constexpr int MaxQuestions = 100;
 
 class MainFormExercise : public MainFormTest {
 protected:
+  TExercisePanel *Exercise() { return Child<TExercisePanel>("Exercise"); }
   // A 2 x 3 board with its end point at (0, 0), its start point at (4, 3) and a wall at (1, 1),
   // (2, 1) in between.
   void MakeBoard() {
     New("2", "3");
-    Form->ObstaclesItem->setChecked(true);
+    Child<QAction>("ObstaclesItem")->setChecked(true);
     ClickCell(Qt::LeftButton, 1, 1);
     ClickCell(Qt::LeftButton, 2, 1);
-    Form->ObstaclesItem->setChecked(false);
+    Child<QAction>("ObstaclesItem")->setChecked(false);
     ClickCell(Qt::RightButton, 0, 0);
     ClickCell(Qt::LeftButton, 4, 3);
   }
   void Start() {
-    Form->Exercise->SetSeed(Seed);
+    Exercise()->SetSeed(Seed);
     QTest::keyClick(Form.get(), Qt::Key_F8);
-    ASSERT_TRUE(Form->Exercise->Active());
+    ASSERT_TRUE(Exercise()->Active());
   }
-  const TExercise &Current() { return *Form->Exercise->Current(); }
+  const TExercise &Current() { return *Exercise()->Current(); }
   // "Следующее" until the question is of kind Kind.
   void AskUntil(TQuestionKind Kind) {
     for (int i = 0; i < MaxQuestions && Current().Kind() != Kind; ++i)
-      Form->Exercise->NextButton->click();
+      Child<QPushButton>("NextButton")->click();
     ASSERT_EQ(Current().Kind(), Kind);
   }
   // The cells of front k, found by a plain queue over the board's codes.
@@ -61,7 +62,7 @@ protected:
   }
   // The cells whose top-left corner Image1 shows in Mark's colour.
   CellSet ShownAs(TExerciseMark Mark) {
-    const QImage Grab = Form->Image1->grab().toImage();
+    const QImage Grab = Image1->grab().toImage();
     CellSet s;
     for (int x = 0; x < Plata->CellsX; ++x)
       for (int y = 0; y < Plata->CellsY; ++y)
@@ -71,7 +72,7 @@ protected:
   }
   // Whether Image1 shows the picture itself everywhere outside the cells in Except.
   bool ShowsThePicture(const CellSet &Except = {}) {
-    const QImage Grab = Form->Image1->grab().toImage();
+    const QImage Grab = Image1->grab().toImage();
     const QImage &Board = Picture().Image();
     for (int py = 0; py < Board.height(); ++py)
       for (int px = 0; px < Board.width(); ++px) {
@@ -81,45 +82,45 @@ protected:
       }
     return true;
   }
-  QString Verdict() { return Form->Exercise->VerdictLabel->text(); }
-  QString Score() { return Form->Exercise->ScoreLabel->text(); }
+  QString Verdict() { return Child<QLabel>("VerdictLabel")->text(); }
+  QString Score() { return Child<QLabel>("ScoreLabel")->text(); }
 };
 
 TEST_F(MainFormExercise, StartsAndEndsFromTheViewMenu) {
   MakeBoard();
-  EXPECT_FALSE(Form->ExerciseItem->isChecked());
-  EXPECT_EQ(Form->ExerciseItem->shortcut(), QKeySequence(Qt::Key_F8));
-  EXPECT_TRUE(Form->ViewMenu1->actions().contains(Form->ExerciseItem));
-  EXPECT_TRUE(Form->Exercise->isHidden());
+  EXPECT_FALSE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_EQ(Child<QAction>("ExerciseItem")->shortcut(), QKeySequence(Qt::Key_F8));
+  EXPECT_TRUE(Child<QMenu>("ViewMenu1")->actions().contains(Child<QAction>("ExerciseItem")));
+  EXPECT_TRUE(Exercise()->isHidden());
   Start();
-  EXPECT_TRUE(Form->ExerciseItem->isChecked());
-  EXPECT_FALSE(Form->Exercise->isHidden());
-  EXPECT_EQ(Form->Image1->Exercise(), Form->Exercise->Current());
+  EXPECT_TRUE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_FALSE(Exercise()->isHidden());
+  EXPECT_EQ(Image1->Exercise(), Exercise()->Current());
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 0"));
 
   AskUntil(TQuestionKind::Front);
-  EXPECT_EQ(Form->Exercise->QuestionLabel->text(),
+  EXPECT_EQ(Child<QLabel>("QuestionLabel")->text(),
             QStringLiteral("Отметьте все клетки фронта %1").arg(Current().Front()));
-  EXPECT_TRUE(Form->Exercise->AnswerEdit->isHidden());
+  EXPECT_TRUE(Child<QLineEdit>("AnswerEdit")->isHidden());
   AskUntil(TQuestionKind::Number);
-  EXPECT_EQ(Form->Exercise->QuestionLabel->text(),
+  EXPECT_EQ(Child<QLabel>("QuestionLabel")->text(),
             QStringLiteral("Какое число волны в отмеченной клетке?"));
-  EXPECT_FALSE(Form->Exercise->AnswerEdit->isHidden());
+  EXPECT_FALSE(Child<QLineEdit>("AnswerEdit")->isHidden());
   const TPoint a = Current().Asked();
   EXPECT_EQ(ShownAs(TExerciseMark::Asked), (CellSet{{a.X, a.Y}}));
 
   QTest::keyClick(Form.get(), Qt::Key_F8);
-  EXPECT_FALSE(Form->Exercise->Active());
-  EXPECT_FALSE(Form->ExerciseItem->isChecked());
-  EXPECT_TRUE(Form->Exercise->isHidden());
+  EXPECT_FALSE(Exercise()->Active());
+  EXPECT_FALSE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_TRUE(Exercise()->isHidden());
   EXPECT_TRUE(ShowsThePicture());
 
   // Started again, it ends from its own button as well.
   Start();
-  Form->Exercise->EndButton->click();
-  EXPECT_FALSE(Form->Exercise->Active());
-  EXPECT_FALSE(Form->ExerciseItem->isChecked());
-  EXPECT_EQ(Form->Image1->Exercise(), nullptr);
+  Child<QPushButton>("EndButton")->click();
+  EXPECT_FALSE(Exercise()->Active());
+  EXPECT_FALSE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_EQ(Image1->Exercise(), nullptr);
 }
 
 struct RefusedCase {
@@ -140,13 +141,13 @@ TEST_P(MainFormExerciseRefused, SaysWhyInABoxAndStartsNothing) {
   const QImage Before = Picture().Image();
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->ExerciseItem->trigger();
+  Child<QAction>("ExerciseItem")->trigger();
   EXPECT_EQ(Seen.Caption, QStringLiteral("Warning"));
   EXPECT_EQ(Seen.Text, QString::fromUtf8(GetParam().Text));
   EXPECT_EQ(Seen.Buttons, 1);
-  EXPECT_FALSE(Form->Exercise->Active());
-  EXPECT_FALSE(Form->ExerciseItem->isChecked());
-  EXPECT_TRUE(Form->Exercise->isHidden());
+  EXPECT_FALSE(Exercise()->Active());
+  EXPECT_FALSE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_TRUE(Exercise()->isHidden());
   EXPECT_EQ(Picture().Image(), Before);
   if (GetParam().Board) {
     Form->activateWindow();
@@ -194,7 +195,7 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   const CellSet Front = FrontOfBoard(k);
   ASSERT_GE(Front.size(), 2u);
   const QImage Before = Picture().Image();
-  const bool CouldUndo = Form->UndoItem->isEnabled();
+  const bool CouldUndo = Child<QAction>("UndoItem")->isEnabled();
 
   // All of the front but one cell, one cell beside it, and a right click that chooses nothing.
   const auto Left = *Front.begin();
@@ -210,15 +211,15 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   Chosen.insert(Extra);
   EXPECT_EQ(ShownAs(TExerciseMark::Chosen), Chosen);
   EXPECT_EQ(Picture().Image(), Before); // no disc, no obstacle
-  ASSERT_TRUE(Form->Exercise->Active());
-  EXPECT_EQ(Form->UndoItem->isEnabled(), CouldUndo);
+  ASSERT_TRUE(Exercise()->Active());
+  EXPECT_EQ(Child<QAction>("UndoItem")->isEnabled(), CouldUndo);
   EXPECT_TRUE(ShowsThePicture(Chosen));
   // A second click un-chooses.
   ClickCell(Qt::LeftButton, 6, 6);
   ClickCell(Qt::LeftButton, 6, 6);
   EXPECT_EQ(ShownAs(TExerciseMark::Chosen), Chosen);
 
-  Form->Exercise->CheckButton->click();
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Неверно. Лишних клеток: 1, пропущенных: 1."));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 1"));
   CellSet Right = Front;
@@ -226,11 +227,11 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   EXPECT_EQ(ShownAs(TExerciseMark::Right), Right);
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{Extra}));
   EXPECT_EQ(ShownAs(TExerciseMark::Missed), (CellSet{Left}));
-  EXPECT_FALSE(Form->Exercise->CheckButton->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>("CheckButton")->isEnabled());
   ClickCell(Qt::LeftButton, Left.first, Left.second); // checked: the answer stands
   EXPECT_EQ(ShownAs(TExerciseMark::Missed), (CellSet{Left}));
 
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(ShownAs(TExerciseMark::Answer), Front);
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{Extra}));
   EXPECT_EQ(Verdict(), QStringLiteral("Ответ: клетки фронта %1 показаны на плате.").arg(k));
@@ -238,12 +239,12 @@ TEST_F(MainFormExercise, ClicksChooseTheAnswerAndTheMarksShowHowItWent) {
   EXPECT_EQ(Picture().Image(), Before);
 
   // The next front question, answered in full, is right.
-  Form->Exercise->NextButton->click();
+  Child<QPushButton>("NextButton")->click();
   AskUntil(TQuestionKind::Front);
   EXPECT_TRUE(ShownAs(TExerciseMark::Answer).empty());
   for (const auto &[x, y] : FrontOfBoard(Current().Front()))
     ClickCell(Qt::LeftButton, x, y);
-  Form->Exercise->CheckButton->click();
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Верно!"));
   EXPECT_EQ(ShownAs(TExerciseMark::Right), FrontOfBoard(Current().Front()));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 2"));
@@ -258,56 +259,57 @@ TEST_F(MainFormExercise, TheNumberIsTypedInThePanel) {
   const int Number = Distance[a.X][a.Y];
   ASSERT_GE(Number, 1);
 
-  Form->Exercise->CheckButton->click(); // nothing typed yet
+  Child<QPushButton>("CheckButton")->click(); // nothing typed yet
   EXPECT_EQ(Verdict(), QStringLiteral("Введите число."));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 0"));
-  QTest::keyClicks(Form->Exercise->AnswerEdit, QString::number(Number + 1));
-  QTest::keyClick(Form->Exercise->AnswerEdit, Qt::Key_Return);
+  QTest::keyClicks(Child<QLineEdit>("AnswerEdit"), QString::number(Number + 1));
+  QTest::keyClick(Child<QLineEdit>("AnswerEdit"), Qt::Key_Return);
   EXPECT_EQ(Verdict(), QStringLiteral("Неверно: в этой клетке не %1.").arg(Number + 1));
   EXPECT_EQ(ShownAs(TExerciseMark::Wrong), (CellSet{{a.X, a.Y}}));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 0 из 1"));
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Ответ: %1.").arg(Number));
   EXPECT_EQ(ShownAs(TExerciseMark::Answer), (CellSet{{a.X, a.Y}}));
 
-  Form->Exercise->NextButton->click();
+  Child<QPushButton>("NextButton")->click();
   AskUntil(TQuestionKind::Number);
-  EXPECT_TRUE(Form->Exercise->AnswerEdit->text().isEmpty());
+  EXPECT_TRUE(Child<QLineEdit>("AnswerEdit")->text().isEmpty());
   a = Current().Asked();
-  Form->Exercise->AnswerEdit->setText(QString::number(Distance[a.X][a.Y]));
-  Form->Exercise->CheckButton->click();
+  Child<QLineEdit>("AnswerEdit")->setText(QString::number(Distance[a.X][a.Y]));
+  Child<QPushButton>("CheckButton")->click();
   EXPECT_EQ(Verdict(), QStringLiteral("Верно!"));
   EXPECT_EQ(ShownAs(TExerciseMark::Right), (CellSet{{a.X, a.Y}}));
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 2"));
 
   // Shown without an answer: a try that was not right.
-  Form->Exercise->NextButton->click();
-  Form->Exercise->RevealButton->click();
+  Child<QPushButton>("NextButton")->click();
+  Child<QPushButton>("RevealButton")->click();
   EXPECT_EQ(Score(), QStringLiteral("Верных ответов: 1 из 3"));
 }
 
 TEST_F(MainFormExercise, LeavesThePictureTheHistoryAndTheNextRunAsTheyWere) {
   MakeBoard();
   const QImage Before = Picture().Image();
-  const bool CouldUndo = Form->UndoItem->isEnabled(), CouldRedo = Form->RedoItem->isEnabled();
+  const bool CouldUndo = Child<QAction>("UndoItem")->isEnabled(),
+             CouldRedo = Child<QAction>("RedoItem")->isEnabled();
   Start();
   for (int i = 0; i < 6; ++i) {
     if (Current().Kind() == TQuestionKind::Front) {
       ClickCell(Qt::LeftButton, 1, 0);
       ClickCell(Qt::LeftButton, 5, 5);
     } else {
-      Form->Exercise->AnswerEdit->setText(QStringLiteral("3"));
+      Child<QLineEdit>("AnswerEdit")->setText(QStringLiteral("3"));
     }
-    Form->Exercise->CheckButton->click();
-    Form->Exercise->RevealButton->click();
+    Child<QPushButton>("CheckButton")->click();
+    Child<QPushButton>("RevealButton")->click();
     EXPECT_EQ(Picture().Image(), Before);
-    Form->Exercise->NextButton->click();
+    Child<QPushButton>("NextButton")->click();
   }
   QTest::keyClick(Form.get(), Qt::Key_F8);
-  ASSERT_FALSE(Form->Exercise->Active());
+  ASSERT_FALSE(Exercise()->Active());
   EXPECT_EQ(Picture().Image(), Before);
-  EXPECT_EQ(Form->UndoItem->isEnabled(), CouldUndo);
-  EXPECT_EQ(Form->RedoItem->isEnabled(), CouldRedo);
+  EXPECT_EQ(Child<QAction>("UndoItem")->isEnabled(), CouldUndo);
+  EXPECT_EQ(Child<QAction>("RedoItem")->isEnabled(), CouldRedo);
 
   Run();
   const QImage Routed = Picture().Image();
@@ -335,19 +337,19 @@ TEST_F(MainFormExercise, HidesTheWaveWhileItRuns) {
   ClickCell(Qt::LeftButton, 2, 0);
   ClickCell(Qt::RightButton, 0, 10);
   ClickCell(Qt::LeftButton, 2, 10);
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
-  ASSERT_NE(Form->Image1->Wave(), nullptr);
+  ASSERT_NE(Image1->Wave(), nullptr);
   ASSERT_FALSE(ShowsThePicture()); // the numbers are on view
 
   Start();
   AskUntil(TQuestionKind::Number);
   const TPoint a = Current().Asked();
   EXPECT_TRUE(ShowsThePicture({{a.X, a.Y}}));
-  Form->ReplayItem->trigger(); // a replay shows nothing over the exercise either
+  Child<QAction>("ReplayItem")->trigger(); // a replay shows nothing over the exercise either
   EXPECT_TRUE(ShowsThePicture({{a.X, a.Y}}));
-  Form->Exercise->EndButton->click();
-  ASSERT_NE(Form->Image1->Wave(), nullptr);
+  Child<QPushButton>("EndButton")->click();
+  ASSERT_NE(Image1->Wave(), nullptr);
   EXPECT_FALSE(ShowsThePicture());
 }
 
@@ -355,15 +357,15 @@ TEST_F(MainFormExercise, EndsWhenTheBoardChanges) {
   MakeBoard();
   Start();
   Run(); // the question would no longer be the board's
-  EXPECT_FALSE(Form->Exercise->Active());
-  EXPECT_FALSE(Form->ExerciseItem->isChecked());
-  EXPECT_TRUE(Form->Exercise->isHidden());
+  EXPECT_FALSE(Exercise()->Active());
+  EXPECT_FALSE(Child<QAction>("ExerciseItem")->isChecked());
+  EXPECT_TRUE(Exercise()->isHidden());
   EXPECT_EQ(Board()[3][4], '#'); // the Run routed as ever
 
-  Form->UndoItem->trigger();
+  Child<QAction>("UndoItem")->trigger();
   Start();
-  Form->UndoItem->trigger();
-  EXPECT_FALSE(Form->Exercise->Active());
+  Child<QAction>("UndoItem")->trigger();
+  EXPECT_FALSE(Exercise()->Active());
 }
 
 } // namespace

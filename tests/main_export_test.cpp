@@ -88,8 +88,8 @@ TEST_P(MainExportFormat, ShowsTheBoardEnlarged) {
   const FormatCase &C = GetParam();
   DrawSample();
   const QString File = Path("плата.") + QString::fromUtf8(C.Suffix);
-  ASSERT_TRUE(ExportView(*Form, File));
-  EXPECT_TRUE(Form->StatusBar1->currentMessage().contains(QStringLiteral("плата.")));
+  ASSERT_TRUE(Form->ExportViewTo(File));
+  EXPECT_TRUE(Child<QStatusBar>("StatusBar1")->currentMessage().contains(QStringLiteral("плата.")));
   const QImage Image = C.Open(File);
   ASSERT_FALSE(Image.isNull());
   EXPECT_NEAR(Image.width(), Picture().Width() * C.Scale, 1);
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, MainExportFormat,
 
 TEST_F(MainExport, PngKeepsEachPicturePixelACrispBlock) {
   DrawSample();
-  ASSERT_TRUE(ExportView(*Form, Path("плата.png")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("плата.png")));
   const QImage Image = OpenPng(Path("плата.png"));
   ASSERT_EQ(Image.size(), Picture().Image().size() * ExportScale);
   EXPECT_EQ(std::lround(Image.dotsPerMeterX() * 0.0254), ExportDpi);
@@ -131,18 +131,18 @@ TEST_F(MainExport, PngKeepsEachPicturePixelACrispBlock) {
 // frames of every shortest path, while the picture keeps its own colours.
 TEST_F(MainExport, ShowsThePaletteAndTheShortestPathsAsTheViewDoes) {
   DrawSample();
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
-  Form->ShortestItem->setChecked(true);
-  Form->Image1->SetPalette(render::PaletteKind::ColourBlind);
+  Child<QAction>("ShortestItem")->setChecked(true);
+  Image1->SetPalette(render::PaletteKind::ColourBlind);
   const QByteArray Before = Bytes(Picture().Image());
-  ASSERT_TRUE(ExportView(*Form, Path("палитра.png")));
-  Form->Image1->SetPalette(render::PaletteKind::Ordinary);
-  Form->ShortestItem->setChecked(false);
+  ASSERT_TRUE(Form->ExportViewTo(Path("палитра.png")));
+  Image1->SetPalette(render::PaletteKind::Ordinary);
+  Child<QAction>("ShortestItem")->setChecked(false);
   EXPECT_EQ(Bytes(Picture().Image()), Before);
   const QImage Image = OpenPng(Path("палитра.png"));
   // A track cell's tint, away from its number and frame, in the palette's track tint.
-  const TWaveModel &Wave = *Form->Image1->Wave();
+  const TWaveModel &Wave = *Image1->Wave();
   int Tinted = 0;
   for (int x = 0; x < Wave.Cols(); ++x)
     for (int y = 0; y < Wave.Rows(); ++y)
@@ -165,15 +165,15 @@ TEST_F(MainExport, ShowsThePaletteAndTheShortestPathsAsTheViewDoes) {
 
 TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {
   DrawSample();
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
-  const TWaveModel *Wave = Form->Image1->Wave();
+  const TWaveModel *Wave = Image1->Wave();
   ASSERT_NE(Wave, nullptr);
   const QByteArray Before = Bytes(Picture().Image());
   for (const char *Name : {"с волной.png", "с волной.svg", "с волной.pdf"})
-    ASSERT_TRUE(ExportView(*Form, Path(Name))) << Name;
-  Form->ShowWaveItem->setChecked(false);
-  ASSERT_TRUE(ExportView(*Form, Path("без волны.png")));
+    ASSERT_TRUE(Form->ExportViewTo(Path(Name))) << Name;
+  Child<QAction>("ShowWaveItem")->setChecked(false);
+  ASSERT_TRUE(Form->ExportViewTo(Path("без волны.png")));
   EXPECT_EQ(Bytes(Picture().Image()), Before);
 
   // The two figures differ in exactly the cells the view paints over.
@@ -216,7 +216,7 @@ TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {
 TEST_F(MainExport, WithoutABoardSaysSoAndAsksForNoFile) {
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->ExportItem->trigger();
+  Child<QAction>("ExportItem")->trigger();
   EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(QDir(Dir.path()).isEmpty());
@@ -228,7 +228,7 @@ TEST_F(MainExport, AFileThatCannotBeWrittenGetsAnErrorBoxAndNothingIsCreated) {
   for (const char *Name : {"нет такой папки/плата.png", "плата.jpg", "плата"}) {
     SeenBox Seen;
     AnswerBox(Seen);
-    EXPECT_FALSE(ExportView(*Form, Path(Name))) << Name;
+    EXPECT_FALSE(Form->ExportViewTo(Path(Name))) << Name;
     EXPECT_EQ(Seen.Icon, QMessageBox::Critical) << Name;
     EXPECT_TRUE(Seen.Text.contains(QFileInfo(Path(Name)).fileName())) << Seen.Text.toStdString();
     EXPECT_TRUE(QDir(Dir.path()).isEmpty()) << Name;
@@ -250,7 +250,7 @@ TEST_F(MainExport, TheDialogsFilterGivesANameWithoutSuffixItsFormat) {
   QTest::keyClick(Form.get(), Qt::Key_E, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Title, QStringLiteral("Экспорт"));
   EXPECT_TRUE(QSvgRenderer(Path("рисунок.svg")).isValid());
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
             QStringLiteral("Рисунок сохранён: ") + QDir::toNativeSeparators(Path("рисунок.svg")));
 }
 

@@ -4,16 +4,16 @@
 #include "mainform.h"
 #include "named.h"
 #include "pdf_tools.h"
-#include "ui/mainwindow/teaching/Exercise.h"
-#include "ui/services/HelpMenu.h"
-#include "ui/services/Language.h"
-#include "ui/services/RecentFiles.h"
-#include "ui/mainwindow/RunReport.h"
-#include "ui/mainwindow/Worksheet.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NetsModel.h"
 #include "ui/lab/NewGridDialog.h"
+#include "ui/mainwindow/RunReport.h"
+#include "ui/mainwindow/Worksheet.h"
+#include "ui/mainwindow/teaching/Exercise.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/Language.h"
+#include "ui/services/RecentFiles.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -142,7 +142,7 @@ protected:
   }
   // The lab window, opened from the main window's menu.
   lab::LabWindow *OpenLab() {
-    Form->LabItem->trigger();
+    Child<QAction>("LabItem")->trigger();
     auto *Lab = Form->findChild<lab::LabWindow *>();
     EXPECT_NE(Lab, nullptr);
     return Lab;
@@ -155,7 +155,7 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   ClickCell(Qt::LeftButton, 1, 1);
   ClickCell(Qt::RightButton, 4, 6);
   Run();
-  ASSERT_FALSE(Form->StatsLabel->text().isEmpty());
+  ASSERT_FALSE(Child<QLabel>("StatsLabel")->text().isEmpty());
   ClickCell(Qt::LeftButton, 7, 0);
   ClickCell(Qt::RightButton, 7, 11);
   lab::LabWindow *Lab = OpenLab();
@@ -168,7 +168,7 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Язык")));
   EXPECT_EQ(CurrentLanguage(), TLanguage::Russian);
 
-  QAction *English = LanguageItem(Form->ViewMenu1, TLanguage::English);
+  QAction *English = LanguageItem(Child<QMenu>("ViewMenu1"), TLanguage::English);
   ASSERT_NE(English, nullptr);
   EXPECT_FALSE(English->isChecked());
   English->trigger();
@@ -180,8 +180,8 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
   EXPECT_EQ(Cyrillic(LabEnglish), "");
   EXPECT_EQ(MainEnglish.size(), Main.size());
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lee's wave algorithm"));
-  EXPECT_EQ(Form->File1->title(), QStringLiteral("File"));
-  EXPECT_EQ(Form->NewFile->text(), QStringLiteral("New"));
+  EXPECT_EQ(Child<QMenu>("File1")->title(), QStringLiteral("File"));
+  EXPECT_EQ(Child<QAction>("NewFile")->text(), QStringLiteral("New"));
   EXPECT_EQ(Dialog->windowTitle(), QStringLiteral("New file"));
   EXPECT_EQ(Lab->windowTitle(), QStringLiteral("Routing lab"));
   EXPECT_EQ(Named<QPushButton>(*Lab, "routeAllButton").text(), QStringLiteral("Route all"));
@@ -191,8 +191,8 @@ TEST_F(LanguageTest, EnglishReachesEveryTextAndRussianComesBackExactly) {
                 .toString(),
             QStringLiteral("Status"));
   // The Run's figures in English numbers and words: "Track: 5 cells · ...".
-  EXPECT_TRUE(Form->StatsLabel->text().startsWith(QStringLiteral("Track: ")))
-      << Form->StatsLabel->text().toStdString();
+  const QString Stats = Child<QLabel>("StatsLabel")->text();
+  EXPECT_TRUE(Stats.startsWith(QStringLiteral("Track: "))) << Stats.toStdString();
   // Both windows' menus say which language is on.
   EXPECT_TRUE(English->isChecked());
   QAction *LabEnglishItem = LanguageItem(&Named<QMenu>(*Lab, "viewMenu"), TLanguage::English);
@@ -215,15 +215,16 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   New("2", "3");
   ClickCell(Qt::LeftButton, 2, 2);
   ClickCell(Qt::RightButton, 0, 0);
-  Form->Exercise->SetSeed(7);
-  Form->ExerciseItem->trigger();
-  ASSERT_TRUE(Form->Exercise->Active());
-  Form->Exercise->CheckClick();
-  ASSERT_FALSE(Form->Exercise->VerdictLabel->text().isEmpty());
+  Child<TExercisePanel>("Exercise")->SetSeed(7);
+  Child<QAction>("ExerciseItem")->trigger();
+  ASSERT_TRUE(Child<TExercisePanel>("Exercise")->Active());
+  Child<TExercisePanel>("Exercise")->CheckClick();
+  ASSERT_FALSE(Child<QLabel>("VerdictLabel")->text().isEmpty());
   QTest::keyClick(Form.get(), Qt::Key_F1);
   auto *Help = Form->findChild<THelpDialog *>();
   ASSERT_NE(Help, nullptr);
-  const QString Page = Help->Browser->document()->toPlainText();
+  auto *Browser = &Named<QTextBrowser>(*Help, "Browser");
+  const QString Page = Browser->document()->toPlainText();
   lab::LabWindow *Lab = OpenLab();
   ASSERT_NE(Lab, nullptr);
   ASSERT_TRUE(Lab->TakeMainBoard());
@@ -234,27 +235,27 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
 
   const QStringList Main = TextsOf(Form.get()), InLab = TextsOf(Lab);
   EXPECT_TRUE(Main.contains(QStringLiteral("QMenu : title = Недавние файлы"))) << Lines(Main);
-  EXPECT_TRUE(Main.contains(QStringLiteral("QAction : text = Палитра для дальтоников")));
+  EXPECT_TRUE(Main.contains(QStringLiteral("QAction PaletteItem: text = Палитра для дальтоников")));
   EXPECT_TRUE(InLab.contains(QStringLiteral("QTableWidget compareTable: header = Состояний")))
       << Lines(InLab);
 
-  LanguageItem(Form->ViewMenu1, TLanguage::English)->trigger();
+  LanguageItem(Child<QMenu>("ViewMenu1"), TLanguage::English)->trigger();
   ASSERT_EQ(CurrentLanguage(), TLanguage::English);
   const QStringList MainEnglish = TextsOf(Form.get()), LabEnglish = TextsOf(Lab);
   EXPECT_EQ(Cyrillic(MainEnglish), "");
   EXPECT_EQ(Cyrillic(LabEnglish), "");
   EXPECT_EQ(MainEnglish.size(), Main.size());
   EXPECT_EQ(LabEnglish.size(), InLab.size());
-  EXPECT_EQ(Form->Exercise->windowTitle(), QStringLiteral("Exercise"));
+  EXPECT_EQ(Child<TExercisePanel>("Exercise")->windowTitle(), QStringLiteral("Exercise"));
   EXPECT_EQ(Compare->windowTitle(), QStringLiteral("Routing comparison"));
   EXPECT_EQ(Named<QPushButton>(*Compare, "compareCopyButton").text(), QStringLiteral("Copy table"));
   EXPECT_TRUE(LabEnglish.contains(QStringLiteral("QTableWidget compareTable: header = States")));
-  EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction : text = Zoom in")));
+  EXPECT_TRUE(MainEnglish.contains(QStringLiteral("QAction ZoomInItem: text = Zoom in")));
   // The help page is the English one, at the same place.
   EXPECT_EQ(Help->windowTitle(), QStringLiteral("How it works"));
-  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
-  EXPECT_EQ(Help->Browser->source().fragment(), HelpWave);
-  const QString EnglishPage = Help->Browser->document()->toPlainText();
+  EXPECT_EQ(Browser->source().toString(QUrl::RemoveFragment), HelpPageEnglish);
+  EXPECT_EQ(Browser->source().fragment(), HelpWave);
+  const QString EnglishPage = Browser->document()->toPlainText();
   EXPECT_TRUE(EnglishPage.contains(QStringLiteral("The trace-back")));
   EXPECT_TRUE(EnglishPage.contains(QStringLiteral("Hadlock")));
   EXPECT_EQ(Cyrillic(EnglishPage.split(QLatin1Char('\n'))), "");
@@ -263,38 +264,39 @@ TEST_F(LanguageTest, PanelsHelpAndTheComparisonFollowTheLanguage) {
   ASSERT_EQ(CurrentLanguage(), TLanguage::Russian);
   EXPECT_EQ(Lines(TextsOf(Form.get())), Lines(Main));
   EXPECT_EQ(Lines(TextsOf(Lab)), Lines(InLab));
-  EXPECT_EQ(Help->Browser->source().toString(QUrl::RemoveFragment), HelpPage);
-  EXPECT_EQ(Help->Browser->document()->toPlainText(), Page);
+  EXPECT_EQ(Browser->source().toString(QUrl::RemoveFragment), HelpPage);
+  EXPECT_EQ(Browser->document()->toPlainText(), Page);
 }
 
 TEST_F(LanguageTest, TheHoveredTraceBackIsExplainedAgainInTheNewLanguage) {
   New("2", "3");
   ClickCell(Qt::LeftButton, 2, 2);
   ClickCell(Qt::RightButton, 0, 0);
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
-  QTest::mouseMove(Form->Image1, QPoint(21 * 2 + 10, 21 * 2 + 10));
+  auto *StatusBar1 = Child<QStatusBar>("StatusBar1");
+  QTest::mouseMove(Image1, QPoint(21 * 2 + 10, 21 * 2 + 10));
   QApplication::processEvents();
-  const QString Russian = Form->StatusBar1->currentMessage();
+  const QString Russian = StatusBar1->currentMessage();
   EXPECT_TRUE(Russian.startsWith(QStringLiteral("Клетка (2, 2), начальная точка: волна 4.")))
       << Russian.toStdString();
   ApplyLanguage(TLanguage::English);
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  EXPECT_EQ(StatusBar1->currentMessage(),
             QStringLiteral("Cell (2, 2), the start point: wave 4. Neighbours numbered 3: to the "
                            "left, above. The trace-back went left: the first of them in the order "
                            "neighbours are visited (right, left, down, up)."));
-  QTest::mouseMove(Form->Image1, QPoint(21 * 0 + 10, 21 * 1 + 10));
+  QTest::mouseMove(Image1, QPoint(21 * 0 + 10, 21 * 1 + 10));
   QApplication::processEvents();
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  EXPECT_EQ(StatusBar1->currentMessage(),
             QStringLiteral("Cell (0, 1): wave 1. The neighbour numbered 0: above. The trace-back "
                            "went up: there is no other such neighbour."));
   ApplyLanguage(TLanguage::Russian);
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  EXPECT_EQ(StatusBar1->currentMessage(),
             QStringLiteral("Клетка (0, 1): волна 1. Сосед с числом 0: сверху. Трассировка пошла "
                            "вверх: другого такого соседа нет."));
   // The pointer leaves the board: a later window's first hover at the same place would else be
   // no move at all.
-  QTest::mouseMove(Form->StatusBar1, Form->StatusBar1->rect().center());
+  QTest::mouseMove(StatusBar1, StatusBar1->rect().center());
   QApplication::processEvents();
 }
 
@@ -305,8 +307,8 @@ TEST_F(LanguageTest, TheWorksheetIsWrittenInTheCurrentLanguage) {
   ApplyLanguage(TLanguage::English);
   QTemporaryDir Dir;
   const QString File = Dir.filePath(QStringLiteral("sheet.pdf"));
-  ASSERT_TRUE(SaveWorksheet(*Form, File));
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  ASSERT_TRUE(Form->SaveWorksheetTo(File));
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
             QStringLiteral("Worksheet saved: ") + QDir::toNativeSeparators(File));
   const QString One = PdfText(File, 1), Two = PdfText(File, 2);
   EXPECT_TRUE(One.contains(QStringLiteral("Lee's wave algorithm: worksheet"))) << One.toStdString();
@@ -346,20 +348,20 @@ TEST_F(LanguageTest, DialogsFollowTheLanguageWhileOpen) {
   EXPECT_TRUE(English.contains(QStringLiteral("QPushButton : text = Cancel")));
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->SaveFile->trigger();
+  Child<QAction>("SaveFile")->trigger();
   EXPECT_EQ(Seen.Text, QStringLiteral("The circuit board size is not set!"));
   SeenBox Failed;
   New("2", "3");
   Run(&Failed);
   EXPECT_EQ(Failed.Text, QStringLiteral("Error! These points cannot be connected."));
-  EXPECT_EQ(Form->StatsLabel->text(), QStringLiteral("No start point"));
+  EXPECT_EQ(Child<QLabel>("StatsLabel")->text(), QStringLiteral("No start point"));
   // A recent file that has gone.
   QTemporaryDir Dir;
   const QString Gone = Dir.filePath(QStringLiteral("gone.png"));
   AddRecentFile(RecentBoards, Gone);
-  emit Form->File1->aboutToShow();
+  emit Child<QMenu>("File1")->aboutToShow();
   QMenu *Recent = nullptr;
-  for (QMenu *M : Form->File1->findChildren<QMenu *>())
+  for (QMenu *M : Child<QMenu>("File1")->findChildren<QMenu *>())
     if (M->title() == QStringLiteral("Recent files"))
       Recent = M;
   ASSERT_NE(Recent, nullptr);
@@ -376,7 +378,7 @@ TEST_F(LanguageTest, ANewWindowStartsInTheCurrentLanguage) {
   ApplyLanguage(TLanguage::English);
   TMainForm Other;
   EXPECT_EQ(Cyrillic(TextsOf(&Other)), "");
-  QAction *English = LanguageItem(Other.ViewMenu1, TLanguage::English);
+  QAction *English = LanguageItem(&Named<QMenu>(Other, "ViewMenu1"), TLanguage::English);
   ASSERT_NE(English, nullptr);
   EXPECT_TRUE(English->isChecked());
 }

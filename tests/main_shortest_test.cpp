@@ -30,34 +30,35 @@ protected:
   // A pixel of cell (x, y)'s frame, on its left edge half way down, clear of its number.
   QRgb FramePixel(const QImage &Grab, int x, int y) { return Grab.pixel(21 * x + 2, 21 * y + 10); }
   void Hover(int x, int y) {
-    QTest::mouseMove(Form->Image1, QPoint(21 * x + 10, 21 * y + 10));
+    QTest::mouseMove(Image1, QPoint(21 * x + 10, 21 * y + 10));
     QApplication::processEvents();
   }
-  QString Status() { return Form->StatusBar1->currentMessage(); }
+  QString Status() { return Child<QStatusBar>("StatusBar1")->currentMessage(); }
 };
 
 TEST_F(MainFormShortest, TheSwitchSitsInTheViewMenu) {
-  EXPECT_EQ(Form->ShortestItem->text(), QStringLiteral("Все кратчайшие пути"));
-  EXPECT_TRUE(Form->ShortestItem->isCheckable());
-  EXPECT_FALSE(Form->ShortestItem->isChecked());
-  EXPECT_EQ(Form->ShortestItem->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
-  EXPECT_TRUE(Form->ViewMenu1->actions().contains(Form->ShortestItem));
+  EXPECT_EQ(Child<QAction>("ShortestItem")->text(), QStringLiteral("Все кратчайшие пути"));
+  EXPECT_TRUE(Child<QAction>("ShortestItem")->isCheckable());
+  EXPECT_FALSE(Child<QAction>("ShortestItem")->isChecked());
+  EXPECT_EQ(Child<QAction>("ShortestItem")->shortcut(),
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
+  EXPECT_TRUE(Child<QMenu>("ViewMenu1")->actions().contains(Child<QAction>("ShortestItem")));
   QTest::keyClick(Form.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_TRUE(Form->ShortestItem->isChecked());
+  EXPECT_TRUE(Child<QAction>("ShortestItem")->isChecked());
 }
 
 TEST_F(MainFormShortest, FramesEveryShortestPathCellInTheViewNeverOnThePicture) {
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   RouteAcrossTheSquare();
-  const TWaveModel *Wave = Form->Image1->Wave();
+  const TWaveModel *Wave = Image1->Wave();
   ASSERT_NE(Wave, nullptr);
   ASSERT_EQ(Wave->Track().size(), 5u);
   const QImage Routed = Picture().Image();
   const QRgb Frame = ShortestFrame().rgb();
 
-  const QImage Before = Form->Image1->grab().toImage();
-  Form->ShortestItem->setChecked(true);
-  const QImage After = Form->Image1->grab().toImage();
+  const QImage Before = Image1->grab().toImage();
+  Child<QAction>("ShortestItem")->setChecked(true);
+  const QImage After = Image1->grab().toImage();
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 12; ++y) {
       if (Wave->IsEnd(x, y) || Wave->IsStart(x, y))
@@ -75,14 +76,14 @@ TEST_F(MainFormShortest, FramesEveryShortestPathCellInTheViewNeverOnThePicture) 
   EXPECT_EQ(0,
             std::memcmp(Picture().Image().constBits(), Routed.constBits(), Routed.sizeInBytes()));
 
-  Form->ShortestItem->setChecked(false);
-  EXPECT_EQ(Form->Image1->grab().toImage(), Before);
-  Form->ShortestItem->setChecked(true);
+  Child<QAction>("ShortestItem")->setChecked(false);
+  EXPECT_EQ(Image1->grab().toImage(), Before);
+  Child<QAction>("ShortestItem")->setChecked(true);
   // The next Run frames its own paths only: a failed one has none.
   SeenBox Seen;
   Run(&Seen);
-  ASSERT_NE(Form->Image1->Wave(), nullptr);
-  const QImage Failed = Form->Image1->grab().toImage();
+  ASSERT_NE(Image1->Wave(), nullptr);
+  const QImage Failed = Image1->grab().toImage();
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 12; ++y)
       EXPECT_NE(FramePixel(Failed, x, y), Frame) << x << ", " << y;
@@ -90,18 +91,18 @@ TEST_F(MainFormShortest, FramesEveryShortestPathCellInTheViewNeverOnThePicture) 
 }
 
 TEST_F(MainFormShortest, FramesShowOnlyWithTheWaveView) {
-  Form->ShortestItem->setChecked(true);
+  Child<QAction>("ShortestItem")->setChecked(true);
   RouteAcrossTheSquare();
-  EXPECT_EQ(Form->Image1->Wave(), nullptr);
-  EXPECT_EQ(FramePixel(Form->Image1->grab().toImage(), 1, 1), qRgb(255, 255, 255));
-  Form->ShowWaveItem->setChecked(true);
-  EXPECT_EQ(FramePixel(Form->Image1->grab().toImage(), 1, 1), ShortestFrame().rgb());
+  EXPECT_EQ(Image1->Wave(), nullptr);
+  EXPECT_EQ(FramePixel(Image1->grab().toImage(), 1, 1), qRgb(255, 255, 255));
+  Child<QAction>("ShowWaveItem")->setChecked(true);
+  EXPECT_EQ(FramePixel(Image1->grab().toImage(), 1, 1), ShortestFrame().rgb());
 }
 
 TEST_F(MainFormShortest, HoveringTheTrackExplainsTheTraceBack) {
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   RouteAcrossTheSquare();
-  const std::vector<TPoint> &Track = Form->Image1->Wave()->Track();
+  const std::vector<TPoint> &Track = Image1->Wave()->Track();
   ASSERT_EQ(Track.size(), 5u);
   // Two neighbours hold 3; the trace-back took the first in its order, which is the track's
   // next cell (1, 2).
@@ -127,7 +128,8 @@ TEST_F(MainFormShortest, HoveringTheTrackExplainsTheTraceBack) {
   // The tool button's hint still comes and goes over the explanation.
   Hover(1, 2);
   EXPECT_TRUE(Status().startsWith(QStringLiteral("Клетка (1, 2): волна 3.")));
-  QTest::mouseMove(Form->ButtonRun, Form->ButtonRun->rect().center());
+  auto *ButtonRun = Child<QToolButton>("ButtonRun");
+  QTest::mouseMove(ButtonRun, ButtonRun->rect().center());
   QApplication::processEvents();
   EXPECT_EQ(Status(), QStringLiteral("Запустить трасировку"));
 }
@@ -138,11 +140,10 @@ TEST_F(MainFormShortest, HoverSaysNothingWithoutTheWaveAndLeavesDragPaintingAlon
   Hover(1, 2);
   EXPECT_EQ(Status(), Was);
   // A stroke of obstacles paints the cells it passes, pointer tracking or not.
-  Form->ObstaclesItem->setChecked(true);
-  QTest::mousePress(Form->Image1, Qt::LeftButton, Qt::NoModifier, QPoint(21 * 5 + 10, 21 * 5 + 10));
-  QTest::mouseMove(Form->Image1, QPoint(21 * 7 + 10, 21 * 5 + 10));
-  QTest::mouseRelease(Form->Image1, Qt::LeftButton, Qt::NoModifier,
-                      QPoint(21 * 7 + 10, 21 * 5 + 10));
+  Child<QAction>("ObstaclesItem")->setChecked(true);
+  QTest::mousePress(Image1, Qt::LeftButton, Qt::NoModifier, QPoint(21 * 5 + 10, 21 * 5 + 10));
+  QTest::mouseMove(Image1, QPoint(21 * 7 + 10, 21 * 5 + 10));
+  QTest::mouseRelease(Image1, Qt::LeftButton, Qt::NoModifier, QPoint(21 * 7 + 10, 21 * 5 + 10));
   EXPECT_EQ(Board()[5], ".....###");
   Hover(4, 5);
   EXPECT_EQ(Board()[5], ".....###"); // moving without a button paints nothing

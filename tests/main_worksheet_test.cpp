@@ -93,17 +93,18 @@ TEST_F(MainWorksheet, PageOneIsToFillInAndPageTwoHasTheSolution) {
   const QImage Before = Picture().Image();
   const TArray CellsBefore = Cells;
   const int WaveNoBefore = WaveNo;
-  const bool CouldUndo = Form->UndoItem->isEnabled(), CouldRedo = Form->RedoItem->isEnabled();
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
-  EXPECT_EQ(Form->StatusBar1->currentMessage(),
+  const bool CouldUndo = Child<QAction>("UndoItem")->isEnabled(),
+             CouldRedo = Child<QAction>("RedoItem")->isEnabled();
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
             QStringLiteral("Рабочий лист сохранён: ") + QDir::toNativeSeparators(Path("лист.pdf")));
 
   // Neither the board, nor the shared grid, nor the history changed.
   EXPECT_EQ(Picture().Image(), Before);
   EXPECT_EQ(Cells, CellsBefore);
   EXPECT_EQ(WaveNo, WaveNoBefore);
-  EXPECT_EQ(Form->UndoItem->isEnabled(), CouldUndo);
-  EXPECT_EQ(Form->RedoItem->isEnabled(), CouldRedo);
+  EXPECT_EQ(Child<QAction>("UndoItem")->isEnabled(), CouldUndo);
+  EXPECT_EQ(Child<QAction>("RedoItem")->isEnabled(), CouldRedo);
 
   const QString File = Path("лист.pdf");
   EXPECT_EQ(PdfPageCount(File), 2);
@@ -145,7 +146,7 @@ TEST_F(MainWorksheet, PageOneIsToFillInAndPageTwoHasTheSolution) {
 
 TEST_F(MainWorksheet, AnUnreachableEndIsSaidOnTheSolution) {
   Draw(WalledOff);
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
   const QString Two = PdfText(Path("лист.pdf"), 2);
   EXPECT_TRUE(Two.contains(QStringLiteral("Путь не найден. Точки разделены препятствиями.")))
       << Two.toStdString();
@@ -174,7 +175,7 @@ TEST_P(MainWorksheetFit, TheBoardFitsThePageInSquareCells) {
   Picture().Ellipse(DiscRect(0, 0));
   Picture().SetBrushColor(clGreen);
   Picture().Ellipse(DiscRect(Cols - 1, Rows - 1));
-  ASSERT_TRUE(SaveWorksheet(*Form, Path("лист.pdf")));
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("лист.pdf")));
   constexpr int Dpi = 100;
   for (int Number = 1; Number <= 2; ++Number) {
     const QImage Page = PdfPage(Path("лист.pdf"), Number, Dpi);
@@ -215,12 +216,12 @@ TEST_F(MainWorksheet, WithoutAStartOrAnEndSaysSoAndWritesNothing) {
   ClickCell(Qt::RightButton, 0, 0); // an end point only
   SeenBox Seen;
   AnswerBox(Seen);
-  EXPECT_FALSE(SaveWorksheet(*Form, Path("лист.pdf")));
+  EXPECT_FALSE(Form->SaveWorksheetTo(Path("лист.pdf")));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.contains(QStringLiteral("начальная"))) << Seen.Text.toStdString();
   // From the menu the box comes before any file dialog.
   AnswerBox(Seen);
-  Form->WorksheetItem->trigger();
+  Child<QAction>("WorksheetItem")->trigger();
   EXPECT_TRUE(Seen.Text.contains(QStringLiteral("конечная"))) << Seen.Text.toStdString();
   EXPECT_TRUE(QDir(Dir.path()).isEmpty());
 }
@@ -228,7 +229,7 @@ TEST_F(MainWorksheet, WithoutAStartOrAnEndSaysSoAndWritesNothing) {
 TEST_F(MainWorksheet, WithoutABoardSaysSo) {
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->WorksheetItem->trigger();
+  Child<QAction>("WorksheetItem")->trigger();
   EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
 }
 
@@ -236,7 +237,7 @@ TEST_F(MainWorksheet, AFileThatCannotBeWrittenGetsAnErrorBoxAndNothingIsCreated)
   Draw(Routable);
   SeenBox Seen;
   AnswerBox(Seen);
-  EXPECT_FALSE(SaveWorksheet(*Form, Path("нет такой папки/лист.pdf")));
+  EXPECT_FALSE(Form->SaveWorksheetTo(Path("нет такой папки/лист.pdf")));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.startsWith(QStringLiteral("Не удалось сохранить рабочий лист")))
       << Seen.Text.toStdString();

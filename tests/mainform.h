@@ -2,6 +2,7 @@
 #pragma once
 
 #include "modal.h"
+#include "named.h"
 #include "ui/app/Windows.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit1.h"
@@ -35,6 +36,7 @@ protected:
     Form->show();
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    Image1 = Child<TImage>("Image1");
   }
   void TearDown() override {
     Form.reset();
@@ -47,26 +49,29 @@ protected:
   // New through the menu item, answering the dialog with these sizes and OK.
   void New(const QString &Width, const QString &Length) {
     OnModal<TNewForm>([=](TNewForm *f) {
-      f->Edit1->setText(Width);
-      f->Edit2->setText(Length);
-      f->BitBtn1->click();
+      Named<QLineEdit>(*f, "Edit1").setText(Width);
+      Named<QLineEdit>(*f, "Edit2").setText(Length);
+      Named<QPushButton>(*f, "BitBtn1").click();
     });
-    Form->NewFile->trigger();
+    Child<QAction>("NewFile")->trigger();
     // A desktop gives the window back its activation when the dialog closes; shortcuts need it.
     Form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
   }
-  TBoardSurface &Picture() { return Form->Image1->Picture(); }
+  // The window's widget or action of type T named Name (its member's name); the test fails
+  // when the window has none.
+  template <class T> T *Child(const char *Name) { return &Named<T>(*Form, Name); }
+  TBoardSurface &Picture() { return Image1->Picture(); }
   // A mouse click on the picture at pixel (X, Y).
   void Click(Qt::MouseButton Button, int X, int Y) {
-    QTest::mouseClick(Form->Image1, Button, Qt::NoModifier, QPoint(X, Y));
+    QTest::mouseClick(Image1, Button, Qt::NoModifier, QPoint(X, Y));
   }
   void ClickCell(Qt::MouseButton Button, int x, int y) { Click(Button, 21 * x + 10, 21 * y + 10); }
   // Run through its tool button; a message box, if one comes, is recorded into Seen.
   void Run(SeenBox *Seen = nullptr) {
     if (Seen)
       AnswerBox(*Seen);
-    Form->ButtonRun->click();
+    Child<QToolButton>("ButtonRun")->click();
     if (Seen) {
       Form->activateWindow(); // as a desktop does when the box closes
       EXPECT_TRUE(QTest::qWaitForWindowActive(Form.get()));
@@ -101,6 +106,8 @@ protected:
 
   std::unique_ptr<TMainForm> Form;
   TNewForm *Dialog = nullptr;
+  // The board's picture control, which lives as long as Form.
+  TImage *Image1 = nullptr;
 };
 
 } // namespace lee::test

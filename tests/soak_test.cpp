@@ -4,6 +4,7 @@
 // no modal window is left open.
 //
 //   ui_soak [--actions N] [--seed S]
+#include "named.h"
 #include "routing/DinamArray1.h"
 #include "routing/Plata.h"
 #include "settings.h"
@@ -91,9 +92,11 @@ public:
   }
 
 private:
+  // The window's widget or action of type T named Name.
+  template <class T> T *Child(const char *Name) { return &test::Named<T>(*Form, Name); }
   int Pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Random); }
   QPoint AnyPoint() {
-    const QSize s = Form->Image1->size();
+    const QSize s = Child<TImage>("Image1")->size();
     // Mostly on the picture, sometimes just off it.
     return QPoint(Pick(s.width() + 40) - 20, Pick(s.height() + 40) - 20);
   }
@@ -107,7 +110,7 @@ private:
   const char *Act(int Kind) {
     Activate();
     if (Kind < 30) {
-      QTest::mouseClick(Form->Image1,
+      QTest::mouseClick(Child<TImage>("Image1"),
                         Pick(5) == 0 ? Qt::MiddleButton
                         : Pick(2)    ? Qt::LeftButton
                                      : Qt::RightButton,
@@ -116,20 +119,20 @@ private:
     }
     if (Kind < 45) {
       if (Pick(3) == 0)
-        Form->ObstaclesItem->trigger();
+        Child<QAction>("ObstaclesItem")->trigger();
       const Qt::MouseButton Button = Pick(2) ? Qt::LeftButton : Qt::RightButton;
-      QTest::mousePress(Form->Image1, Button, {}, AnyPoint());
+      QTest::mousePress(Child<TImage>("Image1"), Button, {}, AnyPoint());
       for (int i = Pick(6); i > 0; --i)
-        QTest::mouseMove(Form->Image1, AnyPoint());
+        QTest::mouseMove(Child<TImage>("Image1"), AnyPoint());
       if (Pick(8) == 0) {
         // The stroke is interrupted by a dialog, and the button let go elsewhere.
         if (Pick(2))
-          Form->OpenFile->trigger();
+          Child<QAction>("OpenFile")->trigger();
         else
-          Form->NewFile->trigger();
+          Child<QAction>("NewFile")->trigger();
         return "stroke interrupted";
       }
-      QTest::mouseRelease(Form->Image1, Button, {}, AnyPoint());
+      QTest::mouseRelease(Child<TImage>("Image1"), Button, {}, AnyPoint());
       return "stroke";
     }
     if (Kind < 52) {
@@ -139,17 +142,17 @@ private:
       int Shown = 0;
       Answers.OnNewForm = [&Shown, Width, Length](TNewForm *f) {
         // The first answer may be refused; the dialog shown again gets sizes it accepts.
-        f->Edit1->setText(Shown == 0 ? Width : QStringLiteral("2"));
-        f->Edit2->setText(Shown == 0 ? Length : QStringLiteral("3"));
+        test::Named<QLineEdit>(*f, "Edit1").setText(Shown == 0 ? Width : QStringLiteral("2"));
+        test::Named<QLineEdit>(*f, "Edit2").setText(Shown == 0 ? Length : QStringLiteral("3"));
         ++Shown;
-        f->BitBtn1->click();
+        test::Named<QPushButton>(*f, "BitBtn1").click();
       };
-      Form->NewFile->trigger();
+      Child<QAction>("NewFile")->trigger();
       Answers.OnNewForm = nullptr;
       return "new";
     }
     if (Kind < 67) {
-      Form->ButtonRun->click();
+      Child<QToolButton>("ButtonRun")->click();
       return "run";
     }
     if (Kind < 77) {
@@ -163,7 +166,7 @@ private:
     if (Kind < 90) {
       switch (Pick(5)) {
       case 0:
-        Form->ShowWaveItem->trigger();
+        Child<QAction>("ShowWaveItem")->trigger();
         return "wave view";
       case 1:
         Form->ReplayClick();
@@ -185,7 +188,7 @@ private:
     }
     // A file dialog, cancelled.
     Answers.OnFileDialog = [](QFileDialog *d) { d->reject(); };
-    (Pick(2) ? Form->OpenFile : Form->SaveFile)->trigger();
+    (Pick(2) ? Child<QAction>("OpenFile") : Child<QAction>("SaveFile"))->trigger();
     Answers.OnFileDialog = nullptr;
     return "dialog cancelled";
   }
@@ -200,8 +203,8 @@ private:
       return Fail(k, "the window could not be made active again");
     if (QApplication::activeModalWidget())
       return Fail(k, "a modal window is still open");
-    const QImage &Image = Form->Image1->Picture().Image();
-    if (Form->Image1->size() != Image.size())
+    const QImage &Image = Child<TImage>("Image1")->Picture().Image();
+    if (Child<TImage>("Image1")->size() != Image.size())
       return Fail(k, "the widget and the picture differ in size");
     if (Plata) {
       const TRect r = BoardRect(Plata->CellsX, Plata->CellsY);

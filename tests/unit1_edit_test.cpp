@@ -59,9 +59,9 @@ class MainFormPaint : public MainFormTest, public ::testing::WithParamInterface<
 
 TEST_P(MainFormPaint, FillsTheCellsCrossed) {
   New("2", "3");
-  Form->ObstaclesItem->trigger();
+  Child<QAction>("ObstaclesItem")->trigger();
   for (const auto &s : GetParam().Strokes)
-    Play(Form->Image1, s);
+    Play(Image1, s);
   EXPECT_FALSE(Painting);
   const std::vector<std::string> Rows = Board();
   EXPECT_EQ(std::vector<std::string>(Rows.begin(), Rows.begin() + GetParam().Rows.size()),
@@ -93,29 +93,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(MainFormTest, ObstacleSwitchIsOneInMenuAndToolBar) {
-  EXPECT_EQ(Form->EditMenu1->title(), QStringLiteral("Правка"));
-  EXPECT_EQ(Form->ObstaclesItem->text(), QStringLiteral("Препятствия"));
-  EXPECT_EQ(Form->ObstaclesItem->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
-  EXPECT_FALSE(Form->ButtonObstacles->icon().isNull());
-  EXPECT_TRUE(Form->ButtonObstacles->toolTip().isEmpty());
-  EXPECT_FALSE(Form->ObstaclesItem->isChecked());
+  EXPECT_EQ(Child<QMenu>("EditMenu1")->title(), QStringLiteral("Правка"));
+  EXPECT_EQ(Child<QAction>("ObstaclesItem")->text(), QStringLiteral("Препятствия"));
+  EXPECT_EQ(Child<QAction>("ObstaclesItem")->shortcut(), QKeySequence(QStringLiteral("Ctrl+B")));
+  EXPECT_FALSE(Child<QToolButton>("ButtonObstacles")->icon().isNull());
+  EXPECT_TRUE(Child<QToolButton>("ButtonObstacles")->toolTip().isEmpty());
+  EXPECT_FALSE(Child<QAction>("ObstaclesItem")->isChecked());
 
   QTest::keyClick(Form.get(), Qt::Key_B, Qt::ControlModifier);
-  EXPECT_TRUE(Form->ObstaclesItem->isChecked());
-  EXPECT_TRUE(Form->ButtonObstacles->isChecked());
-  Form->ButtonObstacles->click();
-  EXPECT_FALSE(Form->ObstaclesItem->isChecked());
+  EXPECT_TRUE(Child<QAction>("ObstaclesItem")->isChecked());
+  EXPECT_TRUE(Child<QToolButton>("ButtonObstacles")->isChecked());
+  Child<QToolButton>("ButtonObstacles")->click();
+  EXPECT_FALSE(Child<QAction>("ObstaclesItem")->isChecked());
 
-  QTest::mouseMove(Form->ButtonObstacles, Form->ButtonObstacles->rect().center());
+  auto *ButtonObstacles = Child<QToolButton>("ButtonObstacles");
+  QTest::mouseMove(ButtonObstacles, ButtonObstacles->rect().center());
   QApplication::processEvents();
-  EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Рисовать препятствия"));
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
+            QStringLiteral("Рисовать препятствия"));
 }
 
 TEST_F(MainFormTest, WithTheSwitchOffClicksPlaceDiscsAgain) {
   New("2", "3");
-  Form->ObstaclesItem->trigger();
+  Child<QAction>("ObstaclesItem")->trigger();
   ClickCell(Qt::LeftButton, 0, 0);
-  Form->ObstaclesItem->trigger();
+  Child<QAction>("ObstaclesItem")->trigger();
   ClickCell(Qt::LeftButton, 1, 0);
   ClickCell(Qt::RightButton, 2, 0);
   EXPECT_EQ(Board()[0], "#RG.....");
@@ -123,10 +125,10 @@ TEST_F(MainFormTest, WithTheSwitchOffClicksPlaceDiscsAgain) {
 
 TEST_F(MainFormTest, PaintedWallsAreRoutedAround) {
   New("2", "3");
-  Form->ObstaclesItem->trigger();
-  Play(Form->Image1, Stroke({{10, 52}, {150, 52}}));       // row 2, columns 0 to 7
-  Play(Form->Image1, Stroke({{10, 52}}, Qt::RightButton)); // a gap at column 0
-  Form->ObstaclesItem->trigger();
+  Child<QAction>("ObstaclesItem")->trigger();
+  Play(Image1, Stroke({{10, 52}, {150, 52}}));       // row 2, columns 0 to 7
+  Play(Image1, Stroke({{10, 52}}, Qt::RightButton)); // a gap at column 0
+  Child<QAction>("ObstaclesItem")->trigger();
   ClickCell(Qt::RightButton, 4, 0);
   ClickCell(Qt::LeftButton, 4, 4);
   Run();
@@ -148,9 +150,10 @@ struct StepCase {
 
 class MainFormUndo : public MainFormTest, public ::testing::WithParamInterface<StepCase> {
 public:
+  using MainFormTest::Child;
   using MainFormTest::ClickCell;
+  using MainFormTest::Image1;
   using MainFormTest::Run;
-  TMainForm &Window() { return *Form; }
 };
 
 TEST_P(MainFormUndo, RestoresThePicturePixelForPixel) {
@@ -160,15 +163,15 @@ TEST_P(MainFormUndo, RestoresThePicturePixelForPixel) {
   GetParam().Step(*this);
   const QImage After = Picture().Image();
   ASSERT_NE(After, Before);
-  EXPECT_TRUE(Form->UndoItem->isEnabled());
-  EXPECT_FALSE(Form->RedoItem->isEnabled());
+  EXPECT_TRUE(Child<QAction>("UndoItem")->isEnabled());
+  EXPECT_FALSE(Child<QAction>("RedoItem")->isEnabled());
 
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
   EXPECT_EQ(Picture().Image(), Before);
-  EXPECT_TRUE(Form->RedoItem->isEnabled());
+  EXPECT_TRUE(Child<QAction>("RedoItem")->isEnabled());
   QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
   EXPECT_EQ(Picture().Image(), After);
-  Form->UndoItem->trigger();
+  Child<QAction>("UndoItem")->trigger();
   EXPECT_EQ(Picture().Image(), Before);
   QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(Picture().Image(), After);
@@ -190,8 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"Stroke", Nothing,
                                [](MainFormTest &t) {
                                  auto &u = static_cast<MainFormUndo &>(t);
-                                 u.Window().ObstaclesItem->trigger();
-                                 Play(u.Window().Image1, Stroke({{10, 10}, {150, 200}, {20, 240}}));
+                                 u.Child<QAction>("ObstaclesItem")->trigger();
+                                 Play(u.Image1, Stroke({{10, 10}, {150, 200}, {20, 240}}));
                                }},
                       StepCase{"RunThatRoutes", Discs,
                                [](MainFormTest &t) { static_cast<MainFormUndo &>(t).Run(); }},
@@ -208,10 +211,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST_F(MainFormTest, EachActionIsOneStepAndSoIsANewBoard) {
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  EXPECT_FALSE(Child<QAction>("UndoItem")->isEnabled());
   New("2", "3");
   const QImage Empty = Picture().Image();
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  EXPECT_FALSE(Child<QAction>("UndoItem")->isEnabled());
   ClickCell(Qt::RightButton, 0, 0);
   ClickCell(Qt::LeftButton, 3, 0);
   Run();
@@ -221,19 +224,19 @@ TEST_F(MainFormTest, EachActionIsOneStepAndSoIsANewBoard) {
   EXPECT_EQ(Board()[0], "G.......");
   Form->UndoClick();
   EXPECT_EQ(Picture().Image(), Empty);
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  EXPECT_FALSE(Child<QAction>("UndoItem")->isEnabled());
   for (int i = 0; i < 3; ++i)
     Form->RedoClick();
   EXPECT_EQ(Picture().Image(), Routed);
 
   // A New over a board can be undone: the earlier board comes back, size and all.
   New("3", "1");
-  EXPECT_TRUE(Form->UndoItem->isEnabled());
-  EXPECT_FALSE(Form->RedoItem->isEnabled());
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 252, 84));
+  EXPECT_TRUE(Child<QAction>("UndoItem")->isEnabled());
+  EXPECT_FALSE(Child<QAction>("RedoItem")->isEnabled());
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 252, 84));
   Form->UndoClick();
   EXPECT_EQ(Picture().Image(), Routed);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 168, 252));
   ASSERT_TRUE(Plata && Setka);
   EXPECT_EQ(Plata->CellsX, 8);
   EXPECT_EQ(Plata->CellsY, 12);
@@ -241,7 +244,7 @@ TEST_F(MainFormTest, EachActionIsOneStepAndSoIsANewBoard) {
   EXPECT_EQ(Cells[0].size(), 12u);
   Form->RedoClick();
   EXPECT_EQ(Picture().Image().size(), QSize(252, 84));
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 252, 84));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 252, 84));
   EXPECT_EQ(Plata->CellsX, 12);
   EXPECT_EQ(Plata->CellsY, 4);
   EXPECT_EQ(Board(), (std::vector<std::string>{"............", "............", "............",
@@ -266,15 +269,15 @@ class MainFormInterruptedStroke : public MainFormTest,
 // one step, and the next press with the switch off places a disc and paints nothing more.
 TEST_P(MainFormInterruptedStroke, EndsAsOneStep) {
   New("2", "3");
-  Form->ObstaclesItem->trigger();
-  QTest::mousePress(Form->Image1, Qt::LeftButton, {}, QPoint(31, 31));
-  QTest::mouseMove(Form->Image1, QPoint(52, 31));
+  Child<QAction>("ObstaclesItem")->trigger();
+  QTest::mousePress(Image1, Qt::LeftButton, {}, QPoint(31, 31));
+  QTest::mouseMove(Image1, QPoint(52, 31));
   GetParam().Interrupt(*Form);
   EXPECT_FALSE(Painting);
   Form->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-  Form->ObstaclesItem->trigger();
-  Play(Form->Image1, Stroke({{115, 115}, {150, 115}, {150, 200}}));
+  Child<QAction>("ObstaclesItem")->trigger();
+  Play(Image1, Stroke({{115, 115}, {150, 115}, {150, 200}}));
   EXPECT_EQ(Board(), (std::vector<std::string>{"........", ".##.....", "........", "........",
                                                "........", ".....R..", "........", "........",
                                                "........", "........", "........", "........"}));
@@ -288,12 +291,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InterruptCase{"OpenDialog",
                                     [](TMainForm &f) {
                                       OnModal<QFileDialog>([](QFileDialog *d) { d->reject(); });
-                                      f.OpenFile->trigger();
+                                      Named<QAction>(f, "OpenFile").trigger();
                                     }},
                       InterruptCase{"NewBoardDialog",
                                     [](TMainForm &f) {
                                       OnModal<TNewForm>([](TNewForm *d) { d->close(); });
-                                      f.NewFile->trigger();
+                                      Named<QAction>(f, "NewFile").trigger();
                                     }},
                       InterruptCase{"AnotherWindow",
                                     [](TMainForm &) {
@@ -315,21 +318,21 @@ TEST_F(MainFormFiles, SavedBoardOpensAsTheSamePictureAndRoutes) {
   ClickCell(Qt::RightButton, 0, 0);
   ClickCell(Qt::LeftButton, 3, 0);
   Run();
-  Form->ObstaclesItem->trigger();
-  Play(Form->Image1, Stroke({{10, 94}, {120, 94}}));
-  Form->ObstaclesItem->trigger();
+  Child<QAction>("ObstaclesItem")->trigger();
+  Play(Image1, Stroke({{10, 94}, {120, 94}}));
+  Child<QAction>("ObstaclesItem")->trigger();
   const QImage Saved = Picture().Image();
   ASSERT_TRUE(Form->SaveBoard(Path("плата.png")));
 
   New("1", "1");
   ASSERT_TRUE(Form->OpenBoard(Path("плата.png")));
   EXPECT_EQ(Picture().Image(), Saved);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 168, 252));
   ASSERT_TRUE(Plata && Setka);
   EXPECT_EQ(Plata->CellsX, 8);
   EXPECT_EQ(Plata->CellsY, 12);
   EXPECT_EQ(Cells.size(), 8u);
-  EXPECT_TRUE(Form->UndoItem->isEnabled()); // back to the 1 x 1 board
+  EXPECT_TRUE(Child<QAction>("UndoItem")->isEnabled()); // back to the 1 x 1 board
 
   // Routable: the next connection avoids the saved track and the painted wall.
   ClickCell(Qt::RightButton, 0, 7);
@@ -351,7 +354,7 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
     Name->setText(Path("доска.png"));
     static_cast<QDialog *>(d)->accept(); // the dialog's own Save
   });
-  Form->SaveFile->trigger();
+  Child<QAction>("SaveFile")->trigger();
   EXPECT_TRUE(Offered.endsWith(QStringLiteral("плата.png"))) << Offered.toStdString();
   EXPECT_EQ(QImage(Path("доска.png")).convertToFormat(QImage::Format_RGB32), Picture().Image());
 
@@ -362,7 +365,7 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
     Name->setText(Path("без-окончания"));
     static_cast<QDialog *>(d)->accept();
   });
-  Form->SaveFile->trigger();
+  Child<QAction>("SaveFile")->trigger();
   EXPECT_TRUE(QFile::exists(Path("без-окончания.png")))
       << QDir(Dir.path()).entryList().join(QLatin1Char(' ')).toStdString();
 }
@@ -370,7 +373,7 @@ TEST_F(MainFormFiles, SaveAsOffersPlataPngAndWritesThere) {
 TEST_F(MainFormFiles, SaveWithoutABoardSaysSo) {
   SeenBox Seen;
   AnswerBox(Seen);
-  Form->SaveFile->trigger();
+  Child<QAction>("SaveFile")->trigger();
   EXPECT_EQ(Seen.Text, QStringLiteral("Не задан размер печатной платы!"));
 }
 
@@ -450,12 +453,12 @@ TEST_P(MainFormBadFile, GetsAnErrorBoxAndChangesNothing) {
   EXPECT_TRUE(Seen.Text.contains(GetParam().Says)) << Seen.Text.toStdString();
   EXPECT_EQ(Plata.get(), Earlier);
   EXPECT_EQ(Picture().Image(), Before);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 168, 252));
   // The history is as it was: one step, the disc, and nothing to redo.
-  EXPECT_FALSE(Form->RedoItem->isEnabled());
+  EXPECT_FALSE(Child<QAction>("RedoItem")->isEnabled());
   Form->UndoClick();
   EXPECT_EQ(Board(), std::vector<std::string>(12, "........"));
-  EXPECT_FALSE(Form->UndoItem->isEnabled());
+  EXPECT_FALSE(Child<QAction>("UndoItem")->isEnabled());
 }
 
 void WriteBytes(const QString &Name, const QByteArray &Bytes) {

@@ -1,9 +1,9 @@
 // The main window: New, clicks, Run and its failures, hints, closing, drops, window placement.
 #include "mainform.h"
-#include "ui/services/Dialogs.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit1.h"
 #include "ui/mainwindow/Unit2.h"
+#include "ui/services/Dialogs.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -30,21 +30,25 @@ TEST_F(MainFormTest, LaidOutAsDesigned) {
   EXPECT_EQ(Form->windowTitle(), QStringLiteral("Волновой алгоритм Ли"));
   EXPECT_EQ(Form->font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(Form->font().pixelSize(), 16);
-  EXPECT_EQ(Form->File1->title(), QStringLiteral("Файл"));
-  ASSERT_FALSE(Form->File1->actions().empty());
-  EXPECT_EQ(Form->File1->actions().front(), Form->NewFile);
+  auto *File1 = Child<QMenu>("File1");
+  EXPECT_EQ(File1->title(), QStringLiteral("Файл"));
+  ASSERT_FALSE(File1->actions().empty());
+  EXPECT_EQ(File1->actions().front(), Child<QAction>("NewFile"));
   // Run first, then the obstacles switch, the wave view switch and the replay speed.
-  ASSERT_EQ(Form->ToolBar1->actions().size(), 4);
-  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions()[0]), Form->ButtonRun);
-  EXPECT_EQ(Form->ToolBar1->widgetForAction(Form->ToolBar1->actions()[1]), Form->ButtonObstacles);
-  EXPECT_EQ(Form->NewFile->text(), QStringLiteral("Новый"));
-  EXPECT_EQ(Form->NewFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-  EXPECT_EQ(Form->ToolBar1->height(), 29);
-  EXPECT_FALSE(Form->ButtonRun->icon().isNull());
-  EXPECT_EQ(Form->ButtonRun->icon().actualSize(QSize(16, 16)), QSize(16, 16));
-  EXPECT_TRUE(Form->ButtonRun->text().isEmpty());
-  EXPECT_EQ(Form->Image1->geometry(), QRect(34, 34, 119, 87));
-  EXPECT_EQ(Form->Image1->cursor().shape(), Qt::PointingHandCursor);
+  auto *ToolBar1 = Child<QToolBar>("ToolBar1");
+  auto *ButtonRun = Child<QToolButton>("ButtonRun");
+  ASSERT_EQ(ToolBar1->actions().size(), 4);
+  EXPECT_EQ(ToolBar1->widgetForAction(ToolBar1->actions()[0]), ButtonRun);
+  EXPECT_EQ(ToolBar1->widgetForAction(ToolBar1->actions()[1]),
+            Child<QToolButton>("ButtonObstacles"));
+  EXPECT_EQ(Child<QAction>("NewFile")->text(), QStringLiteral("Новый"));
+  EXPECT_EQ(Child<QAction>("NewFile")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+  EXPECT_EQ(ToolBar1->height(), 29);
+  EXPECT_FALSE(ButtonRun->icon().isNull());
+  EXPECT_EQ(ButtonRun->icon().actualSize(QSize(16, 16)), QSize(16, 16));
+  EXPECT_TRUE(ButtonRun->text().isEmpty());
+  EXPECT_EQ(Image1->geometry(), QRect(34, 34, 119, 87));
+  EXPECT_EQ(Image1->cursor().shape(), Qt::PointingHandCursor);
   EXPECT_EQ(Picture().Width(), 119);
   EXPECT_EQ(Picture().Height(), 87);
   EXPECT_TRUE(Form->acceptDrops());
@@ -56,7 +60,7 @@ TEST_F(MainFormTest, NewWithDefaultsDrawsTheLattice) {
   EXPECT_EQ(Plata->CellsX, 8);
   EXPECT_EQ(Plata->CellsY, 12);
   EXPECT_EQ(Setka->CellsX, 8);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 168, 252));
   ASSERT_EQ(Picture().Width(), 168);
   ASSERT_EQ(Picture().Height(), 252);
   for (int y = 0; y < 252; ++y)
@@ -66,7 +70,7 @@ TEST_F(MainFormTest, NewWithDefaultsDrawsTheLattice) {
   ASSERT_EQ(Cells.size(), 8u);
   EXPECT_EQ(Cells.front().size(), 12u);
   // The picture on screen shows the same.
-  const QImage Shown = Form->Image1->grab().toImage();
+  const QImage Shown = Image1->grab().toImage();
   EXPECT_EQ(Shown.pixel(21, 5), qRgb(0, 0, 0));
   EXPECT_EQ(Shown.pixel(5, 5), qRgb(255, 255, 255));
 }
@@ -80,22 +84,22 @@ TEST_F(MainFormTest, CtrlNOpensTheDialogAndCancelKeepsEverything) {
   QTest::keyClick(Form.get(), Qt::Key_N, Qt::ControlModifier);
   EXPECT_TRUE(Opened);
   EXPECT_EQ(Plata, nullptr);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(34, 34, 119, 87));
+  EXPECT_EQ(Image1->geometry(), QRect(34, 34, 119, 87));
 }
 
 TEST_F(MainFormTest, EveryNewGivesAFreshPictureOfTheBoardsSize) {
   ClickCell(Qt::LeftButton, 0, 0); // drawn before any board
   New("2", "3");
   New("15", "15");
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 1260, 1260));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 1260, 1260));
   EXPECT_EQ(Picture().Width(), 1260);
   Plata->ReadCells();
   for (const auto &Column : Cells)
     for (const std::uint8_t c : Column)
       ASSERT_EQ(c, ccFree);
   // The scroll box scrolls the large board.
-  EXPECT_GT(Form->ScrollBox1->horizontalScrollBar()->maximum(), 0);
-  EXPECT_GT(Form->ScrollBox1->verticalScrollBar()->maximum(), 0);
+  EXPECT_GT(Child<QScrollArea>("ScrollBox1")->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(Child<QScrollArea>("ScrollBox1")->verticalScrollBar()->maximum(), 0);
   New("1", "1");
   EXPECT_EQ(Picture().Width(), 84);
   EXPECT_EQ(Picture().Height(), 84);
@@ -223,33 +227,35 @@ TEST_F(MainFormTest, ConversionErrorAbandonsNewAndKeepsTheBoard) {
   TPlata *Earlier = Plata.get();
   SeenBox Seen;
   OnModal<TNewForm>([&](TNewForm *f) {
-    f->Edit1->setText(QString());
+    Named<QLineEdit>(*f, "Edit1").setText(QString());
     AnswerBox(Seen);
-    f->BitBtn1->click();
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
-  Form->NewFile->trigger();
+  Child<QAction>("NewFile")->trigger();
   EXPECT_EQ(Seen.Caption, QStringLiteral("Волновой алгоритм Ли"));
   EXPECT_EQ(Seen.Text, QStringLiteral("'' is not a valid integer value."));
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_EQ(Seen.Buttons, 1);
   EXPECT_EQ(Plata.get(), Earlier);
-  EXPECT_EQ(Form->Image1->geometry(), QRect(25, 25, 168, 252));
+  EXPECT_EQ(Image1->geometry(), QRect(25, 25, 168, 252));
   EXPECT_EQ(Picture().Image(), Before);
 }
 
 TEST_F(MainFormTest, RunButtonHintGoesToTheStatusBarOnly) {
-  QTest::mouseMove(Form->ButtonRun, Form->ButtonRun->rect().center());
+  auto *ButtonRun = Child<QToolButton>("ButtonRun");
+  auto *StatusBar1 = Child<QStatusBar>("StatusBar1");
+  QTest::mouseMove(ButtonRun, ButtonRun->rect().center());
   QApplication::processEvents();
-  EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Запустить трасировку"));
-  EXPECT_TRUE(Form->ButtonRun->toolTip().isEmpty());
-  QHelpEvent Tip(QEvent::ToolTip, Form->ButtonRun->rect().center(),
-                 Form->ButtonRun->mapToGlobal(Form->ButtonRun->rect().center()));
-  QApplication::sendEvent(Form->ButtonRun, &Tip);
+  EXPECT_EQ(StatusBar1->currentMessage(), QStringLiteral("Запустить трасировку"));
+  EXPECT_TRUE(ButtonRun->toolTip().isEmpty());
+  QHelpEvent Tip(QEvent::ToolTip, ButtonRun->rect().center(),
+                 ButtonRun->mapToGlobal(ButtonRun->rect().center()));
+  QApplication::sendEvent(ButtonRun, &Tip);
   EXPECT_FALSE(QToolTip::isVisible());
 
-  QTest::mouseMove(Form->Image1, QPoint(5, 5));
+  QTest::mouseMove(Image1, QPoint(5, 5));
   QApplication::processEvents();
-  EXPECT_EQ(Form->StatusBar1->currentMessage(), QString());
+  EXPECT_EQ(StatusBar1->currentMessage(), QString());
 }
 
 TEST_F(MainFormTest, ClosingReleasesTheBoard) {
@@ -280,10 +286,10 @@ TEST_F(MainFormTest, DroppedFilesOtherThanPngChangeNothing) {
 TEST_F(MainFormTest, PaintingFillsCellsWhileSetAndStopsOnRelease) {
   New("2", "3");
   // Nothing sets Painting on its own: a drag places the disc of the press and fills nothing.
-  QTest::mousePress(Form->Image1, Qt::RightButton, {}, QPoint(5, 5));
-  QTest::mouseMove(Form->Image1, QPoint(30, 5));
-  QTest::mouseMove(Form->Image1, QPoint(60, 5));
-  QTest::mouseRelease(Form->Image1, Qt::RightButton, {}, QPoint(60, 5));
+  QTest::mousePress(Image1, Qt::RightButton, {}, QPoint(5, 5));
+  QTest::mouseMove(Image1, QPoint(30, 5));
+  QTest::mouseMove(Image1, QPoint(60, 5));
+  QTest::mouseRelease(Image1, Qt::RightButton, {}, QPoint(60, 5));
   EXPECT_FALSE(Painting);
   EXPECT_EQ(Board()[0], "G.......");
   EXPECT_TRUE(CellIsWhite(1, 0));

@@ -25,25 +25,25 @@ protected:
   }
   // What Image1 shows of cell (x, y) near its top-left corner, clear of any number.
   QRgb Shown(const QImage &Grab, int x, int y) { return Grab.pixel(21 * x + 3, 21 * y + 3); }
-  QString Stats() { return Form->StatsLabel->text(); }
+  QString Stats() { return Child<QLabel>("StatsLabel")->text(); }
 };
 
 TEST_F(MainFormWave, ViewIsOffByDefault) {
-  EXPECT_FALSE(Form->ShowWaveItem->isChecked());
-  EXPECT_FALSE(Form->ButtonWave->isChecked());
+  EXPECT_FALSE(Child<QAction>("ShowWaveItem")->isChecked());
+  EXPECT_FALSE(Child<QToolButton>("ButtonWave")->isChecked());
   RouteAlongTheTop();
-  EXPECT_EQ(Form->Image1->Wave(), nullptr);
+  EXPECT_EQ(Image1->Wave(), nullptr);
   ASSERT_NE(Form->LastWave(), nullptr); // kept, to be shown when switched on
-  EXPECT_EQ(Form->Image1->grab().toImage().pixel(21 * 5 + 3, 3), qRgb(255, 255, 255));
+  EXPECT_EQ(Image1->grab().toImage().pixel(21 * 5 + 3, 3), qRgb(255, 255, 255));
 }
 
 TEST_F(MainFormWave, AfterARunShowsTheWaveNumbersOverThePicture) {
   QTest::keyClick(Form.get(), Qt::Key_E, Qt::ControlModifier);
-  EXPECT_TRUE(Form->ButtonWave->isChecked());
+  EXPECT_TRUE(Child<QToolButton>("ButtonWave")->isChecked());
   RouteAlongTheTop();
-  const TWaveModel *Wave = Form->Image1->Wave();
+  const TWaveModel *Wave = Image1->Wave();
   ASSERT_NE(Wave, nullptr);
-  EXPECT_EQ(Form->Image1->WaveFrame(), Wave->LastFrame());
+  EXPECT_EQ(Image1->WaveFrame(), Wave->LastFrame());
   // The model holds the grid's wave numbers for the cells the wave numbered.
   int Numbered = 0;
   for (int x = 0; x < 8; ++x)
@@ -56,7 +56,7 @@ TEST_F(MainFormWave, AfterARunShowsTheWaveNumbersOverThePicture) {
   EXPECT_EQ(Wave->Number(1, 1), 2);
   EXPECT_EQ(Wave->Number(0, 0), 0);
 
-  const QImage Grab = Form->Image1->grab().toImage();
+  const QImage Grab = Image1->grab().toImage();
   EXPECT_EQ(Shown(Grab, 1, 1), WaveTint(2, Wave->MaxNumber()).rgb());
   EXPECT_EQ(Shown(Grab, 0, 2), WaveTint(2, Wave->MaxNumber()).rgb());
   EXPECT_EQ(Shown(Grab, 1, 0), TrackTint().rgb()); // the track through the numbers
@@ -71,15 +71,15 @@ TEST_F(MainFormWave, TheOverlayNeverTouchesThePicture) {
   New("2", "3");
   ClickCell(Qt::RightButton, 0, 0);
   ClickCell(Qt::LeftButton, 3, 0);
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   Run();
   const QImage Routed = Picture().Image();
-  Form->ShowWaveItem->setChecked(false);
-  EXPECT_EQ(Form->Image1->Wave(), nullptr); // hidden at once
-  Form->ShowWaveItem->setChecked(true);
-  ASSERT_NE(Form->Image1->Wave(), nullptr);
+  Child<QAction>("ShowWaveItem")->setChecked(false);
+  EXPECT_EQ(Image1->Wave(), nullptr); // hidden at once
+  Child<QAction>("ShowWaveItem")->setChecked(true);
+  ASSERT_NE(Image1->Wave(), nullptr);
   Form->ReplayClick();
-  Form->Image1->grab();
+  Image1->grab();
   EXPECT_EQ(Picture().Image(), Routed);
   // The next Run reads the picture, not the overlay: no points are left.
   SeenBox Seen;
@@ -89,7 +89,7 @@ TEST_F(MainFormWave, TheOverlayNeverTouchesThePicture) {
 }
 
 TEST_F(MainFormWave, AClickNewUndoOrOpenEndsTheView) {
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   QTemporaryDir Dir;
   const QString Saved = Dir.filePath(QStringLiteral("plata.png"));
   const std::vector<std::pair<const char *, std::function<void()>>> Enders = {
@@ -98,7 +98,7 @@ TEST_F(MainFormWave, AClickNewUndoOrOpenEndsTheView) {
       {"redo",
        [&] {
          Form->UndoClick();
-         Form->ShowWaveItem->setChecked(true);
+         Child<QAction>("ShowWaveItem")->setChecked(true);
          Form->RedoClick();
        }},
       {"new", [&] { New("2", "3"); }},
@@ -110,21 +110,21 @@ TEST_F(MainFormWave, AClickNewUndoOrOpenEndsTheView) {
   };
   for (const auto &[Name, End] : Enders) {
     RouteAlongTheTop();
-    ASSERT_NE(Form->Image1->Wave(), nullptr) << Name;
+    ASSERT_NE(Image1->Wave(), nullptr) << Name;
     End();
-    EXPECT_EQ(Form->Image1->Wave(), nullptr) << Name;
+    EXPECT_EQ(Image1->Wave(), nullptr) << Name;
     EXPECT_EQ(Form->LastWave(), nullptr) << Name;
   }
-  EXPECT_TRUE(Form->ShowWaveItem->isChecked()); // the next Run shows its wave again
+  EXPECT_TRUE(Child<QAction>("ShowWaveItem")->isChecked()); // the next Run shows its wave again
 }
 
 TEST_F(MainFormWave, AFailedRunShowsItsWaveToo) {
-  Form->ShowWaveItem->setChecked(true);
+  Child<QAction>("ShowWaveItem")->setChecked(true);
   New("2", "3");
   ClickCell(Qt::RightButton, 2, 2);
   SeenBox Seen;
   Run(&Seen);
-  const TWaveModel *Wave = Form->Image1->Wave();
+  const TWaveModel *Wave = Image1->Wave();
   ASSERT_NE(Wave, nullptr);
   EXPECT_EQ(Wave->Reached(), 8 * 12 - 1);
   EXPECT_TRUE(Wave->Track().empty());
@@ -138,14 +138,14 @@ TEST_F(MainFormWave, ReplayStepsPassByPassWhilePaused) {
   ASSERT_EQ(Wave->MaxNumber(), 3);
   QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
   ASSERT_TRUE(Form->Replaying());
-  EXPECT_TRUE(Form->ShowWaveItem->isChecked());
+  EXPECT_TRUE(Child<QAction>("ShowWaveItem")->isChecked());
   QTest::keyClick(Form.get(), Qt::Key_Space); // pause
   for (int i = 0; i < Wave->LastFrame(); ++i)
     QTest::keyClick(Form.get(), Qt::Key_Left);
-  EXPECT_EQ(Form->Image1->WaveFrame(), 0);
+  EXPECT_EQ(Image1->WaveFrame(), 0);
 
   for (int k = 0; k <= 3; ++k) {
-    const QImage Grab = Form->Image1->grab().toImage();
+    const QImage Grab = Image1->grab().toImage();
     for (int x = 0; x < 8; ++x)
       for (int y = 0; y < 12; ++y) {
         const int n = Wave->Number(x, y);
@@ -158,36 +158,36 @@ TEST_F(MainFormWave, ReplayStepsPassByPassWhilePaused) {
     EXPECT_EQ(Shown(Grab, 1, 0), k >= 1 ? WaveTint(1, 3).rgb() : qRgb(255, 255, 255)) << k;
     QTest::keyClick(Form.get(), Qt::Key_Right);
   }
-  EXPECT_EQ(Form->Image1->WaveFrame(), 4);
+  EXPECT_EQ(Image1->WaveFrame(), 4);
   QTest::keyClick(Form.get(), Qt::Key_Left);
-  EXPECT_EQ(Form->Image1->WaveFrame(), 3);
+  EXPECT_EQ(Image1->WaveFrame(), 3);
   // The track grows from the start (3, 0) once every pass has been shown.
   for (int i = 0; i < 2; ++i)
     QTest::keyClick(Form.get(), Qt::Key_Right);
-  EXPECT_EQ(Wave->TrackShown(Form->Image1->WaveFrame()), 2);
-  EXPECT_EQ(Shown(Form->Image1->grab().toImage(), 2, 0), TrackTint().rgb());
-  EXPECT_EQ(Shown(Form->Image1->grab().toImage(), 1, 0), WaveTint(1, 3).rgb());
+  EXPECT_EQ(Wave->TrackShown(Image1->WaveFrame()), 2);
+  EXPECT_EQ(Shown(Image1->grab().toImage(), 2, 0), TrackTint().rgb());
+  EXPECT_EQ(Shown(Image1->grab().toImage(), 1, 0), WaveTint(1, 3).rgb());
 
   QTest::keyClick(Form.get(), Qt::Key_Escape);
   EXPECT_FALSE(Form->Replaying());
-  EXPECT_EQ(Form->Image1->WaveFrame(), Wave->LastFrame());
-  EXPECT_EQ(Form->Image1->Wave(), Wave);
+  EXPECT_EQ(Image1->WaveFrame(), Wave->LastFrame());
+  EXPECT_EQ(Image1->Wave(), Wave);
 }
 
 TEST_F(MainFormWave, ReplayRunsOnATimerAtTheSlidersSpeed) {
-  EXPECT_EQ(Form->SpeedSlider->minimum(), 1);
-  EXPECT_EQ(Form->SpeedSlider->maximum(), 60);
-  EXPECT_EQ(Form->SpeedSlider->value(), 8);
-  Form->SpeedSlider->setValue(60);
+  EXPECT_EQ(Child<QSlider>("SpeedSlider")->minimum(), 1);
+  EXPECT_EQ(Child<QSlider>("SpeedSlider")->maximum(), 60);
+  EXPECT_EQ(Child<QSlider>("SpeedSlider")->value(), 8);
+  Child<QSlider>("SpeedSlider")->setValue(60);
   RouteAlongTheTop();
-  Form->ReplayItem->trigger();
+  Child<QAction>("ReplayItem")->trigger();
   EXPECT_TRUE(Form->Replaying());
-  EXPECT_EQ(Form->Image1->WaveFrame(), 0); // the command returned at once
+  EXPECT_EQ(Image1->WaveFrame(), 0); // the command returned at once
   EXPECT_TRUE(QTest::qWaitFor([&] { return !Form->Replaying(); }, 5000));
-  EXPECT_EQ(Form->Image1->WaveFrame(), Form->LastWave()->LastFrame());
+  EXPECT_EQ(Image1->WaveFrame(), Form->LastWave()->LastFrame());
   // Arrow keys do nothing once the replay is over.
   QTest::keyClick(Form.get(), Qt::Key_Left);
-  EXPECT_EQ(Form->Image1->WaveFrame(), Form->LastWave()->LastFrame());
+  EXPECT_EQ(Image1->WaveFrame(), Form->LastWave()->LastFrame());
 }
 
 TEST_F(MainFormWave, StatisticsAfterASuccessSitBesideTheHint) {
@@ -195,11 +195,13 @@ TEST_F(MainFormWave, StatisticsAfterASuccessSitBesideTheHint) {
   const QRegularExpression Want(QStringLiteral(
       "^Трасса: 4 клетки · волна: 8 клеток · проходов: 3 · (\\d+ мкс|\\d+,\\d мс)$"));
   EXPECT_TRUE(Want.match(Stats()).hasMatch()) << Stats().toStdString();
-  QTest::mouseMove(Form->ButtonRun, Form->ButtonRun->rect().center());
+  auto *ButtonRun = Child<QToolButton>("ButtonRun");
+  QTest::mouseMove(ButtonRun, ButtonRun->rect().center());
   QApplication::processEvents();
-  EXPECT_EQ(Form->StatusBar1->currentMessage(), QStringLiteral("Запустить трасировку"));
+  EXPECT_EQ(Child<QStatusBar>("StatusBar1")->currentMessage(),
+            QStringLiteral("Запустить трасировку"));
   EXPECT_TRUE(Want.match(Stats()).hasMatch());
-  EXPECT_TRUE(Form->StatsLabel->isVisible());
+  EXPECT_TRUE(Child<QLabel>("StatsLabel")->isVisible());
 }
 
 TEST_F(MainFormWave, StatisticsSayWhyARunFailed) {
@@ -234,7 +236,7 @@ TEST_F(MainFormWave, StatisticsSayWhenTheRouteIsTooLong) {
         p.FillRect(CellFillRect(x, y));
   ClickCell(Qt::RightButton, 0, 0);
   // 300 steps down the corridor: four laps of 61 cells, then 56 cells along row 8.
-  Form->ScrollBox1->ensureVisible(25 + 21 * 56 + 10, 25 + 21 * 8 + 10);
+  Child<QScrollArea>("ScrollBox1")->ensureVisible(25 + 21 * 56 + 10, 25 + 21 * 8 + 10);
   ClickCell(Qt::LeftButton, 56, 8);
   ASSERT_EQ(Board()[8][56], 'R');
   SeenBox Seen;

@@ -1,5 +1,6 @@
 // The new-board dialog: typed-character filters, Enter and Esc, closing results, the size check.
 #include "modal.h"
+#include "named.h"
 #include "routing/StrToInt.h"
 #include "ui/mainwindow/Unit2.h"
 
@@ -36,7 +37,8 @@ protected:
     OnModal<TNewForm>(std::move(Answer));
     return Form.ShowModal();
   }
-  QLineEdit *Box(int n) { return n == 1 ? Form.Edit1 : Form.Edit2; }
+  template <class T> T *Child(const char *Name) { return &Named<T>(Form, Name); }
+  QLineEdit *Box(int n) { return Child<QLineEdit>(n == 1 ? "Edit1" : "Edit2"); }
 
   TNewForm Form;
 };
@@ -46,22 +48,22 @@ TEST_F(NewFormTest, LaidOutAsDesigned) {
   EXPECT_EQ(Form.size(), QSize(338, 137));
   EXPECT_EQ(Form.font().family(), QStringLiteral("Times New Roman"));
   EXPECT_EQ(Form.font().pixelSize(), 16);
-  EXPECT_EQ(Form.Label1->text(), QStringLiteral("Ширина"));
-  EXPECT_EQ(Form.Label1->pos(), QPoint(16, 24));
-  EXPECT_EQ(Form.Label1->font().pixelSize(), 19);
-  EXPECT_EQ(Form.Label2->text(), QStringLiteral("Длина"));
-  EXPECT_EQ(Form.Label2->pos(), QPoint(32, 56));
-  EXPECT_EQ(Form.Edit1->geometry(), QRect(94, 22, 121, 27));
-  EXPECT_EQ(Form.Edit2->geometry(), QRect(94, 54, 121, 27));
-  EXPECT_EQ(Form.Edit1->text(), QStringLiteral("2"));
-  EXPECT_EQ(Form.Edit2->text(), QStringLiteral("3"));
-  EXPECT_EQ(Form.BitBtn1->geometry(), QRect(228, 24, 75, 25));
-  EXPECT_EQ(Form.BitBtn1->text(), QStringLiteral("OK"));
-  EXPECT_FALSE(Form.BitBtn1->icon().isNull());
-  EXPECT_TRUE(Form.BitBtn1->isDefault());
-  Form.Edit1->setFocus();
-  QTest::keyClick(Form.Edit1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Form.Edit2);
+  EXPECT_EQ(Child<QLabel>("Label1")->text(), QStringLiteral("Ширина"));
+  EXPECT_EQ(Child<QLabel>("Label1")->pos(), QPoint(16, 24));
+  EXPECT_EQ(Child<QLabel>("Label1")->font().pixelSize(), 19);
+  EXPECT_EQ(Child<QLabel>("Label2")->text(), QStringLiteral("Длина"));
+  EXPECT_EQ(Child<QLabel>("Label2")->pos(), QPoint(32, 56));
+  EXPECT_EQ(Child<QLineEdit>("Edit1")->geometry(), QRect(94, 22, 121, 27));
+  EXPECT_EQ(Child<QLineEdit>("Edit2")->geometry(), QRect(94, 54, 121, 27));
+  EXPECT_EQ(Child<QLineEdit>("Edit1")->text(), QStringLiteral("2"));
+  EXPECT_EQ(Child<QLineEdit>("Edit2")->text(), QStringLiteral("3"));
+  EXPECT_EQ(Child<QPushButton>("BitBtn1")->geometry(), QRect(228, 24, 75, 25));
+  EXPECT_EQ(Child<QPushButton>("BitBtn1")->text(), QStringLiteral("OK"));
+  EXPECT_FALSE(Child<QPushButton>("BitBtn1")->icon().isNull());
+  EXPECT_TRUE(Child<QPushButton>("BitBtn1")->isDefault());
+  Child<QLineEdit>("Edit1")->setFocus();
+  QTest::keyClick(Child<QLineEdit>("Edit1"), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Child<QLineEdit>("Edit2"));
 }
 
 struct KeyPress {
@@ -150,8 +152,9 @@ class NewFormEnter : public NewFormTest, public ::testing::WithParamInterface<En
 
 TEST_P(NewFormEnter, ClicksOk) {
   const EnterCase c = GetParam();
-  const int Result = ShowModalWith(
-      [&](TNewForm *f) { QTest::keyClick(c.InBox == 1 ? f->Edit1 : f->Edit2, c.Key, c.Mods); });
+  const int Result = ShowModalWith([&](TNewForm *f) {
+    QTest::keyClick(&Named<QLineEdit>(*f, c.InBox == 1 ? "Edit1" : "Edit2"), c.Key, c.Mods);
+  });
   EXPECT_EQ(Result, mrOk);
   EXPECT_EQ(Result, 1);
 }
@@ -165,8 +168,8 @@ INSTANTIATE_TEST_SUITE_P(NewForm, NewFormEnter,
 TEST_F(NewFormTest, EscapeDoesNothingAndTheCloseBoxCancels) {
   bool StillOpen = false;
   const int Result = ShowModalWith([&](TNewForm *f) {
-    QTest::keyClick(f->Edit1, Qt::Key_Escape);
-    QTest::keyClick(f->BitBtn1, Qt::Key_Escape);
+    QTest::keyClick(&Named<QLineEdit>(*f, "Edit1"), Qt::Key_Escape);
+    QTest::keyClick(&Named<QPushButton>(*f, "BitBtn1"), Qt::Key_Escape);
     QTest::keyClick(f, Qt::Key_Escape);
     StillOpen = f->isVisible();
     f->close(); // the title bar's close box
@@ -178,23 +181,23 @@ TEST_F(NewFormTest, EscapeDoesNothingAndTheCloseBoxCancels) {
 
 TEST_F(NewFormTest, ShownAgainKeepsTextsFocusesAndSelectsWidth) {
   ShowModalWith([](TNewForm *f) {
-    f->Edit1->setText(QStringLiteral("7"));
-    f->Edit2->setText(QStringLiteral("11"));
-    f->Edit2->setFocus();
-    f->BitBtn1->click();
+    Named<QLineEdit>(*f, "Edit1").setText(QStringLiteral("7"));
+    Named<QLineEdit>(*f, "Edit2").setText(QStringLiteral("11"));
+    Named<QLineEdit>(*f, "Edit2").setFocus();
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
   QWidget *Focused = nullptr;
   QString Selected, Width, Length;
   ShowModalWith([&](TNewForm *f) {
     Focused = QApplication::focusWidget();
-    Selected = f->Edit1->selectedText();
-    Width = f->Edit1->text();
-    Length = f->Edit2->text();
-    QTest::keyClick(f->Edit1, Qt::Key_Tab);
-    EXPECT_EQ(f->Edit2->selectedText(), QStringLiteral("11"));
-    f->BitBtn1->click();
+    Selected = Named<QLineEdit>(*f, "Edit1").selectedText();
+    Width = Named<QLineEdit>(*f, "Edit1").text();
+    Length = Named<QLineEdit>(*f, "Edit2").text();
+    QTest::keyClick(&Named<QLineEdit>(*f, "Edit1"), Qt::Key_Tab);
+    EXPECT_EQ(Named<QLineEdit>(*f, "Edit2").selectedText(), QStringLiteral("11"));
+    Named<QPushButton>(*f, "BitBtn1").click();
   });
-  EXPECT_EQ(Focused, Form.Edit1);
+  EXPECT_EQ(Focused, Child<QLineEdit>("Edit1"));
   EXPECT_EQ(Selected, QStringLiteral("7"));
   EXPECT_EQ(Width, QStringLiteral("7"));
   EXPECT_EQ(Length, QStringLiteral("11"));
@@ -223,13 +226,13 @@ void AnswerRetries(const std::vector<Retry> &Retries, std::size_t i, std::vector
   Seen.emplace_back();
   AnswerBox(Seen.back(), [&Retries, i, &Seen] {
     OnModal<TNewForm>([&Retries, i, &Seen](TNewForm *f) {
-      f->Edit1->setText(Retries[i].Width);
-      f->Edit2->setText(Retries[i].Length);
+      Named<QLineEdit>(*f, "Edit1").setText(Retries[i].Width);
+      Named<QLineEdit>(*f, "Edit2").setText(Retries[i].Length);
       AnswerRetries(Retries, i + 1, Seen);
       if (Retries[i].CloseBox)
         f->close();
       else
-        f->BitBtn1->click();
+        Named<QPushButton>(*f, "BitBtn1").click();
     });
   });
 }
@@ -237,8 +240,8 @@ void AnswerRetries(const std::vector<Retry> &Retries, std::size_t i, std::vector
 TEST_P(NewFormCheckSize, WarnsUntilBothSizesAreAcceptable) {
   const CheckCase &c = GetParam();
   Form.hide();
-  Form.Edit1->setText(c.Width);
-  Form.Edit2->setText(c.Length);
+  Child<QLineEdit>("Edit1")->setText(c.Width);
+  Child<QLineEdit>("Edit2")->setText(c.Length);
   std::vector<SeenBox> Seen;
   Seen.reserve(c.Retries.size());
   AnswerRetries(c.Retries, 0, Seen);
@@ -281,8 +284,8 @@ class NewFormCheckSizeRaises : public NewFormTest, public ::testing::WithParamIn
 TEST_P(NewFormCheckSizeRaises, TheConversionError) {
   const BadText &c = GetParam();
   Form.hide();
-  Form.Edit1->setText(QString::fromUtf8(c.Width));
-  Form.Edit2->setText(QString::fromUtf8(c.Length));
+  Child<QLineEdit>("Edit1")->setText(QString::fromUtf8(c.Width));
+  Child<QLineEdit>("Edit2")->setText(QString::fromUtf8(c.Length));
   try {
     Form.CheckSize();
     FAIL() << "no conversion error";

@@ -1,18 +1,16 @@
-// Export...: the main window's view written as a figure through the figure writer.
+// Export...: a board's view written as a figure through the figure writer.
 #include "ui/mainwindow/Export.h"
 
 #include "render/Figure.h"
+#include "ui/mainwindow/Image.h"
 #include "ui/services/Dialogs.h"
 #include "ui/services/FigureFiles.h"
-#include "ui/mainwindow/Image.h"
-#include "ui/mainwindow/Unit1.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPainter>
-#include <QStatusBar>
 
 namespace lee {
 
@@ -22,19 +20,20 @@ bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error) {
       [&](QPainter &Painter) { View.PaintFigure(Painter, ExportScale); }, Error);
 }
 
-void ExportClick(TMainForm &Form) {
+void ExportClick(QWidget *Parent, TImage &View, const std::function<void(const QString &)> &Say) {
   QString Filter;
   QString Name = QFileDialog::getSaveFileName(
-      &Form, QCoreApplication::translate("lee::Export", "Экспорт"),
+      Parent, QCoreApplication::translate("lee::Export", "Экспорт"),
       QCoreApplication::translate("lee::Export", "плата.png"), FigureFilters(), &Filter);
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().isEmpty())
     Name += FigureSuffixOf(Filter).isEmpty() ? QStringLiteral(".png") : FigureSuffixOf(Filter);
-  ExportView(Form, Name);
+  ExportView(View, Name, Say);
 }
 
-bool ExportView(TMainForm &Form, const QString &FileName) {
+bool ExportView(TImage &View, const QString &FileName,
+                const std::function<void(const QString &)> &Say) {
   const QString Shown = QDir::toNativeSeparators(FileName);
   if (!render::FigureFormatOf(FileName)) {
     ShowError(QCoreApplication::translate("lee::Export",
@@ -44,13 +43,12 @@ bool ExportView(TMainForm &Form, const QString &FileName) {
     return false;
   }
   QString Error;
-  if (!WriteViewFigure(FileName, *Form.Image1, &Error)) {
+  if (!WriteViewFigure(FileName, View, &Error)) {
     ShowError(QCoreApplication::translate("lee::Export", "Не удалось сохранить рисунок «%1»: %2")
                   .arg(Shown, Error));
     return false;
   }
-  Form.StatusBar1->showMessage(
-      QCoreApplication::translate("lee::Export", "Рисунок сохранён: %1").arg(Shown));
+  Say(QCoreApplication::translate("lee::Export", "Рисунок сохранён: %1").arg(Shown));
   return true;
 }
 

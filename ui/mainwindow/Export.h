@@ -1,12 +1,15 @@
-// Export...: the main window's view (the board picture, the wave view over it when shown) as a
-// PNG, SVG or PDF figure at print resolution.
+// Export...: a board's view (the picture, the wave view over it when shown) as a PNG, SVG or PDF
+// figure at print resolution.
 #pragma once
 
 #include <QString>
 
+#include <functional>
+
+class QWidget;
+
 namespace lee {
 
-class TMainForm;
 class TImage;
 
 // Each pixel of the board picture becomes an ExportScale x ExportScale block of the figure,
@@ -20,11 +23,12 @@ constexpr int ExportDpi = 300;
 // Error (if given) says why and false is returned.
 bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error = nullptr);
 
-// Export... of Form, which needs a board: asks for a file name, then exports as ExportView does.
-void ExportClick(TMainForm &Form);
-// Writes Form's view, as Image1 shows it now, to FileName, and says so in the status bar. A name
-// whose suffix is no figure format, or a file that cannot be written, gets an error box saying
-// why; false then. Needs a board; the picture is not changed.
-bool ExportView(TMainForm &Form, const QString &FileName);
+// Export... of View: asks over Parent for a file name, then exports there as ExportView does.
+void ExportClick(QWidget *Parent, TImage &View, const std::function<void(const QString &)> &Say);
+// Writes View, as it shows the board now, to FileName and passes Say the words that it did. A
+// name whose suffix is no figure format, or a file that cannot be written, gets an error box
+// saying why; false then. The picture is not changed.
+bool ExportView(TImage &View, const QString &FileName,
+                const std::function<void(const QString &)> &Say);
 
 } // namespace lee

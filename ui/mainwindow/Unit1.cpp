@@ -5,6 +5,7 @@
 #include "routing/StrToInt.h"
 #include "routing/Stroke.h"
 #include "ui/mainwindow/BoardFile.h"
+#include "ui/mainwindow/CtrlWheel.h"
 #include "ui/mainwindow/Export.h"
 #include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/Unit2.h"
@@ -12,6 +13,7 @@
 #include "ui/mainwindow/teaching/Exercise.h"
 #include "ui/mainwindow/teaching/TraceExplain.h"
 #include "ui/services/Dialogs.h"
+#include "ui/services/DisplaySettings.h"
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
@@ -23,7 +25,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScrollArea>
@@ -97,7 +98,42 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
     UndoItem->setEnabled(CanUndo);
     RedoItem->setEnabled(CanRedo);
   });
+  NameParts();
   FormCreate();
+}
+
+void TMainForm::NameParts() {
+  SetObjectNames({{File1, "File1"},
+                  {NewFile, "NewFile"},
+                  {OpenFile, "OpenFile"},
+                  {SaveFile, "SaveFile"},
+                  {ExportItem, "ExportItem"},
+                  {WorksheetItem, "WorksheetItem"},
+                  {LabItem, "LabItem"},
+                  {EditMenu1, "EditMenu1"},
+                  {UndoItem, "UndoItem"},
+                  {RedoItem, "RedoItem"},
+                  {ObstaclesItem, "ObstaclesItem"},
+                  {ViewMenu1, "ViewMenu1"},
+                  {ShowWaveItem, "ShowWaveItem"},
+                  {ReplayItem, "ReplayItem"},
+                  {ExerciseItem, "ExerciseItem"},
+                  {ZoomInItem, "ZoomInItem"},
+                  {ZoomOutItem, "ZoomOutItem"},
+                  {ActualSizeItem, "ActualSizeItem"},
+                  {FitItem, "FitItem"},
+                  {PaletteItem, "PaletteItem"},
+                  {ShortestItem, "ShortestItem"},
+                  {ToolBar1, "ToolBar1"},
+                  {ButtonRun, "ButtonRun"},
+                  {ButtonObstacles, "ButtonObstacles"},
+                  {ButtonWave, "ButtonWave"},
+                  {SpeedSlider, "SpeedSlider"},
+                  {StatsLabel, "StatsLabel"},
+                  {ScrollBox1, "ScrollBox1"},
+                  {Image1, "Image1"},
+                  {StatusBar1, "StatusBar1"},
+                  {Exercise, "Exercise"}});
 }
 
 void TMainForm::CreateActions() {
@@ -117,12 +153,14 @@ void TMainForm::CreateActions() {
   Texts->Bind([this] { ExportItem->setText(tr("Экспорт...")); });
   ExportItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E));
   connect(ExportItem, &QAction::triggered, this,
-          [this] { Plata ? ExportClick(*this) : ShowError(tr(NoBoard)); });
+          [this] { Plata ? ExportClick(this, *Image1, StatusSay()) : ShowError(tr(NoBoard)); });
   WorksheetItem = new QAction(this);
   Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
-  connect(WorksheetItem, &QAction::triggered, this,
-          [this] { Plata ? WorksheetClick(*this) : ShowError(tr(NoBoard)); });
+  connect(WorksheetItem, &QAction::triggered, this, [this] {
+    Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY, StatusSay())
+          : ShowError(tr(NoBoard));
+  });
   LabItem = new QAction(this);
   Texts->Bind([this] { LabItem->setText(tr("Лаборатория трассировки...")); });
   LabItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -164,6 +202,28 @@ void TMainForm::CreateActions() {
   CreateViewActions();
 }
 
+void TMainForm::CreateViewActions() {
+  const auto Make = [this](const char *Text, QList<QKeySequence> Keys, auto Handler) {
+    auto *A = new QAction(this);
+    Texts->Bind([A, Text] { A->setText(tr(Text)); });
+    A->setShortcuts(Keys);
+    connect(A, &QAction::triggered, this, Handler);
+    return A;
+  };
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
+                    {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
+                    [this] { ZoomTo(Image1->Zoom() + 1); });
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+                     [this] { ZoomTo(Image1->Zoom() - 1); });
+  ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                        [this] { ZoomTo(TBoardDisplay::MinZoom); });
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
+    ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
+                                  ScrollBox1->maximumViewportSize(), Image1->pos()));
+  });
+  PaletteItem = TDisplaySettings::Instance().MakePaletteAction(this);
+}
+
 void TMainForm::CreateMenus() {
   File1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { File1->setTitle(tr("Файл")); });
@@ -183,7 +243,10 @@ void TMainForm::CreateMenus() {
   ViewMenu1->addActions({ShowWaveItem, ReplayItem, ShortestItem});
   ViewMenu1->addSeparator();
   ViewMenu1->addAction(ExerciseItem);
-  AddViewActions(ViewMenu1);
+  ViewMenu1->addSeparator();
+  ViewMenu1->addActions({ZoomInItem, ZoomOutItem, ActualSizeItem, FitItem});
+  ViewMenu1->addSeparator();
+  ViewMenu1->addAction(PaletteItem);
   ViewMenu1->addSeparator();
   AddLanguageMenu(ViewMenu1, Texts);
   AddHelpMenu(this, HelpWave);
@@ -233,7 +296,8 @@ void TMainForm::CreateBoardView() {
   ScrollBox1->setWidgetResizable(true);
   setCentralWidget(ScrollBox1);
   FitScrollRange();
-  ZoomOnCtrlWheel(ScrollBox1->viewport());
+  ZoomOnCtrlWheel(ScrollBox1->viewport(),
+                  [this](int Notches) { ZoomTo(Image1->Zoom() + Notches); });
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
@@ -253,6 +317,11 @@ void TMainForm::DisplayHint(const QString &Hint) {
     StatusBar1->showMessage(Hint);
 }
 
+void TMainForm::ZoomTo(int Factor) {
+  Image1->SetZoom(Factor);
+  FitScrollRange();
+}
+
 void TMainForm::FitScrollRange() {
   const QRect r = Image1->geometry();
   ScrollContents->setMinimumSize(r.right() + 1, r.bottom() + 1);
@@ -264,8 +333,8 @@ void TMainForm::NewFileClick() {
   int WidthCm = 0, LengthCm = 0;
   try {
     NewForm->CheckSize();
-    WidthCm = StrToInt(NewForm->Edit1->text().toStdString());
-    LengthCm = StrToInt(NewForm->Edit2->text().toStdString());
+    WidthCm = NewForm->WidthCm();
+    LengthCm = NewForm->LengthCm();
   } catch (const EConvertError &e) {
     // The command ends here; the earlier board, if any, stays.
     ShowException(QString::fromStdString(e.what()));
@@ -351,6 +420,26 @@ bool TMainForm::OpenBoard(const QString &FileName) {
   EndStep();
   AddRecentFile(RecentBoards, FileName);
   return true;
+}
+
+bool TMainForm::ExportViewTo(const QString &FileName) {
+  if (!Plata) {
+    ShowError(tr(NoBoard));
+    return false;
+  }
+  return ExportView(*Image1, FileName, StatusSay());
+}
+
+bool TMainForm::SaveWorksheetTo(const QString &FileName) {
+  if (!Plata) {
+    ShowError(tr(NoBoard));
+    return false;
+  }
+  return SaveWorksheet(Image1->Picture(), Plata->CellsX, Plata->CellsY, FileName, StatusSay());
+}
+
+std::function<void(const QString &)> TMainForm::StatusSay() {
+  return [this](const QString &Text) { StatusBar1->showMessage(Text); };
 }
 
 void TMainForm::Image1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y) {

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -58,6 +59,14 @@ public:
   // Makes the board in the PNG FileName the current board, as New would with its size. A file
   // that is not a board picture changes nothing and gets an error box; false then.
   bool OpenBoard(const QString &FileName);
+  // Export... to FileName without asking: the board as Image1 shows it now, as the figure its
+  // suffix names, and the status bar says where it went. Without a board, or when the file
+  // cannot be written, an error box says why; false then.
+  bool ExportViewTo(const QString &FileName);
+  // Рабочий лист... to FileName without asking, the status bar saying where it went. Without a
+  // board, without a start or an end point, or when the file cannot be written, an error box
+  // says why; false then.
+  bool SaveWorksheetTo(const QString &FileName);
 
   // The board's cells as Run reads their codes from the picture, or nothing without a board.
   std::optional<TArray> BoardCodes() const;
@@ -68,6 +77,55 @@ public:
   // The last Run's wave, while it is still the board's: a click, New, Open, Undo or Redo ends it.
   const TWaveModel *LastWave() const { return Replay->Held<TWaveModel>(); }
 
+signals:
+  // "Лаборатория трассировки..." was chosen: whoever made the window opens the lab.
+  void LabAsked();
+
+protected:
+  bool event(QEvent *Event) override;
+  void showEvent(QShowEvent *Event) override;
+  void closeEvent(QCloseEvent *Event) override;
+  void dragEnterEvent(QDragEnterEvent *Event) override;
+  void dropEvent(QDropEvent *Event) override;
+
+private:
+  void CreateActions();
+  void CreateMenus();
+  void CreateToolBar();
+  void CreateBoardView();
+  // Gives each menu, action and widget below its member's name as its object name, by which
+  // tests and scripts find it.
+  void NameParts();
+  // The zoom's and the palette's items of the "Вид" menu.
+  void CreateViewActions();
+  // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
+  void ZoomTo(int Factor);
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  // Makes a board of WidthCm x LengthCm the current one: its board and grid objects and a fresh
+  // white picture of its size, left for the caller to fill. Over an earlier board this opens a
+  // step of the history, which the caller ends; the first board starts the history afresh.
+  void StartBoard(int WidthCm, int LengthCm);
+  // New board and grid objects of WidthCm x LengthCm.
+  void MakeBoard(int WidthCm, int LengthCm);
+  // After Undo or Redo: when the picture took another size, the board and the grid follow it.
+  void FollowPictureSize();
+  // Ends a stroke of obstacles that is under way, as one step of the history.
+  void EndStroke();
+  // Lets the scroll box's contents reach to the picture's right and bottom edges.
+  void FitScrollRange();
+  void OpenFileClick();
+  void SaveFileClick();
+  void EndStep();
+  // Keeps the wave of the Run just made and its figures, and shows them.
+  void ShowRun(const TRunOutcome &Outcome);
+  // Frames the last Run's shortest-path cells in the wave view while ShortestItem is checked.
+  void ShowShortest();
+  // Where a command says what it did (a figure or a worksheet saved): the status bar.
+  std::function<void(const QString &)> StatusSay();
+
+  // The window's menus, actions and widgets (NameParts names them).
   QMenu *File1;
   QAction *NewFile;
   QAction *OpenFile;
@@ -99,51 +157,6 @@ public:
   TImage *Image1;
   QStatusBar *StatusBar1;
   TExercisePanel *Exercise;
-
-signals:
-  // "Лаборатория трассировки..." was chosen: whoever made the window opens the lab.
-  void LabAsked();
-
-protected:
-  bool event(QEvent *Event) override;
-  void showEvent(QShowEvent *Event) override;
-  void closeEvent(QCloseEvent *Event) override;
-  void dragEnterEvent(QDragEnterEvent *Event) override;
-  void dropEvent(QDropEvent *Event) override;
-
-private:
-  void CreateActions();
-  void CreateMenus();
-  void CreateToolBar();
-  void CreateBoardView();
-  // The zoom's and the palette's items of the "Вид" menu, and Ctrl+wheel over Viewport zooming.
-  void CreateViewActions();
-  void AddViewActions(QMenu *Menu);
-  void ZoomOnCtrlWheel(QWidget *Viewport);
-  // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
-  void ZoomTo(int Factor);
-  void FormCreate();
-  void FormShow();
-  void FormClose();
-  // Makes a board of WidthCm x LengthCm the current one: its board and grid objects and a fresh
-  // white picture of its size, left for the caller to fill. Over an earlier board this opens a
-  // step of the history, which the caller ends; the first board starts the history afresh.
-  void StartBoard(int WidthCm, int LengthCm);
-  // New board and grid objects of WidthCm x LengthCm.
-  void MakeBoard(int WidthCm, int LengthCm);
-  // After Undo or Redo: when the picture took another size, the board and the grid follow it.
-  void FollowPictureSize();
-  // Ends a stroke of obstacles that is under way, as one step of the history.
-  void EndStroke();
-  // Lets the scroll box's contents reach to the picture's right and bottom edges.
-  void FitScrollRange();
-  void OpenFileClick();
-  void SaveFileClick();
-  void EndStep();
-  // Keeps the wave of the Run just made and its figures, and shows them.
-  void ShowRun(const TRunOutcome &Outcome);
-  // Frames the last Run's shortest-path cells in the wave view while ShortestItem is checked.
-  void ShowShortest();
 
   QWidget *ScrollContents;
   TTexts *Texts;

@@ -5,6 +5,7 @@
 #include "routing/StrToInt.h"
 #include "ui/services/Dialogs.h"
 #include "ui/services/Language.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -110,24 +111,33 @@ TNewForm::TNewForm(QWidget *Parent) : QDialog(Parent) {
   setTabOrder(Edit2, BitBtn1);
   for (QLineEdit *Edit : {Edit1, Edit2})
     Edit->installEventFilter(this);
+  SetObjectNames({{Label1, "Label1"},
+                  {Edit1, "Edit1"},
+                  {Label2, "Label2"},
+                  {Edit2, "Edit2"},
+                  {BitBtn1, "BitBtn1"}});
 }
 
 int TNewForm::ShowModal() { return exec() == QDialog::Accepted ? mrOk : mrCancel; }
 
 void TNewForm::CheckSize() {
   const auto Refused = [](int Cm) { return !IsBoardCm(Cm); };
-  if (Refused(StrToInt(Edit1->text().toStdString()))) {
+  if (Refused(WidthCm())) {
     ShowWarning(tr("Размер печатной платы не должен превышать 15x15 см!"));
     ShowModal();
     CheckSize();
   }
-  if (Refused(StrToInt(Edit2->text().toStdString()))) {
+  if (Refused(LengthCm())) {
     // The second warning writes the Cyrillic letter in "15х15".
     ShowWarning(tr("Размер печатной платы не должен превышать 15х15 см!"));
     ShowModal();
     CheckSize();
   }
 }
+
+int TNewForm::WidthCm() const { return StrToInt(Edit1->text().toStdString()); }
+
+int TNewForm::LengthCm() const { return StrToInt(Edit2->text().toStdString()); }
 
 void TNewForm::Edit1KeyPress(char16_t &Key) {
   if (Key == chEnter) {

@@ -26,15 +26,14 @@ public:
   // again until both are acceptable. Throws EConvertError for a text that is not a number.
   void CheckSize();
 
+  // The width and the length typed, in centimetres. Throws EConvertError for a text that is not
+  // a number.
+  int WidthCm() const;
+  int LengthCm() const;
+
   // The filters of typed characters: Key is the character typed, set to 0 to discard it.
   void Edit1KeyPress(char16_t &Key);
   void Edit2KeyPress(char16_t &Key);
-
-  QLabel *Label1;
-  QLineEdit *Edit1;
-  QLabel *Label2;
-  QLineEdit *Edit2;
-  QPushButton *BitBtn1;
 
 protected:
   bool eventFilter(QObject *Watched, QEvent *Event) override;
@@ -43,6 +42,13 @@ protected:
 
 private:
   void FormShow();
+
+  // The widgets, each named after its member (SetObjectNames).
+  QLabel *Label1;
+  QLineEdit *Edit1;
+  QLabel *Label2;
+  QLineEdit *Edit2;
+  QPushButton *BitBtn1;
 };
 
 // The dialog, created at program start after the main window.

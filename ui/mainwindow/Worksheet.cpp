@@ -2,13 +2,10 @@
 #include "ui/mainwindow/Worksheet.h"
 
 #include "routing/RunRouting.h"
-#include "ui/services/Dialogs.h"
-#include "ui/mainwindow/Export.h"
-#include "ui/services/FigureFiles.h"
-#include "ui/mainwindow/Image.h"
 #include "ui/mainwindow/RunReport.h"
-#include "ui/mainwindow/Unit1.h"
 #include "ui/mainwindow/WaveOverlay.h"
+#include "ui/services/Dialogs.h"
+#include "ui/services/FigureFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,7 +16,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QStatusBar>
 
 #include <algorithm>
 #include <string>
@@ -168,9 +164,9 @@ bool Fail(QString *Error, const QString &Why) {
   return false;
 }
 
-std::optional<TWorksheet> FormWorksheet(TMainForm &Form) {
-  std::optional<TWorksheet> Sheet =
-      MakeWorksheet(Form.Image1->Picture(), Plata->CellsX, Plata->CellsY);
+// The worksheet of the board, or none after a box saying what it lacks.
+std::optional<TWorksheet> BoardWorksheet(const TBoardSurface &Picture, int Cols, int Rows) {
+  std::optional<TWorksheet> Sheet = MakeWorksheet(Picture, Cols, Rows);
   if (!Sheet)
     ShowError(QCoreApplication::translate("lee::Worksheet",
                                           "Для рабочего листа на плате нужны начальная (красная) "
@@ -178,7 +174,8 @@ std::optional<TWorksheet> FormWorksheet(TMainForm &Form) {
   return Sheet;
 }
 
-bool SaveReporting(TMainForm &Form, const TWorksheet &Sheet, const QString &FileName) {
+bool SaveReporting(const TWorksheet &Sheet, const QString &FileName,
+                   const std::function<void(const QString &)> &Say) {
   const QString Shown = QDir::toNativeSeparators(FileName);
   QString Error;
   if (!WriteWorksheet(FileName, Sheet, &Error)) {
@@ -187,8 +184,7 @@ bool SaveReporting(TMainForm &Form, const TWorksheet &Sheet, const QString &File
             .arg(Shown, Error));
     return false;
   }
-  Form.StatusBar1->showMessage(
-      QCoreApplication::translate("lee::Worksheet", "Рабочий лист сохранён: %1").arg(Shown));
+  Say(QCoreApplication::translate("lee::Worksheet", "Рабочий лист сохранён: %1").arg(Shown));
   return true;
 }
 
@@ -250,23 +246,25 @@ bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *E
   return true;
 }
 
-void WorksheetClick(TMainForm &Form) {
-  const std::optional<TWorksheet> Sheet = FormWorksheet(Form);
+void WorksheetClick(QWidget *Parent, const TBoardSurface &Picture, int Cols, int Rows,
+                    const std::function<void(const QString &)> &Say) {
+  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows);
   if (!Sheet)
     return;
   QString Name = QFileDialog::getSaveFileName(
-      &Form, QCoreApplication::translate("lee::Worksheet", "Рабочий лист"),
+      Parent, QCoreApplication::translate("lee::Worksheet", "Рабочий лист"),
       QCoreApplication::translate("lee::Worksheet", "рабочий лист.pdf"), PdfFigureFilter());
   if (Name.isEmpty())
     return;
   if (QFileInfo(Name).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
     Name += QStringLiteral(".pdf");
-  SaveReporting(Form, *Sheet, Name);
+  SaveReporting(*Sheet, Name, Say);
 }
 
-bool SaveWorksheet(TMainForm &Form, const QString &FileName) {
-  const std::optional<TWorksheet> Sheet = FormWorksheet(Form);
-  return Sheet && SaveReporting(Form, *Sheet, FileName);
+bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const QString &FileName,
+                   const std::function<void(const QString &)> &Say) {
+  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows);
+  return Sheet && SaveReporting(*Sheet, FileName, Say);
 }
 
 } // namespace lee

@@ -7,11 +7,12 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
-namespace lee {
+class QWidget;
 
-class TMainForm;
+namespace lee {
 
 // What the worksheet shows of a board.
 struct TWorksheet {
@@ -35,12 +36,15 @@ std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, 
 // is returned.
 bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *Error = nullptr);
 
-// Рабочий лист... of Form, which needs a board: a box when the board lacks a start or an end
-// point, otherwise asks for a PDF file's name and saves the worksheet there as SaveWorksheet does.
-void WorksheetClick(TMainForm &Form);
-// Writes the worksheet of Form's board to FileName and says so in the status bar; a board
-// without a start or an end point, or a file that cannot be written, gets an error box and
-// false. Needs a board.
-bool SaveWorksheet(TMainForm &Form, const QString &FileName);
+// Рабочий лист... of the Cols x Rows board on Picture: a box when the board lacks a start or an
+// end point, otherwise asks over Parent for a PDF file's name and saves the worksheet there as
+// SaveWorksheet does.
+void WorksheetClick(QWidget *Parent, const TBoardSurface &Picture, int Cols, int Rows,
+                    const std::function<void(const QString &)> &Say);
+// Writes the worksheet of the Cols x Rows board on Picture to FileName and passes Say the words
+// that it did; a board without a start or an end point, or a file that cannot be written, gets
+// an error box and false.
+bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const QString &FileName,
+                   const std::function<void(const QString &)> &Say);
 
 } // namespace lee

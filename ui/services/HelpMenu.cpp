@@ -2,6 +2,7 @@
 #include "ui/services/HelpMenu.h"
 
 #include "ui/services/Language.h"
+#include "ui/services/WindowHabits.h"
 #include "version/Version.h"
 
 #include <QAction>
@@ -49,6 +50,7 @@ THelpDialog::THelpDialog(QWidget *Parent) : QDialog(Parent) {
   resize(PageWidth, PageHeight);
   auto *Column = new QVBoxLayout(this);
   Browser = new QTextBrowser(this);
+  SetObjectNames({{Browser, "Browser"}});
   Browser->setOpenExternalLinks(true);
   Column->addWidget(Browser);
   auto *Buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

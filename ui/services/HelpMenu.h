@@ -29,9 +29,9 @@ public:
   explicit THelpDialog(QWidget *Parent = nullptr);
   // Shows the page in the current language scrolled to Section.
   void ShowSection(const QString &Section);
-  QTextBrowser *Browser;
 
 private:
+  QTextBrowser *Browser; // its object name is its member's
   QString Section_;
 };
 

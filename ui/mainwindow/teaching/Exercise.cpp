@@ -2,9 +2,10 @@
 // through Image1, and keeps out of the board's picture.
 #include "ui/mainwindow/teaching/Exercise.h"
 
-#include "ui/services/Dialogs.h"
 #include "ui/mainwindow/Image.h"
+#include "ui/services/Dialogs.h"
 #include "ui/services/Language.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -115,6 +116,15 @@ TExercisePanel::TExercisePanel(QMainWindow *Window, TImage *Board,
     if (Active())
       SetOn(false);
   });
+  SetObjectNames({{QuestionLabel, "QuestionLabel"},
+                  {HintLabel, "HintLabel"},
+                  {AnswerEdit, "AnswerEdit"},
+                  {CheckButton, "CheckButton"},
+                  {RevealButton, "RevealButton"},
+                  {NextButton, "NextButton"},
+                  {EndButton, "EndButton"},
+                  {VerdictLabel, "VerdictLabel"},
+                  {ScoreLabel, "ScoreLabel"}});
 }
 
 void TExercisePanel::SetOn(bool On) {

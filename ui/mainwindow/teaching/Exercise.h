@@ -48,16 +48,6 @@ public:
   void RevealClick();
   void NextClick();
 
-  QLabel *QuestionLabel;
-  QLabel *HintLabel;
-  QLineEdit *AnswerEdit;
-  QPushButton *CheckButton;
-  QPushButton *RevealButton;
-  QPushButton *NextButton;
-  QPushButton *EndButton;
-  QLabel *VerdictLabel;
-  QLabel *ScoreLabel;
-
 signals:
   void Switched(bool On);
 
@@ -69,6 +59,17 @@ private:
   void ShowVerdict(std::function<QString()> Verdict);
   // Runs Change on the exercise, then repaints the cells whose marks it may have changed.
   void Change(const std::function<void(TExercise &)> &Change);
+
+  // The panel's widgets, each named after its member (SetObjectNames).
+  QLabel *QuestionLabel;
+  QLabel *HintLabel;
+  QLineEdit *AnswerEdit;
+  QPushButton *CheckButton;
+  QPushButton *RevealButton;
+  QPushButton *NextButton;
+  QPushButton *EndButton;
+  QLabel *VerdictLabel;
+  QLabel *ScoreLabel;
 
   TImage *Board_;
   std::function<std::optional<TArray>()> Codes_;
