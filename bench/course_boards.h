@@ -68,6 +68,23 @@ inline int Uniform(std::mt19937 &Rng, int Lo, int Hi) {
   return Lo + static_cast<int>((static_cast<std::uint64_t>(Rng()) * Span) >> 32);
 }
 
+// Adds the net P1-P2 to B, numbered after the last, when both pins fit (Fits is asked of P2 with
+// P1 already marked): marks them in Pin and blocks them (-1) on the grid.
+template <class FitsFn>
+void AddNet(Generated &B, std::vector<std::uint8_t> &Pin, const Cell &P1, const Cell &P2,
+            FitsFn &&Fits) {
+  if (P1 == P2 || !Fits(P1))
+    return;
+  Pin[B.G.Index(P1)] = 1;
+  if (!Fits(P2)) {
+    Pin[B.G.Index(P1)] = 0;
+    return;
+  }
+  Pin[B.G.Index(P2)] = 1;
+  B.G.Cost(P1) = B.G.Cost(P2) = -1;
+  B.Nets.push_back({static_cast<int>(B.Nets.size()) + 1, P1, P2});
+}
+
 // The board of shape S: pins blocked (-1), every other cell of both layers at cost 1, nets
 // numbered 1.. in file order. No two nets share a pin cell, and every pin keeps two neighbours
 // (planar or through a via) that are no pin, so that pins alone wall no net off.
@@ -137,16 +154,7 @@ inline Generated GenerateShape(const CourseShape &S) {
     Y2 = InRow(Row);
     const int Layer2 = Uniform(Rng, 0, 99) < S.ViaPercent ? 1 - P1.Layer : P1.Layer;
     const Cell P2{Layer2, X2, Y2};
-    if (P1 == P2 || !Fits(P1))
-      continue;
-    Pin[B.G.Index(P1)] = 1;
-    if (!Fits(P2)) {
-      Pin[B.G.Index(P1)] = 0;
-      continue;
-    }
-    Pin[B.G.Index(P2)] = 1;
-    B.G.Cost(P1) = B.G.Cost(P2) = -1;
-    B.Nets.push_back({static_cast<int>(B.Nets.size()) + 1, P1, P2});
+    AddNet(B, Pin, P1, P2, Fits);
   }
   return B;
 }
@@ -178,30 +186,11 @@ struct RowShape {
 // mean, median and largest come near the real files' (153, 50, 45, 176 on bench5; 122, 50, 40,
 // 187 on fract2; 318, 92, 72, 448 on primary1); course_boards prints the figures drawn.
 inline constexpr std::array<RowShape, 3> RowShapes{{
-    {.Name = "bench5-rows",
-     .X = 317,
-     .Y = 127,
-     .Nets = 128,
-     .Rows = 6,
-     .Columns = 210,
-     .MeanDistance = 52,
-     .Spread = 3},
-    {.Name = "fract2-rows",
-     .X = 231,
-     .Y = 127,
-     .Nets = 125,
-     .Rows = 6,
-     .Columns = 140,
-     .MeanDistance = 53,
-     .Spread = 2},
-    {.Name = "primary1-rows",
-     .X = 492,
-     .Y = 379,
-     .Nets = 830,
-     .Rows = 20,
-     .Columns = 320,
-     .MeanDistance = 92,
-     .Spread = 2},
+    // Name, X, Y, Nets, Rows, Columns, MeanDistance, Spread; bend 10, via 20, rows from y = 13
+    // every 18 cells.
+    {"bench5-rows", 317, 127, 128, 6, 210, 52, 3},
+    {"fract2-rows", 231, 127, 125, 6, 140, 53, 2},
+    {"primary1-rows", 492, 379, 830, 20, 320, 92, 2},
 }};
 
 // Each row shape is drawn at these seeds, so that a figure holds across boards, not on one.
@@ -281,16 +270,7 @@ inline Generated GenerateRows(const RowShape &S, unsigned Seed) {
     if (X2 < 0 || X2 >= S.X)
       X2 = 2 * P1.X - X2;
     const Cell P2{0, Column(std::clamp(X2, 0, S.X - 1)), RowY(Row2)};
-    if (P1 == P2 || !Fits(P1))
-      continue;
-    Pin[B.G.Index(P1)] = 1;
-    if (!Fits(P2)) {
-      Pin[B.G.Index(P1)] = 0;
-      continue;
-    }
-    Pin[B.G.Index(P2)] = 1;
-    B.G.Cost(P1) = B.G.Cost(P2) = -1;
-    B.Nets.push_back({static_cast<int>(B.Nets.size()) + 1, P1, P2});
+    AddNet(B, Pin, P1, P2, Fits);
   }
   return B;
 }

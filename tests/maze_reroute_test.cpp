@@ -20,6 +20,15 @@ CheckReport CheckWritten(const Grid &G, const std::vector<Net> &Nets, const Rout
   return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, RoutesOf(R)), "r.txt", G, Nets), Scope);
 }
 
+// R written out passes the checker given every other route, at Cost; the report, for more.
+CheckReport ExpectPassesGivenAll(const Grid &G, const std::vector<Net> &Nets,
+                                 const RoutingResult &R, std::int64_t Cost) {
+  CheckReport Checked = CheckWritten(G, Nets, R, OptimalityScope::All);
+  EXPECT_TRUE(Checked.Passed());
+  EXPECT_EQ(Checked.TotalCost, Cost);
+  return Checked;
+}
+
 struct DetourCase {
   const char *Name;
   std::vector<std::string> Layer1, Layer2;
@@ -47,9 +56,7 @@ TEST_P(RerouteDetour, RoutesEveryNetThatFileOrderShutsOut) {
   EXPECT_EQ(R.Routed, static_cast<int>(c.Nets.size()));
   EXPECT_EQ(R.TotalCost, c.Cost);
   EXPECT_EQ(Report.After.TotalCost, c.Cost);
-  const CheckReport Checked = CheckWritten(G, c.Nets, R, OptimalityScope::All);
-  EXPECT_TRUE(Checked.Passed());
-  EXPECT_EQ(Checked.TotalCost, c.Cost);
+  ExpectPassesGivenAll(G, c.Nets, R, c.Cost);
 }
 
 constexpr const char *Shut5 = "#####";
@@ -129,10 +136,7 @@ TEST_P(PolishCrossing, MovesBothNetsForALowerTotal) {
   ASSERT_EQ(R.Outcomes.size(), 2u);
   EXPECT_EQ(R.Outcomes[0].Figures.Cost, 8); // a straight: 8 cells
   EXPECT_EQ(R.Outcomes[1].Figures.Vias, c.Vias);
-  const CheckReport Checked = CheckWritten(G, c.Nets, R, OptimalityScope::All);
-  EXPECT_TRUE(Checked.Passed());
-  EXPECT_EQ(Checked.TotalCost, c.Cost);
-  for (const NetCheck &N : Checked.Nets)
+  for (const NetCheck &N : ExpectPassesGivenAll(G, c.Nets, R, c.Cost).Nets)
     EXPECT_EQ(N.Verdict, Optimality::Optimal) << "net " << N.Net;
   // Rip-up and reroute ends with the same moves: never dearer than the polished routing.
   RoutingResult Again = RouteAll(G, c.Nets, Order);
