@@ -1,6 +1,7 @@
 // How well each way of routing a netlist does on boards shaped like the course's files: nets
-// routed, total cost and its gap to a lower bound, and time, for file order, short-first, the
-// greedy rip-up baseline and maze's rerouter; a table of the same after the benchmarks.
+// routed, total cost over the solo bound, and time, for file order, short-first, the greedy rip-up
+// baseline (older shapes only) and maze's rerouter, on both families of course_boards.h; a table
+// of the same after the benchmarks.
 #include "course_boards.h"
 #include "greedy_ripup.h"
 #include "maze/Check.h"
@@ -25,8 +26,7 @@ namespace {
 // ends.
 constexpr double RerouteSeconds = 10.0;
 
-// Each net's cheapest route alone: every net's pins reserved, no route laid. No routing can give a
-// net less, so the sum bounds every routing's total cost from below.
+// The solo bound: each net's cheapest route alone (SoloCosts), their sum and how long it took.
 struct LowerBound {
   std::vector<std::int64_t> Alone; // by net; -1 when pins alone wall the net off
   std::int64_t Total = 0;
@@ -40,22 +40,13 @@ double SecondsSince(std::chrono::steady_clock::time_point Start) {
 
 LowerBound BoundOf(const Generated &B) {
   const auto Start = std::chrono::steady_clock::now();
-  Board Pins(B.G, B.Nets);
-  SearchWorkspace Work;
   LowerBound L;
-  L.Alone.assign(B.Nets.size(), -1);
-  for (int I = 0; I < static_cast<int>(B.Nets.size()); ++I) {
-    if (Pins.PinTaken(I))
-      continue;
-    // A* is exact here: every shape's bend costs less than two vias, so no cheapest walk repeats a
-    // cell (ExactRegime).
-    const SearchResult S = Pins.Search(Work, I, Algorithm::AStar);
-    if (!S.Found)
-      continue;
-    L.Alone[I] = S.Figures.Cost;
-    L.Total += S.Figures.Cost;
-    ++L.Routable;
-  }
+  L.Alone = SoloCosts(B);
+  for (const std::int64_t Cost : L.Alone)
+    if (Cost >= 0) {
+      L.Total += Cost;
+      ++L.Routable;
+    }
   L.Seconds = SecondsSince(Start);
   return L;
 }
@@ -90,6 +81,7 @@ struct TableRow {
   int Routed = 0;
   std::int64_t Cost = 0;
   std::int64_t Bound = 0; // of the nets routed
+  double Ratio = 0;       // Cost / Bound
   double GapPct = 0;
   double Seconds = 0;
 };
@@ -127,30 +119,35 @@ RoutingResult FileOrderThenReroute(const Generated &B) {
   return R;
 }
 
-const std::vector<Method> &Methods() {
+// The methods run on the older shapes; the row shapes leave out the greedy rip-up, whose rounds
+// take their whole time on every board and which lee-route no longer uses.
+const std::vector<Method> &Methods(bool WithGreedy) {
   static const std::vector<Method> All{
       {"FileOrder", "file order", FileOrder},
       {"ShortFirst", "short-first", ShortFirst},
       {"Greedy", "file order + greedy rip-up", FileOrderThenGreedy},
       {"Reroute", "file order + negotiation", FileOrderThenReroute},
   };
-  return All;
+  static const std::vector<Method> NoGreedy{All[0], All[1], All[3]};
+  return WithGreedy ? All : NoGreedy;
 }
 
-// Every method once on shape S. Counters: Nets; Bound, the sum of each net's cheapest route
-// alone, and Bound_PerNet; then per method _Routed, _Cost, _GapPct (cost over the bound of the
-// nets that method routed, less one, in percent) and _s (its whole time, the file-order routing
-// under a rip-up included); Reroute_VsGreedy is the maze rerouter's time over the greedy one's.
-void BM_CourseShape(benchmark::State &State, const CourseShape &S) {
-  const Generated B = GenerateShape(S);
+// Every method once on board B, named Name. Counters: Nets; Bound, the sum of each net's cheapest
+// route alone, and Bound_PerNet; then per method _Routed, _Cost, _Ratio (cost over the bound of
+// the nets that method routed), _GapPct (the same less one, in percent) and _s (its whole time,
+// the file-order routing under a rip-up included); Reroute_VsGreedy, where the greedy rip-up ran,
+// is the maze rerouter's time over the greedy one's.
+void BM_Board(benchmark::State &State, const std::string &Name, const Generated &B,
+              bool WithGreedy) {
+  const std::vector<Method> &Run = Methods(WithGreedy);
   const LowerBound L = BoundOf(B);
   std::vector<TableRow> Rows;
   std::string Wrong;
   for (auto _ : State) {
     Rows.clear();
-    Rows.push_back({std::string(S.Name), "each net alone (bound)", static_cast<int>(B.Nets.size()),
-                    L.Routable, L.Total, L.Total, 0.0, L.Seconds});
-    for (const Method &M : Methods()) {
+    Rows.push_back({Name, "each net alone (bound)", static_cast<int>(B.Nets.size()), L.Routable,
+                    L.Total, L.Total, 1.0, 0.0, L.Seconds});
+    for (const Method &M : Run) {
       const auto Start = std::chrono::steady_clock::now();
       const RoutingResult R = M.Run(B);
       const double Seconds = SecondsSince(Start);
@@ -159,11 +156,10 @@ void BM_CourseShape(benchmark::State &State, const CourseShape &S) {
         break;
       }
       const std::int64_t Bound = BoundOfRouted(L, R);
-      const double Gap =
-          Bound > 0 ? 100.0 * (static_cast<double>(R.TotalCost) / static_cast<double>(Bound) - 1)
-                    : 0.0;
-      Rows.push_back({std::string(S.Name), M.Name, static_cast<int>(B.Nets.size()), R.Routed,
-                      R.TotalCost, Bound, Gap, Seconds});
+      const double Ratio =
+          Bound > 0 ? static_cast<double>(R.TotalCost) / static_cast<double>(Bound) : 1.0;
+      Rows.push_back({Name, M.Name, static_cast<int>(B.Nets.size()), R.Routed, R.TotalCost, Bound,
+                      Ratio, 100.0 * (Ratio - 1), Seconds});
     }
   }
   // A routing that the grader rejects has no figures worth showing.
@@ -174,21 +170,23 @@ void BM_CourseShape(benchmark::State &State, const CourseShape &S) {
   State.counters["Nets"] = static_cast<double>(B.Nets.size());
   State.counters["Bound"] = static_cast<double>(L.Total);
   State.counters["Bound_PerNet"] = L.Routable > 0 ? static_cast<double>(L.Total) / L.Routable : 0.0;
-  for (std::size_t I = 0; I < Methods().size(); ++I) {
-    const std::string P = Methods()[I].Counter;
+  for (std::size_t I = 0; I < Run.size(); ++I) {
+    const std::string P = Run[I].Counter;
     const TableRow &Row = Rows[I + 1];
     State.counters[P + "_Routed"] = Row.Routed;
     State.counters[P + "_Cost"] = static_cast<double>(Row.Cost);
+    State.counters[P + "_Ratio"] = Row.Ratio;
     State.counters[P + "_GapPct"] = Row.GapPct;
     State.counters[P + "_s"] = Row.Seconds;
   }
   const auto SecondsOf = [&](std::string_view Counter) {
-    for (std::size_t I = 0; I < Methods().size(); ++I)
-      if (Methods()[I].Counter == Counter)
+    for (std::size_t I = 0; I < Run.size(); ++I)
+      if (Run[I].Counter == Counter)
         return Rows[I + 1].Seconds;
     return 0.0;
   };
-  State.counters["Reroute_VsGreedy"] = SecondsOf("Reroute") / SecondsOf("Greedy");
+  if (WithGreedy)
+    State.counters["Reroute_VsGreedy"] = SecondsOf("Reroute") / SecondsOf("Greedy");
   Table().insert(Table().end(), Rows.begin(), Rows.end());
 }
 
@@ -196,14 +194,14 @@ void BM_CourseShape(benchmark::State &State, const CourseShape &S) {
 void PrintTable() {
   if (Table().empty())
     return;
-  std::printf("\n| shape | method | nets | routed | cost | bound | gap %% | s |\n"
+  std::printf("\n| shape | method | nets | routed | cost | bound | cost / bound | s |\n"
               "|---|---|---:|---:|---:|---:|---:|---:|\n");
   for (const TableRow &R : Table())
-    std::printf("| %s | %s | %d | %d | %lld | %lld | %.1f | %.2f |\n", R.Shape.c_str(),
+    std::printf("| %s | %s | %d | %d | %lld | %lld | %.3f | %.2f |\n", R.Shape.c_str(),
                 R.Method.c_str(), R.Nets, R.Routed, static_cast<long long>(R.Cost),
-                static_cast<long long>(R.Bound), R.GapPct, R.Seconds);
-  std::printf("\nbound: the sum of each routed net's cheapest route alone; gap: cost / bound - 1. "
-              "A rerouter starts no new round after %.0f s.\n",
+                static_cast<long long>(R.Bound), R.Ratio, R.Seconds);
+  std::printf("\nbound: the sum of each routed net's cheapest route alone (the solo bound). The "
+              "greedy rip-up starts no new round after %.0f s.\n",
               RerouteSeconds);
 }
 
@@ -212,11 +210,22 @@ void PrintTable() {
 
 int main(int Argc, char **Argv) {
   using namespace lee::maze::bench;
-  for (const CourseShape &S : CourseShapes)
-    benchmark::RegisterBenchmark(("BM_CourseShape/" + std::string(S.Name)).c_str(),
-                                 [&S](benchmark::State &State) { BM_CourseShape(State, S); })
+  const auto Register = [](const std::string &Name, auto Make, bool WithGreedy) {
+    benchmark::RegisterBenchmark(("BM_CourseShape/" + Name).c_str(),
+                                 [Name, Make, WithGreedy](benchmark::State &State) {
+                                   BM_Board(State, Name, Make(), WithGreedy);
+                                 })
         ->Unit(benchmark::kSecond)
         ->Iterations(1);
+  };
+  for (const RowShape &S : RowShapes)
+    for (const unsigned Seed : RowSeeds)
+      Register(
+          std::string(S.Name) + "-" + std::to_string(Seed),
+          [&S, Seed] { return GenerateRows(S, Seed); }, false);
+  for (const CourseShape &S : CourseShapes)
+    Register(
+        std::string(S.Name), [&S] { return GenerateShape(S); }, true);
   benchmark::Initialize(&Argc, Argv);
   if (benchmark::ReportUnrecognizedArguments(Argc, Argv))
     return 1;

@@ -5,45 +5,63 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <exception>
+#include <iterator>
+#include <thread>
 
 namespace lee::maze {
 
 namespace {
 
-// The negotiation's schedule, in one place. For the net being routed a cell costs
+// The negotiation's schedules, in one place. For the net being routed a cell costs
 //   (Scale x its cost + its history) x (1 + Present x the number of other nets on it),
 // all in integers so that every machine computes the same prices and so the same routes. The
-// figures were tuned on generated boards shaped like the course's (bench/course_boards.h) and on
-// a crowded one where a routing of every net is known to exist.
+// figures were tuned on generated boards shaped like the course's (bench/course_boards.h: the
+// rows drawn after the real files and the older shapes) and on a crowded one where a routing of
+// every net is known to exist.
 // - Scale 16: history steps of a sixteenth of a cell keep the fights' memory fine-grained
 //   without a float.
-// - Present starts at one cell per other net, so the first iteration already steers nets apart
-//   where a detour is cheap, and grows by 30% an iteration: slower growth gave cheaper routings
-//   but more iterations, faster growth the reverse; 30% settles the course-shaped boards in 10 to
-//   20 iterations at within 1% of the cheapest schedule tried.
+// - Present starts at FirstPresent per mille per other net and grows by PresentGrowth per mille
+//   an iteration: slower growth gives cheaper routings but more iterations, faster growth the
+//   reverse.
 // - Present stops at 50 cells per other net. Beyond that every shared cell's price hits the cap
 //   and only history tells the cells apart; uncapped, the crowded board's last few fights went
 //   round and round instead of settling.
-// - History grows by one cell cost per extra net on a shared cell per iteration: it remembers
+// - History grows by HistoryStep per extra net on a shared cell per iteration: it remembers
 //   where the fights were, so that the nets that can go elsewhere stop coming back and the ones
-//   that cannot keep the cell. Half and double that step were no better.
+//   that cannot keep the cell.
 // - Only the first iteration routes every net; after it only the nets on a shared cell are
 //   taken up and routed again, where the work is left: routing every net in the first two or
 //   three iterations cost time and gained nothing.
 // - Budget: 150 iterations. The course-shaped boards end with no cell shared within 20, the
 //   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
 struct Schedule {
+  std::int64_t FirstPresent = 1000; // per mille
+  std::int64_t PresentGrowth = 1300;
+  std::int64_t HistoryStep = 16;
+
   static constexpr std::int64_t Scale = 16;
   static constexpr std::int64_t PerMille = 1000;
-  static constexpr std::int64_t FirstPresent = 1000; // per mille
-  static constexpr std::int64_t PresentGrowth = 1300;
   static constexpr std::int64_t MaxPresent = 50'000;
-  static constexpr std::int64_t HistoryStep = Scale;
   static constexpr std::int64_t MaxHistory = 1'000'000'000;
   static constexpr int FullIterations = 1;
   static constexpr int Budget = 150;
   // Prices stay well inside int32 so that a search's sums cannot overflow.
   static constexpr std::int64_t MaxPrice = std::int64_t{1} << 29;
+};
+
+// The rerouter runs the whole routing once per schedule, side by side, and keeps the cheapest.
+// Neither schedule wins on every board; together they never do worse than the first alone.
+// - The first: sharing at one cell per other net, 30% more an iteration, a cell of history per
+//   fight. It settles in 10 to 20 iterations and wins on most of the older shapes, where bends
+//   and vias are cheap and the nets crowd into bands and hot spots.
+// - The second: sharing three times as dear from the start, 15% more an iteration, half a cell
+//   of history: the nets part early where a detour is cheap and then feel their way apart more
+//   slowly. It wins on most of the row boards (bend 10, via 20), where the price of a routing is
+//   mostly the via pairs of the nets that hop over others, in a few iterations more.
+constexpr Schedule Schedules[] = {
+    {.FirstPresent = 1000, .PresentGrowth = 1300, .HistoryStep = Schedule::Scale},
+    {.FirstPresent = 3000, .PresentGrowth = 1150, .HistoryStep = Schedule::Scale / 2},
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
@@ -73,9 +91,9 @@ private:
 // and the prices the searches see.
 class Negotiation {
 public:
-  Negotiation(const Grid &G, const std::vector<Net> &Nets, Algorithm A,
+  Negotiation(const Grid &G, const std::vector<Net> &Nets, const Schedule &S, Algorithm A,
               const std::atomic<bool> *Cancel)
-      : G(G), Nets(Nets), Search(A), Cancel(Cancel), Prices(G),
+      : G(G), Nets(Nets), S(S), Present(S.FirstPresent), Search(A), Cancel(Cancel), Prices(G),
         Uses(static_cast<std::size_t>(G.CellCount()), 0),
         History(static_cast<std::size_t>(G.CellCount()), 0),
         IsPin(static_cast<std::size_t>(G.CellCount()), 0), Paths(Nets.size()) {
@@ -97,11 +115,11 @@ public:
   // exists even through other nets' cells, or when the search was cancelled.
   bool Reroute(int I) {
     Take(I);
-    SearchResult S = SearchBetweenPins(Work, G, Prices, Nets[I], Search, {nullptr, Cancel},
-                                       static_cast<std::int32_t>(Schedule::Scale));
-    if (!S.Found)
+    SearchResult Found = SearchBetweenPins(Work, G, Prices, Nets[I], Search, {nullptr, Cancel},
+                                           static_cast<std::int32_t>(Schedule::Scale));
+    if (!Found.Found)
       return false;
-    Paths[I] = std::move(S.Path);
+    Paths[I] = std::move(Found.Path);
     for (const Cell &C : Paths[I].Cells) {
       const std::size_t i = static_cast<std::size_t>(G.Index(C));
       if (++Uses[i] == 2)
@@ -135,10 +153,8 @@ public:
   void Raise() {
     for (std::size_t i = 0; i < Uses.size(); ++i)
       if (Uses[i] > 1)
-        History[i] =
-            std::min(History[i] + Schedule::HistoryStep * (Uses[i] - 1), Schedule::MaxHistory);
-    Present =
-        std::min(Present * Schedule::PresentGrowth / Schedule::PerMille, Schedule::MaxPresent);
+        History[i] = std::min(History[i] + S.HistoryStep * (Uses[i] - 1), Schedule::MaxHistory);
+    Present = std::min(Present * S.PresentGrowth / Schedule::PerMille, Schedule::MaxPresent);
     RepriceAll();
   }
 
@@ -162,6 +178,8 @@ private:
 
   const Grid &G;
   const std::vector<Net> &Nets;
+  const Schedule &S;
+  std::int64_t Present;
   Algorithm Search;
   const std::atomic<bool> *Cancel;
   CostView Prices;
@@ -169,8 +187,7 @@ private:
   std::vector<std::int64_t> History;
   std::vector<std::uint8_t> IsPin;
   std::vector<Route> Paths; // by net
-  std::int64_t Present = Schedule::FirstPresent;
-  int Shared = 0; // cells with Uses > 1
+  int Shared = 0;           // cells with Uses > 1
   SearchWorkspace Work;
 };
 
@@ -194,6 +211,24 @@ RoutingResult ResultOf(const Outcomes &Out) {
         R.Outcomes.push_back(O);
   Tally(R);
   return R;
+}
+
+// R's outcomes by net index, the nets it leaves out walled off (or their pins taken), its routes
+// laid on B, which holds none yet.
+Outcomes LayInput(Board &B, const RoutingResult &R) {
+  const int N = static_cast<int>(B.Nets().size());
+  Outcomes Out(B.Nets().size());
+  for (int I = 0; I < N; ++I) {
+    Out[I].Net = I;
+    Out[I].Status = B.PinTaken(I) ? NetStatus::PinTaken : NetStatus::WalledOff;
+  }
+  for (const NetOutcome &O : R.Outcomes)
+    if (O.Net >= 0 && O.Net < N) {
+      Out[O.Net] = O;
+      if (O.Status == NetStatus::Routed)
+        B.Lay(O.Net, O.Path);
+    }
+  return Out;
 }
 
 // Takes the search S for net I as its outcome when it found a route.
@@ -291,31 +326,144 @@ bool Refine(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options,
   }
 }
 
-} // namespace
+// A move that puts a net back on a cheaper route by displacing the nets in its way: the net's
+// route is searched with the other routes' cells passable at a surcharge, the nets on that route
+// are taken up, the net is routed first and they after it, each at its cheapest given the rest,
+// and the change is kept only when their total is lower. It reaches what refining one net at a
+// time cannot: two nets that cross, where the cheaper of the two ways to part them needs both to
+// move at once.
+class Displacement {
+public:
+  // B holds every route of Out laid.
+  Displacement(Board &B, Outcomes &Out, Algorithm A, const std::atomic<bool> *Cancel)
+      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B.G()),
+        Surcharge(std::max<std::int32_t>(MinCellCost, B.G().ViaPenalty / 2)) {
+    for (const Net &N : B.Nets())
+      for (const Cell &Pin : {N.Pin1, N.Pin2})
+        Soft.Shut(Pin);
+    for (const NetOutcome &O : Out)
+      if (O.Status == NetStatus::Routed)
+        Mark(O.Path, true);
+  }
 
-RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
-                              const RerouteOptions &Options) {
+  // Tries the move for net I; true when it lowered the total, and then B and Out hold the new
+  // routes. A cancelled search undoes the move.
+  bool Try(int I) {
+    NetOutcome &O = Out[I];
+    if (O.Status != NetStatus::Routed)
+      return false;
+    Mark(O.Path, false);
+    const SearchResult Way =
+        SearchBetweenPins(Work, B.G(), Soft, B.Nets()[I], Search, {nullptr, Cancel});
+    Mark(O.Path, true);
+    // Its surcharges below the route's cost: the nets in the way may cost less to move.
+    if (!Way.Found || Way.ViewCost >= O.Figures.Cost)
+      return false;
+    std::vector<int> Moved{I};
+    for (const Cell &C : Way.Path.Cells)
+      if (const int Owner = B.RouteOwner(C);
+          Owner >= 0 && std::find(Moved.begin(), Moved.end(), Owner) == Moved.end())
+        Moved.push_back(Owner);
+    if (Moved.size() == 1)
+      return false;
+    std::vector<NetOutcome> Old;
+    std::int64_t OldCost = 0;
+    for (const int J : Moved) {
+      Old.push_back(Out[J]);
+      OldCost += Out[J].Figures.Cost;
+      B.Lift(Out[J].Path);
+    }
+    std::int64_t NewCost = 0;
+    std::size_t Laid = 0; // nets of Moved on their new routes
+    while (Laid < Moved.size() && NewCost < OldCost) {
+      const int J = Moved[Laid];
+      SearchResult S = B.Search(Work, J, Search, {nullptr, Cancel});
+      if (!S.Found)
+        break;
+      TakeRoute(Out[J], std::move(S));
+      B.Lay(J, Out[J].Path);
+      NewCost += Out[J].Figures.Cost;
+      ++Laid;
+    }
+    if (Laid == Moved.size() && NewCost < OldCost) {
+      for (std::size_t K = 0; K < Moved.size(); ++K) {
+        Mark(Old[K].Path, false);
+        Mark(Out[Moved[K]].Path, true);
+      }
+      return true;
+    }
+    for (std::size_t K = 0; K < Laid; ++K)
+      B.Lift(Out[Moved[K]].Path);
+    for (std::size_t K = 0; K < Moved.size(); ++K) {
+      Out[Moved[K]] = std::move(Old[K]);
+      B.Lay(Moved[K], Out[Moved[K]].Path);
+    }
+    return false;
+  }
+
+private:
+  // Prices Path's cells (no pin among them) as a laid route's, or frees them.
+  void Mark(const Route &Path, bool Laid) {
+    for (const Cell &C : Path.Cells)
+      if (B.PinOwner(C) == -1)
+        Soft.Set(C, B.G().Cost(C) + (Laid ? Surcharge : 0));
+  }
+
+  Board &B;
+  Outcomes &Out;
+  Algorithm Search;
+  const std::atomic<bool> *Cancel;
+  // Pins shut, every laid route's cells at their cost plus Surcharge: half a via a cell, since a
+  // net in the way most often moves by hopping over through two vias.
+  CostView Soft;
+  std::int32_t Surcharge;
+  SearchWorkspace Work;
+};
+
+// Refinement passes on B (holding every route of Out laid), then displacement rounds, each
+// refined, until a round lowers nothing: the routing left is then the last refinement's, where no
+// net alone can be made cheaper. Stops early when Halt says so.
+void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt,
+             RerouteReport &Report) {
+  const int N = static_cast<int>(Out.size());
+  if (!Refine(B, Out, A, Options, Halt, Report))
+    return;
+  for (;;) {
+    Displacement Moves(B, Out, A, Options.Cancel);
+    int Gained = 0;
+    for (int I = 0; I < N && !Halt.Now(); ++I) {
+      Gained += Moves.Try(I);
+      if (Options.Progress)
+        Options.Progress({RoutingPhase::Refinement, I + 1, N, Report.RefinePasses, 0});
+    }
+    Report.Displaced += Gained;
+    if (Gained == 0 || Halt.Now() || !Refine(B, Out, A, Options, Halt, Report))
+      return;
+  }
+}
+
+// What one schedule's run made: each net's outcome by net index (a routing only when Finished:
+// a run cancelled while negotiating has none) and its report.
+struct Attempt {
+  Outcomes Out;
   RerouteReport Report;
-  Tally(R);
-  Report.Before = Report.After = R.Rank();
+  bool Finished = false;
+};
+
+// The whole rerouting of R (with its nets in Order) under schedule S: negotiation, the fallback of
+// the nets still shared, the input instead where it is better, then refinement and displacement
+// until neither lowers the cost. Options.Progress, when set, is told throughout.
+Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R,
+                    const std::vector<int> &Order, const Schedule &S,
+                    const RerouteOptions &Options) {
+  Attempt Run;
+  RerouteReport &Report = Run.Report;
   Stop Halt(Options);
   const Algorithm A = CostSearchOf(Options.Search);
   const int N = static_cast<int>(Nets.size());
   Board B(G, Nets);
 
-  // The order of the input routing, then any net it left out.
-  std::vector<int> Order;
-  std::vector<std::uint8_t> Listed(Nets.size(), 0);
-  for (const NetOutcome &O : R.Outcomes)
-    if (O.Net >= 0 && O.Net < N && !Listed[O.Net]) {
-      Listed[O.Net] = 1;
-      Order.push_back(O.Net);
-    }
-  for (int I = 0; I < N; ++I)
-    if (!Listed[I])
-      Order.push_back(I);
-
-  Negotiation Work(G, Nets, A, Options.Cancel);
+  Negotiation Work(G, Nets, S, A, Options.Cancel);
   std::vector<std::uint8_t> Walled(Nets.size(), 0);
   for (int It = 1; It <= Schedule::Budget; ++It) {
     Report.Iterations = It;
@@ -342,8 +490,7 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
   Report.SharedCells = Work.SharedCells();
   if (Halt.Cancelled()) {
     Report.Cancelled = true;
-    R.Cancelled = true;
-    return Report;
+    return Run;
   }
 
   // What is still shared falls back: nets are taken off the shared cells, the one on the most of
@@ -389,22 +536,92 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
   // The input may still be better where negotiation could not settle: keep the better, then
   // refine it.
   if (!RankOf(Out).Beats(R.Rank())) {
-    Board Input(G, Nets);
-    B = std::move(Input);
-    for (int I = 0; I < N; ++I) {
-      Out[I] = NetOutcome{};
-      Out[I].Net = I;
-      Out[I].Status = B.PinTaken(I) ? NetStatus::PinTaken : NetStatus::WalledOff;
-    }
-    for (const NetOutcome &O : R.Outcomes)
-      if (O.Net >= 0 && O.Net < N) {
-        Out[O.Net] = O;
-        if (O.Status == NetStatus::Routed)
-          B.Lay(O.Net, O.Path);
-      }
+    B = Board(G, Nets);
+    Out = LayInput(B, R);
   }
   if (!Halt.Now())
-    Refine(B, Out, A, Options, Halt, Report);
+    Improve(B, Out, A, Options, Halt, Report);
+  Report.Cancelled = Halt.Cancelled();
+  Report.TimedOut = Halt.TimedOut;
+  Run.Out = std::move(Out);
+  Run.Finished = true;
+  return Run;
+}
+
+} // namespace
+
+RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
+                              const RerouteOptions &Options) {
+  Tally(R);
+  const int N = static_cast<int>(Nets.size());
+  // The order of the input routing, then any net it left out.
+  std::vector<int> Order;
+  std::vector<std::uint8_t> Listed(Nets.size(), 0);
+  for (const NetOutcome &O : R.Outcomes)
+    if (O.Net >= 0 && O.Net < N && !Listed[O.Net]) {
+      Listed[O.Net] = 1;
+      Order.push_back(O.Net);
+    }
+  for (int I = 0; I < N; ++I)
+    if (!Listed[I])
+      Order.push_back(I);
+
+  // One run per schedule, the others each on a thread of its own and told no progress; each run
+  // reads only its inputs and writes only its own result, so that the one kept is the same
+  // whichever finishes first.
+  constexpr std::size_t Runs = std::size(Schedules);
+  std::vector<Attempt> Made(Runs);
+  {
+    RerouteOptions Quiet = Options;
+    Quiet.Progress = nullptr;
+    std::vector<std::exception_ptr> Failed(Runs);
+    std::vector<std::jthread> Side;
+    for (std::size_t K = 1; K < Runs; ++K)
+      Side.emplace_back([&, K] {
+        try {
+          Made[K] = RunSchedule(G, Nets, R, Order, Schedules[K], Quiet);
+        } catch (...) {
+          Failed[K] = std::current_exception();
+        }
+      });
+    Made[0] = RunSchedule(G, Nets, R, Order, Schedules[0], Options);
+    for (std::jthread &T : Side)
+      T.join();
+    for (const std::exception_ptr &E : Failed)
+      if (E)
+        std::rethrow_exception(E);
+  }
+
+  // The cheapest finished run, the first among equals.
+  const Attempt *Best = nullptr;
+  for (const Attempt &Run : Made)
+    if (Run.Finished && (!Best || RankOf(Run.Out).Beats(RankOf(Best->Out))))
+      Best = &Run;
+  RerouteReport Report = Best ? Best->Report : Made[0].Report;
+  Report.Before = Report.After = R.Rank();
+  for (const Attempt &Run : Made) {
+    Report.Cancelled = Report.Cancelled || Run.Report.Cancelled;
+    Report.TimedOut = Report.TimedOut || Run.Report.TimedOut;
+  }
+  if (Best && RankOf(Best->Out).Beats(R.Rank())) {
+    R = ResultOf(Best->Out);
+    Report.Kept = true;
+  }
+  R.Cancelled = Report.Cancelled;
+  Report.After = R.Rank();
+  return Report;
+}
+
+RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
+                            const RerouteOptions &Options) {
+  RerouteReport Report;
+  Tally(R);
+  Report.Before = Report.After = R.Rank();
+  Stop Halt(Options);
+  Board B(G, Nets);
+  Outcomes Out = LayInput(B, R);
+  if (!Halt.Now())
+    Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
   Report.TimedOut = Halt.TimedOut;
   if (RankOf(Out).Beats(R.Rank())) {

@@ -1,6 +1,7 @@
 // Rip-up and reroute by negotiation: nets that net-by-net routing shuts out get in, the result is
 // never worse and passes the checker given every other route, the same files give the same
-// bytes, and a cancelled or time-limited run keeps only valid routes.
+// bytes, and a cancelled or time-limited run keeps only valid routes; polishing a routing parts
+// two crossing nets the cheaper way, which no single net's reroute finds.
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Reroute.h"
@@ -17,6 +18,15 @@ namespace {
 CheckReport CheckWritten(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &R,
                          OptimalityScope Scope) {
   return Check(G, Nets, ParseRoutes(FormatRoutes(Nets, RoutesOf(R)), "r.txt", G, Nets), Scope);
+}
+
+// R written out passes the checker given every other route, at Cost; the report, for more.
+CheckReport ExpectPassesGivenAll(const Grid &G, const std::vector<Net> &Nets,
+                                 const RoutingResult &R, std::int64_t Cost) {
+  CheckReport Checked = CheckWritten(G, Nets, R, OptimalityScope::All);
+  EXPECT_TRUE(Checked.Passed());
+  EXPECT_EQ(Checked.TotalCost, Cost);
+  return Checked;
 }
 
 struct DetourCase {
@@ -46,9 +56,7 @@ TEST_P(RerouteDetour, RoutesEveryNetThatFileOrderShutsOut) {
   EXPECT_EQ(R.Routed, static_cast<int>(c.Nets.size()));
   EXPECT_EQ(R.TotalCost, c.Cost);
   EXPECT_EQ(Report.After.TotalCost, c.Cost);
-  const CheckReport Checked = CheckWritten(G, c.Nets, R, OptimalityScope::All);
-  EXPECT_TRUE(Checked.Passed());
-  EXPECT_EQ(Checked.TotalCost, c.Cost);
+  ExpectPassesGivenAll(G, c.Nets, R, c.Cost);
 }
 
 constexpr const char *Shut5 = "#####";
@@ -90,6 +98,75 @@ INSTANTIATE_TEST_SUITE_P(
                    1,
                    5,
                    (5 + 2 * 3 + 2) + 7}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// Net 1 (a) runs along row 2 and net 2 (b) down column 6 across it. Routed b first, b goes
+// straight and a pays the dear row 4 to pass under b's lower pin; each is then the cheapest it can
+// be given the other. Polishing puts a straight and moves b out of its way, past a's end or under
+// it through two vias: a cheaper total.
+struct CrossingCase {
+  const char *Name;
+  std::vector<std::string> Layer1, Layer2;
+  std::vector<Net> Nets;
+  std::int64_t InputCost; // b first: b straight, a under it
+  std::int64_t Cost;      // after polishing
+  int Vias;               // b's, after polishing
+};
+
+class PolishCrossing : public ::testing::TestWithParam<CrossingCase> {};
+
+TEST_P(PolishCrossing, MovesBothNetsForALowerTotal) {
+  const CrossingCase &c = GetParam();
+  const Grid G = AsciiGrid(c.Layer1, c.Layer2, 1, 4);
+  RoutingOptions Order;
+  Order.Order = NetOrder::Given;
+  Order.Given = {1};
+  RoutingResult R = RouteAll(G, c.Nets, Order);
+  ASSERT_EQ(R.Routed, 2);
+  ASSERT_EQ(R.TotalCost, c.InputCost);
+  // No net alone can be made cheaper: the checker passes the input given every other route.
+  ASSERT_TRUE(CheckWritten(G, c.Nets, R, OptimalityScope::All).Passed());
+
+  const RerouteReport Report = PolishRouting(G, c.Nets, R, {});
+  EXPECT_TRUE(Report.Kept);
+  EXPECT_GE(Report.Displaced, 1);
+  EXPECT_EQ(Report.Before.TotalCost, c.InputCost);
+  EXPECT_EQ(Report.After.TotalCost, c.Cost);
+  EXPECT_EQ(R.TotalCost, c.Cost);
+  ASSERT_EQ(R.Outcomes.size(), 2u);
+  EXPECT_EQ(R.Outcomes[0].Figures.Cost, 8); // a straight: 8 cells
+  EXPECT_EQ(R.Outcomes[1].Figures.Vias, c.Vias);
+  for (const NetCheck &N : ExpectPassesGivenAll(G, c.Nets, R, c.Cost).Nets)
+    EXPECT_EQ(N.Verdict, Optimality::Optimal) << "net " << N.Net;
+  // Rip-up and reroute ends with the same moves: never dearer than the polished routing.
+  RoutingResult Again = RouteAll(G, c.Nets, Order);
+  RipUpAndReroute(G, c.Nets, Again, {});
+  EXPECT_LE(Again.TotalCost, c.Cost);
+}
+
+constexpr const char *Shut10 = "##########";
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, PolishCrossing,
+    ::testing::Values(
+        // Column 9 beyond a's end is b's way round: 10 cells and 2 bends. Input: b's 4 cells and
+        // a's 5 + 1 + 3 x 5 + 3 cells and 4 bends.
+        CrossingCase{"PastTheEnd",
+                     {"..........", "..........", "..........", "..........", "5555555555"},
+                     {Shut10, Shut10, Shut10, Shut10, Shut10},
+                     {{1, {0, 1, 2}, {0, 8, 2}}, {2, {0, 6, 0}, {0, 6, 3}}},
+                     4 + 24 + 4,
+                     8 + 10 + 2,
+                     0},
+        // a reaches the edge, so b can only pass under it on layer 2: 6 cells and 2 vias. Input
+        // as above, a ending at the edge: 5 + 1 + 3 x 5 + 4 cells and 4 bends.
+        CrossingCase{"UnderTheNet",
+                     {".........", ".........", ".........", ".........", "555555555"},
+                     {"#########", "######.##", "######.##", "######.##", "#########"},
+                     {{1, {0, 1, 2}, {0, 8, 2}}, {2, {0, 6, 0}, {0, 6, 3}}},
+                     4 + 24 + 4,
+                     8 + 6 + 2 * 4,
+                     2}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Reroute, NetWalledOffByBlockedCellsIsLeftAlone) {
