@@ -59,4 +59,23 @@ inline void AnswerBox(SeenBox &Seen, std::function<void()> Then = {}) {
   });
 }
 
+// Records the next message box into Seen, when given, and presses its button Answer (Save,
+// Discard or Cancel, say); then runs Then, if given.
+inline void AnswerBoxWith(QMessageBox::StandardButton Answer, SeenBox *Seen = nullptr,
+                          std::function<void()> Then = {}) {
+  OnModal<QMessageBox>([Answer, Seen, Then](QMessageBox *Box) {
+    if (Seen)
+      *Seen = {Box->windowTitle(), Box->text(), Box->icon(),
+               static_cast<int>(Box->buttons().size())};
+    QAbstractButton *Button = Box->button(Answer);
+    EXPECT_NE(Button, nullptr);
+    if (Button)
+      Button->click();
+    else
+      Box->close();
+    if (Then)
+      Then();
+  });
+}
+
 } // namespace lee::test
