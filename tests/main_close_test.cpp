@@ -90,9 +90,8 @@ TEST_F(MainClose, ASaveThatDoesNotHappenKeepsTheWindow) {
   Edited();
   SeenBox Seen;
   // The Save dialog cancelled: nothing saved, so nothing closes.
-  AnswerBoxWith(QMessageBox::Save, &Seen, [] {
-    OnModal<QFileDialog>([](QFileDialog *D) { D->reject(); });
-  });
+  AnswerBoxWith(QMessageBox::Save, &Seen,
+                [] { OnModal<QFileDialog>([](QFileDialog *D) { D->reject(); }); });
   Form->close();
   EXPECT_TRUE(Form->isVisible());
   EXPECT_EQ(Board()[1][1], 'R');

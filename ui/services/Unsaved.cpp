@@ -92,8 +92,7 @@ void QuitProgram(QWidget *From) {
 
 QAction *AddQuitItem(QMenu *Menu, QWidget *Window, TTexts *Texts) {
   auto *Quit = new QAction(Window);
-  Texts->Bind(
-      [Quit] { Quit->setText(QCoreApplication::translate("lee::Unsaved", "Выход")); });
+  Texts->Bind([Quit] { Quit->setText(QCoreApplication::translate("lee::Unsaved", "Выход")); });
   Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   Quit->setMenuRole(QAction::QuitRole);
   Window->addAction(Quit);
