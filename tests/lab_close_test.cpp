@@ -51,21 +51,6 @@ void AnswerFile(const QString &File, std::function<void()> Then = {}) {
   });
 }
 
-// Closes Window and says whether it closed without a question; a box that comes is recorded
-// into Asked and answered Cancel, so that the test goes on.
-bool ClosesUnasked(QWidget &Window, QString &Asked) {
-  QTimer Watch;
-  QObject::connect(&Watch, &QTimer::timeout, [&Asked] {
-    if (auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      Asked = Box->text();
-      Box->button(QMessageBox::Cancel)->click();
-    }
-  });
-  Watch.start(10);
-  const bool Closed = Window.close();
-  return Closed && Asked.isEmpty();
-}
-
 class LabClose : public ::testing::Test {
 public:
   void SetUp() override {
@@ -238,17 +223,7 @@ TEST_F(LabClose, CtrlQDiscardedEndsTheProgram) {
   QTimer::singleShot(0, Lab.get(), [this] {
     QTest::keySequence(Lab.get(), QKeySequence(QStringLiteral("Ctrl+Q")));
   });
-  // The program's message loop, which the quit ends; ten seconds at most.
-  QTimer Limit;
-  Limit.setSingleShot(true);
-  bool Ended = true;
-  QObject::connect(&Limit, &QTimer::timeout, [&Ended] {
-    Ended = false;
-    QCoreApplication::exit(1);
-  });
-  Limit.start(10000);
-  QApplication::exec();
-  EXPECT_TRUE(Ended);
+  EXPECT_TRUE(ProgramEnds());
   EXPECT_EQ(Seen.Text, Question);
   EXPECT_FALSE(Lab->isVisible());
 }

@@ -97,21 +97,6 @@ TEST_F(MainClose, ASaveThatDoesNotHappenKeepsTheWindow) {
   EXPECT_EQ(Board()[1][1], 'R');
 }
 
-// Closes Window and says whether it closed without a question; a box that comes is recorded
-// into Asked and answered Cancel, so that the test goes on.
-bool ClosesUnasked(QWidget &Window, QString &Asked) {
-  QTimer Watch;
-  QObject::connect(&Watch, &QTimer::timeout, [&Asked] {
-    if (auto *Box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      Asked = Box->text();
-      Box->button(QMessageBox::Cancel)->click();
-    }
-  });
-  Watch.start(10);
-  const bool Closed = Window.close();
-  return Closed && Asked.isEmpty();
-}
-
 struct CleanCase {
   const char *Name;
   void (*Make)(MainClose &T);
@@ -187,21 +172,6 @@ TEST_F(MainClose, CtrlQAsksAndCancelStopsTheQuit) {
   EXPECT_EQ(Seen.Text, QStringLiteral("Плата изменена. Сохранить изменения?"));
   EXPECT_TRUE(Form->isVisible());
   EXPECT_EQ(Board()[1][1], 'R');
-}
-
-// Runs the program's message loop until something ends it; false when nothing did within ten
-// seconds.
-bool ProgramEnds() {
-  QTimer Limit;
-  Limit.setSingleShot(true);
-  bool Ended = true;
-  QObject::connect(&Limit, &QTimer::timeout, [&Ended] {
-    Ended = false;
-    QCoreApplication::exit(1);
-  });
-  Limit.start(10000);
-  QApplication::exec();
-  return Ended;
 }
 
 TEST_F(MainClose, CtrlQDiscardedEndsTheProgram) {
