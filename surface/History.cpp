@@ -66,6 +66,9 @@ void TPictureHistory::EndStep() {
   if (!Changed_.empty()) {
     QByteArray Pixels = Gather(Before_, Changed_);
     Done_.push_back({std::move(Changed_), std::move(Pixels), Whole, Before_.size()});
+    // A clean picture that lay ahead, in the redo list, can no longer be reached.
+    if (Clean_ && *Clean_ >= Dropped_ + Done_.size())
+      Clean_.reset();
     Undone_.clear();
     Trim();
   }
@@ -121,7 +124,20 @@ void TPictureHistory::Clear() {
   Changed_.clear();
   Done_.clear();
   Undone_.clear();
+  Dropped_ = 0;
+  Clean_ = 0;
   Notify();
+}
+
+void TPictureHistory::SetClean() {
+  EndStep();
+  Clean_ = Dropped_ + Done_.size();
+}
+
+bool TPictureHistory::IsClean() const {
+  if (Open_ && !Changed_.empty())
+    return false;
+  return Clean_ == Dropped_ + Done_.size();
 }
 
 void TPictureHistory::SetStateObserver(std::function<void(bool, bool)> Observer) {
@@ -151,8 +167,10 @@ std::size_t TPictureHistory::Bytes() const {
 
 void TPictureHistory::Trim() {
   // The latest step always stays, so the last action can be undone.
-  while (Done_.size() > 1 && (Done_.size() > MaxSteps_ || Bytes() > MaxBytes_))
+  while (Done_.size() > 1 && (Done_.size() > MaxSteps_ || Bytes() > MaxBytes_)) {
     Done_.pop_front();
+    ++Dropped_;
+  }
 }
 
 } // namespace lee

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace lee {
@@ -42,8 +43,14 @@ public:
   bool CanUndo() const { return !Done_.empty() || Open_; }
   bool CanRedo() const { return !Undone_.empty() && !Open_; }
 
-  // Forgets every step, as for a new picture.
+  // Forgets every step, as for a new picture, which is then the clean one.
   void Clear();
+  // Marks the picture as it is now (saved, or just opened) as the clean one.
+  void SetClean();
+  // Whether the picture is the one last marked clean: true after undo and redo lead back to it,
+  // false while an open step has changed it, and for good once the step that led to it is
+  // dropped or a new step replaces the redo list that held it.
+  bool IsClean() const;
 
   // Observer hears CanUndo and CanRedo now, and again whenever either of them changes.
   void SetStateObserver(std::function<void(bool CanUndo, bool CanRedo)> Observer);
@@ -81,6 +88,10 @@ private:
   std::function<void(bool, bool)> StateObserver_;
   bool ToldUndo_ = false;
   bool ToldRedo_ = false;
+  // Steps are counted from the picture's start: Dropped_ were trimmed from the oldest end, and
+  // the present picture is step Dropped_ + Done_.size(); the clean one is step Clean_, or none.
+  std::size_t Dropped_ = 0;
+  std::optional<std::size_t> Clean_ = 0;
 };
 
 } // namespace lee

@@ -120,6 +120,51 @@ TEST(History, KeepsAtMostItsStepsAndBytes) {
   EXPECT_FALSE(FewSteps.CanUndo());
 }
 
+// The picture last saved or opened is the clean one: undo and redo lead back to it, an open step
+// that changed the picture leaves it, and a step that replaces the redo list holding it, or a
+// trim that drops the step before it, loses it for good.
+TEST(History, KnowsWhetherThePictureIsTheOneMarkedClean) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s, TPictureHistory::DefaultMaxBytes, 3);
+  const auto Paint = [&](int x, TColor Colour = Black) {
+    History.BeginStep();
+    s.SetBrushColor(Colour);
+    s.FillRect({x, 1, x + 20, 21});
+    History.EndStep();
+  };
+  EXPECT_TRUE(History.IsClean()) << "a new picture";
+  Paint(1);
+  EXPECT_FALSE(History.IsClean());
+  History.SetClean();
+  EXPECT_TRUE(History.IsClean());
+  History.BeginStep();
+  EXPECT_TRUE(History.IsClean()) << "a step opened, nothing changed yet";
+  s.FillRect({22, 1, 42, 21});
+  EXPECT_FALSE(History.IsClean()) << "an open step that changed the picture";
+  History.EndStep();
+  ASSERT_TRUE(History.Undo());
+  EXPECT_TRUE(History.IsClean());
+  ASSERT_TRUE(History.Undo());
+  EXPECT_FALSE(History.IsClean());
+  ASSERT_TRUE(History.Redo());
+  EXPECT_TRUE(History.IsClean());
+
+  ASSERT_TRUE(History.Undo());
+  Paint(43); // replaces the redo list, which held the clean picture
+  EXPECT_FALSE(History.IsClean());
+  ASSERT_TRUE(History.Undo());
+  EXPECT_FALSE(History.IsClean()) << "back before it; the clean picture is gone";
+
+  History.SetClean();
+  for (int x = 1; x < 100; x += 21)
+    Paint(x, Green); // five steps: the two oldest are dropped, the clean picture's among them
+  while (History.Undo())
+    EXPECT_FALSE(History.IsClean());
+
+  History.Clear();
+  EXPECT_TRUE(History.IsClean()) << "forgotten, as for a new picture";
+}
+
 TEST(History, DropsTheOldestStepsBeyondItsMemory) {
   TBoardSurface s = Drawn();
   TPictureHistory Small(s, 4000);

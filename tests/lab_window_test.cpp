@@ -504,6 +504,8 @@ INSTANTIATE_TEST_SUITE_P(
                      EXPECT_FALSE(T.Part<TWaveReplay>("searchReplay").Active());
                    }},
         ActionCase{"Close", "closeAction", "Закрыть", "Ctrl+W", nullptr,
+                   [](LabActions &T) { EXPECT_FALSE(T.Lab->isVisible()); }},
+        ActionCase{"Quit", "quitAction", "Выход", "Ctrl+Q", nullptr,
                    [](LabActions &T) { EXPECT_FALSE(T.Lab->isVisible()); }}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
@@ -844,6 +846,8 @@ TEST_F(LabWindowTest, ClosingTheWindowMidRunCancelsItAndKeepsWhatItFinished) {
   Press("F5");
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return Part<QProgressBar>("progressBar").value() >= 10; }, 60000));
+  // The routes it finished are not saved: the close asks, after the run has stopped.
+  AnswerBoxWith(QMessageBox::Discard);
   Lab->close();
   EXPECT_FALSE(Lab->isVisible());
   EXPECT_FALSE(Lab->Routing());
@@ -868,7 +872,12 @@ TEST_F(LabImport, CtrlLOpensOneLabWindowThatTakesTheMainBoard) {
   ASSERT_NE(Lab, nullptr);
   EXPECT_TRUE(Lab->isVisible());
   EXPECT_EQ(Child<QAction>("LabItem")->text(), QStringLiteral("Лаборатория трассировки..."));
-  EXPECT_EQ(Child<QMenu>("File1")->actions().back(), Child<QAction>("LabItem"));
+  // The lab's item ends the menu's commands; only "Выход", after a separator, follows it.
+  const QList<QAction *> Items = Child<QMenu>("File1")->actions();
+  ASSERT_GE(Items.size(), 3);
+  EXPECT_EQ(Items[Items.size() - 3], Child<QAction>("LabItem"));
+  EXPECT_TRUE(Items[Items.size() - 2]->isSeparator());
+  EXPECT_EQ(Items.back(), Child<QAction>("QuitItem"));
   Child<QAction>("LabItem")->trigger();
   EXPECT_EQ(Form->findChildren<lab::LabWindow *>().size(), 1);
 

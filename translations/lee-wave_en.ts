@@ -50,6 +50,10 @@
         <source>Волновой алгоритм Ли</source>
         <translation>Lee&apos;s wave algorithm</translation>
     </message>
+    <message>
+        <source>… и ещё %1 (все — в подробностях)</source>
+        <translation>… and %1 more (all of them in the details)</translation>
+    </message>
 </context>
 <context>
     <name>lee::Export</name>
@@ -390,6 +394,10 @@
         <source>Все кратчайшие пути</source>
         <translation>All shortest paths</translation>
     </message>
+    <message>
+        <source>Плата изменена. Сохранить изменения?</source>
+        <translation>The board has been changed. Save the changes?</translation>
+    </message>
 </context>
 <context>
     <name>lee::TNewForm</name>
@@ -487,6 +495,13 @@
     <message>
         <source>первый из них по порядку обхода (%1).</source>
         <translation>the first of them in the order neighbours are visited (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>lee::Unsaved</name>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
     </message>
 </context>
 <context>
@@ -1123,12 +1138,6 @@
         <translation>Opened routes %1: %2</translation>
     </message>
     <message>
-        <source>Не проложены трассы:
-</source>
-        <translation>Routes not laid:
-</translation>
-    </message>
-    <message>
         <source>сетка.routes</source>
         <translation>grid.routes</translation>
     </message>
@@ -1219,6 +1228,14 @@
     <message>
         <source>Сравнить</source>
         <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Сетка, цепи или трассы изменены. Сохранить изменения?</source>
+        <translation>The grid, its nets or routes have been changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Не проложены трассы: %1</source>
+        <translation>Routes not laid: %1</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
+#include "ui/services/Unsaved.h"
 #include "ui/services/WaveReplay.h"
 #include "ui/services/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
@@ -117,6 +118,15 @@ LabWindow::LabWindow(QWidget *Parent)
   Doc->NewGrid(40, 30, BendBox->value(), ViaBox->value());
   Doc->History().clear();
   UpdateActions();
+  // The undo stack is clean where the files hold what the document holds (SavedFiles).
+  Work = new TUnsavedWork(
+      this,
+      [this] {
+        StopRun();
+        return !Doc->History().isClean();
+      },
+      [this] { return SaveChanges(); },
+      [] { return tr("Сетка, цепи или трассы изменены. Сохранить изменения?"); });
 }
 
 LabWindow::~LabWindow() {
@@ -263,6 +273,7 @@ void LabWindow::CreateMenus() {
   FileMenu->addAction(TakeBoardItem);
   FileMenu->addSeparator();
   FileMenu->addAction(CloseItem);
+  QuitItem = AddQuitItem(FileMenu, this, Texts);
   EditMenu = menuBar()->addMenu(QString());
   Texts->Bind([this] { EditMenu->setTitle(tr("Правка")); });
   EditMenu->addActions({UndoItem, RedoItem});
@@ -475,6 +486,7 @@ void LabWindow::NameParts() {
       {ExportItem, "exportAction"},
       {TakeBoardItem, "takeBoardAction"},
       {CloseItem, "closeAction"},
+      {QuitItem, "quitAction"},
       {EditMenu, "editMenu"},
       {UndoItem, "undoAction"},
       {RedoItem, "redoAction"},
@@ -653,6 +665,9 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
     ShowError(Error);
     return false;
   }
+  Saved.GridKept(*Doc);
+  Saved.RoutesKept(*Doc);
+  Saved.MarkClean(*Doc);
   TakeGridFile(Grid);
   View->ZoomFit();
   const QString Shown =
@@ -679,21 +694,24 @@ bool LabWindow::OpenRoutes(const QString &RoutesFile) {
     ShowError(Error);
     return false;
   }
+  Saved.RoutesKept(*Doc);
+  Saved.MarkClean(*Doc);
   RememberFolder(RoutesFile);
   statusBar()->showMessage(
       tr("Открыты трассы %1: %2").arg(QFileInfo(RoutesFile).fileName(), RoutingSummary(*Doc)));
-  if (!Error.isEmpty())
-    ShowWarning(tr("Не проложены трассы:\n") + Error);
+  if (!Error.isEmpty()) {
+    const QStringList Faults = Error.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ShowWarningList(tr("Не проложены трассы: %1").arg(Faults.size()), Faults);
+  }
   return true;
 }
 
-void LabWindow::SaveRoutesClick() {
+bool LabWindow::SaveRoutesClick() {
   const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.routes"))
                                            : Beside(GridFile, QStringLiteral("routes"));
   const QString Name =
       QFileDialog::getSaveFileName(this, tr("Сохранить трассы"), Start, tr(RoutesFilter));
-  if (!Name.isEmpty())
-    SaveRoutes(Name);
+  return !Name.isEmpty() && SaveRoutes(Name);
 }
 
 bool LabWindow::SaveRoutes(const QString &RoutesFile) {
@@ -702,17 +720,28 @@ bool LabWindow::SaveRoutes(const QString &RoutesFile) {
     ShowError(Error);
     return false;
   }
+  Saved.RoutesKept(*Doc);
+  Saved.MarkClean(*Doc);
   RememberFolder(RoutesFile);
   statusBar()->showMessage(tr("Трассы сохранены в %1").arg(QFileInfo(RoutesFile).fileName()));
   return true;
 }
 
-void LabWindow::SaveGridClick() {
+bool LabWindow::SaveGridClick() {
   const QString Start = GridFile.isEmpty() ? QDir(Folder()).filePath(tr("сетка.grid")) : GridFile;
   const QString Name =
       QFileDialog::getSaveFileName(this, tr("Сохранить сетку"), Start, tr(GridFilter));
-  if (!Name.isEmpty())
-    SaveGrid(Name);
+  return !Name.isEmpty() && SaveGrid(Name);
+}
+
+bool LabWindow::SaveChanges() {
+  if (!Saved.GridSaved(*Doc) && !SaveGridClick())
+    return false;
+  if (!Saved.RoutesSaved(*Doc) && !SaveRoutesClick())
+    return false;
+  // Both files hold the document now, though undo and redo may have led back to it.
+  Doc->History().setClean();
+  return true;
 }
 
 bool LabWindow::SaveGrid(const QString &Grid) {
@@ -722,6 +751,8 @@ bool LabWindow::SaveGrid(const QString &Grid) {
     ShowError(Error);
     return false;
   }
+  Saved.GridKept(*Doc);
+  Saved.MarkClean(*Doc);
   TakeGridFile(Grid);
   statusBar()->showMessage(tr("Сетка сохранена в %1, цепи в %2")
                                .arg(QFileInfo(Grid).fileName(), QFileInfo(NetsFile).fileName()));
@@ -871,15 +902,24 @@ void LabWindow::showEvent(QShowEvent *Event) {
   QTimer::singleShot(0, View, &LabView::ZoomFit);
 }
 
+void LabWindow::StopRun() {
+  if (!Job->Running())
+    return;
+  Job->Cancel();
+  QEventLoop Wait;
+  connect(Job, &RoutingJob::Finished, &Wait, &QEventLoop::quit);
+  Wait.exec();
+}
+
 void LabWindow::closeEvent(QCloseEvent *Event) {
-  // A run in progress is cancelled with the window; what it finished is still taken in.
-  Replay->End();
-  if (Job->Running()) {
-    Job->Cancel();
-    QEventLoop Wait;
-    connect(Job, &RoutingJob::Finished, &Wait, &QEventLoop::quit);
-    Wait.exec();
+  // A run in progress is cancelled with the window; what it finished is still taken in, and
+  // asked about with the rest.
+  StopRun();
+  if (!Work->MayClose()) {
+    Event->ignore();
+    return;
   }
+  Replay->End();
   QMainWindow::closeEvent(Event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "routing/DinamArray1.h"
 #include "ui/lab/LabDocument.h"
+#include "ui/lab/LabSaved.h"
 
 #include <QMainWindow>
 #include <QPersistentModelIndex>
@@ -30,6 +31,7 @@ class QTableView;
 
 namespace lee {
 class TTexts;
+class TUnsavedWork;
 class TWaveReplay;
 } // namespace lee
 
@@ -94,6 +96,7 @@ private:
   QAction *ExportItem;
   QAction *TakeBoardItem;
   QAction *CloseItem;
+  QAction *QuitItem;
   QMenu *EditMenu;
   QAction *UndoItem;
   QAction *RedoItem;
@@ -161,8 +164,14 @@ private:
   void NewGridClick();
   void OpenClick();
   void OpenRoutesClick();
-  void SaveRoutesClick();
-  void SaveGridClick();
+  // The save commands with their dialogs; true when the file was saved.
+  bool SaveRoutesClick();
+  bool SaveGridClick();
+  // Saves what the files do not hold yet, the grid and its nets, the routes or both, each
+  // through its save command; true when all of it was saved.
+  bool SaveChanges();
+  // Cancels a run in progress and waits for it; what it finished is taken in.
+  void StopRun();
   void ExportClick();
   void ChooseBrush(std::int32_t Cost);
   // Replays the search recorded for the one net selected, wave front by wave front.
@@ -179,6 +188,8 @@ private:
   void TakeGridFile(const QString &Grid);
   BoardSource MainBoard;
   QString GridFile; // the grid last opened or saved, "" for none
+  SavedFiles Saved;
+  TUnsavedWork *Work = nullptr; // asks before the window closes with changes not saved
   bool Shown_ = false;
   TTexts *Texts = nullptr;
   QPersistentModelIndex NewRow; // the row the step going on inserted last

@@ -17,6 +17,7 @@
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
+#include "ui/services/Unsaved.h"
 #include "ui/services/WindowHabits.h"
 
 #include <QAction>
@@ -98,6 +99,15 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
     UndoItem->setEnabled(CanUndo);
     RedoItem->setEnabled(CanRedo);
   });
+  // Opened, saved or drawn on a first board: the history's clean picture is the saved one.
+  new TUnsavedWork(
+      this,
+      [this] {
+        EndStroke();
+        return Plata && !History->IsClean();
+      },
+      [this] { return SaveFileClick(); },
+      [] { return tr("Плата изменена. Сохранить изменения?"); });
   NameParts();
   FormCreate();
 }
@@ -110,6 +120,7 @@ void TMainForm::NameParts() {
                   {ExportItem, "ExportItem"},
                   {WorksheetItem, "WorksheetItem"},
                   {LabItem, "LabItem"},
+                  {QuitItem, "QuitItem"},
                   {EditMenu1, "EditMenu1"},
                   {UndoItem, "UndoItem"},
                   {RedoItem, "RedoItem"},
@@ -233,6 +244,7 @@ void TMainForm::CreateMenus() {
   File1->addActions({ExportItem, WorksheetItem});
   File1->addSeparator();
   File1->addAction(LabItem);
+  QuitItem = AddQuitItem(File1, this, Texts);
   EditMenu1 = menuBar()->addMenu(QString());
   Texts->Bind([this] { EditMenu1->setTitle(tr("Правка")); });
   EditMenu1->addActions({UndoItem, RedoItem});
@@ -384,23 +396,24 @@ void TMainForm::OpenFileClick() {
     OpenBoard(Name);
 }
 
-void TMainForm::SaveFileClick() {
+bool TMainForm::SaveFileClick() {
   if (!Plata) {
     ShowError(tr(NoBoard));
-    return;
+    return false;
   }
   QString Name =
       QFileDialog::getSaveFileName(this, tr("Сохранить как"), tr("плата.png"), tr(PngFilter));
   if (Name.isEmpty())
-    return;
+    return false;
   if (QFileInfo(Name).suffix().isEmpty())
     Name += QStringLiteral(".png");
-  SaveBoard(Name);
+  return SaveBoard(Name);
 }
 
 bool TMainForm::SaveBoard(const QString &FileName) {
   const QString Error = WriteBoardFile(FileName, Image1->Picture().Image());
   if (Error.isEmpty()) {
+    History->SetClean();
     AddRecentFile(RecentBoards, FileName);
     return true;
   }
@@ -418,6 +431,7 @@ bool TMainForm::OpenBoard(const QString &FileName) {
   Image1->Picture().DrawImage(BoardRect(Plata->CellsX, Plata->CellsY), File.Picture);
   SetLength(Cells, Plata->CellsX, Plata->CellsY);
   EndStep();
+  History->SetClean();
   AddRecentFile(RecentBoards, FileName);
   return true;
 }
@@ -574,6 +588,12 @@ void TMainForm::FormClose() {
 }
 
 void TMainForm::closeEvent(QCloseEvent *Event) {
+  // The main window's close ends the program: every window's unsaved changes are asked first.
+  if (!MayQuit(this)) {
+    Event->ignore();
+    return;
+  }
+  CloseOtherWindows(this);
   FormClose();
   QMainWindow::closeEvent(Event);
 }

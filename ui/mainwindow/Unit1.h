@@ -116,7 +116,8 @@ private:
   // Lets the scroll box's contents reach to the picture's right and bottom edges.
   void FitScrollRange();
   void OpenFileClick();
-  void SaveFileClick();
+  // Save As...: asks for a name, then saves; true when the board was saved.
+  bool SaveFileClick();
   void EndStep();
   // Keeps the wave of the Run just made and its figures, and shows them.
   void ShowRun(const TRunOutcome &Outcome);
@@ -133,6 +134,7 @@ private:
   QAction *ExportItem;
   QAction *WorksheetItem;
   QAction *LabItem;
+  QAction *QuitItem;
   QMenu *EditMenu1;
   QAction *UndoItem;
   QAction *RedoItem;

@@ -23,8 +23,28 @@ QString ShownTitle() { return QCoreApplication::translate("lee::Dialogs", TitleS
 
 namespace {
 
-void ShowBox(QMessageBox::Icon Icon, const QString &Caption, const QString &Text) {
+void ShowListBox(QMessageBox::Icon Icon, const QString &Caption, const QString &Summary,
+                 const QStringList &Items) {
+  QStringList Shown{Summary};
+  Shown += Items.mid(0, BoxListShown);
+  const qsizetype Hidden = Items.size() - BoxListShown;
+  if (Hidden > 0)
+    Shown << QCoreApplication::translate("lee::Dialogs", "… и ещё %1 (все — в подробностях)")
+                 .arg(Hidden);
   // No parent: the box is application-modal and centred on the screen.
+  QMessageBox Box(Icon, Caption, Shown.join(QLatin1Char('\n')), QMessageBox::Ok);
+  Box.setTextFormat(Qt::PlainText);
+  if (Hidden > 0)
+    Box.setDetailedText(Items.join(QLatin1Char('\n')));
+  Box.exec();
+}
+
+void ShowBox(QMessageBox::Icon Icon, const QString &Caption, const QString &Text) {
+  const QStringList Lines = Text.split(QLatin1Char('\n'));
+  if (Lines.size() > BoxListShown + 1) {
+    ShowListBox(Icon, Caption, Lines.front(), Lines.mid(1));
+    return;
+  }
   QMessageBox Box(Icon, Caption, Text, QMessageBox::Ok);
   Box.exec();
 }
@@ -43,6 +63,10 @@ void ShowWarning(const QString &Text) {
 
 void ShowError(const QString &Text) {
   ShowBox(QMessageBox::Critical, QStringLiteral("Error"), Text);
+}
+
+void ShowWarningList(const QString &Summary, const QStringList &Items) {
+  ShowListBox(QMessageBox::Warning, QStringLiteral("Warning"), Summary, Items);
 }
 
 void ShowException(const QString &Message) {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -18,10 +19,20 @@ QString ShownTitle();
 // The program's typeface, Times New Roman, at PixelSize pixels.
 QFont TimesNewRoman(int PixelSize);
 
+// How many items of a list a box's text shows; the details hold them all.
+constexpr int BoxListShown = 5;
+
 // A warning box: caption "Warning", exclamation icon, one OK button, centred on the screen.
+// A text of more lines than a box should hold goes as ShowWarningList would show it, its first
+// line the summary.
 void ShowWarning(const QString &Text);
-// An error box: caption "Error", stop icon, one OK button, centred on the screen.
+// An error box: caption "Error", stop icon, one OK button, centred on the screen; a long text
+// as ShowWarning's.
 void ShowError(const QString &Text);
+// A warning about a list that may be long (a file's faults, say), never taller than the screen:
+// Summary and the first BoxListShown items in the box's text, and, when there are more, every
+// item in its details, which scroll.
+void ShowWarningList(const QString &Summary, const QStringList &Items);
 // The report of an exception that ended a command: the application's title, a stop icon and
 // the message, closed by a full stop.
 void ShowException(const QString &Message);
