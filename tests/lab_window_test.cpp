@@ -723,7 +723,7 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Active());
   EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Holding());
   RouteAndWait([&] { Press("F5"); });
-  const maze::SearchRecord *Record = Doc().Net(0).Record.get();
+  const maze::SearchRecord *Record = Doc().Net(0).Record->Get().get();
   ASSERT_NE(Record, nullptr);
   ASSERT_EQ(Record->Size(), 7u);
   // The labels shown over the corridor's cells, '.' for none.

@@ -1,8 +1,8 @@
 // The lab's replays: searches kept with their cursors by the shared controller, shown on views.
 #include "ui/lab/LabReplay.h"
 
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabView.h"
+#include "ui/services/WaveReplay.h"
 
 #include <algorithm>
 
@@ -53,6 +53,13 @@ bool SearchReplay::Hold(std::vector<SearchKept> Searches) {
   Held->Searches = std::move(Searches);
   Replay_.Hold(std::move(Held), static_cast<int>(Last));
   return true;
+}
+
+bool SearchReplay::HoldKept(const std::vector<std::shared_ptr<const maze::KeptRecord>> &Kept) {
+  std::vector<SearchKept> Searches;
+  for (const auto &K : Kept)
+    Searches.push_back(K ? K->Get() : nullptr);
+  return Hold(std::move(Searches));
 }
 
 void SearchReplay::Show(int Frame) {

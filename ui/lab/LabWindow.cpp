@@ -4,19 +4,12 @@
 #include "ui/lab/LabWindow.h"
 
 #include "render/Figure.h"
-#include "ui/services/Dialogs.h"
-#include "ui/services/DisplaySettings.h"
-#include "ui/services/FigureFiles.h"
-#include "ui/services/HelpMenu.h"
-#include "ui/services/Language.h"
-#include "ui/services/RecentFiles.h"
-#include "ui/services/WaveReplay.h"
-#include "ui/services/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabExport.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabMemory.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
 #include "ui/lab/LabTexts.h"
@@ -25,6 +18,14 @@
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
+#include "ui/services/Dialogs.h"
+#include "ui/services/DisplaySettings.h"
+#include "ui/services/FigureFiles.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/Language.h"
+#include "ui/services/RecentFiles.h"
+#include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -536,6 +537,7 @@ void LabWindow::ReadSettings() {
   Doc->SetSearch(A);
   SpeedSlider->setValue(Settings.value(QStringLiteral("speed"), TWaveReplay::DefaultSpeed).toInt());
   Replay->SetSpeed(SpeedSlider->value());
+  Doc->SetRecordBudget(RecordBudgetSetting(Settings));
 }
 
 void LabWindow::ShowPenalties() {
@@ -845,8 +847,8 @@ void LabWindow::ReplayClick() {
   const std::vector<int> Rows = SelectedRows();
   if (Rows.size() != 1 || !Doc->Net(Rows.front()).Record)
     return;
-  const SearchKept Record = Doc->Net(Rows.front()).Record;
-  Searches->Hold({Record});
+  const std::shared_ptr<const maze::KeptRecord> Record = Doc->Net(Rows.front()).Record;
+  Searches->HoldKept({Record});
   Replay->Replay();
   if (Record->Cut())
     statusBar()->showMessage(tr("Повтор поиска цепи %1 обрезан; записано состояний: %2")
