@@ -5,10 +5,10 @@
 // on a worker thread, beside the same event loop idle.
 #include "bench/course_boards.h"
 #include "bench/window_bench.h"
+#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
-#include "ui/services/WaveReplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
