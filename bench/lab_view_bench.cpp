@@ -149,7 +149,7 @@ void BM_BrushStroke(benchmark::State &State) {
 // full repaint of it. fps is the frames a second the frame's time allows.
 void BM_ReplayFrameTopSpeed(benchmark::State &State) {
   Board b(1000, maze::Algorithm::Lee, static_cast<double>(State.range(0)));
-  const lab::SearchKept Record = b.Doc.Net(0).Record;
+  const lab::SearchKept Record = b.Doc.Net(0).Record ? b.Doc.Net(0).Record->Get() : nullptr;
   if (!Record) {
     State.SkipWithError("no search record");
     return;

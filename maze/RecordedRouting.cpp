@@ -1,50 +1,101 @@
-// Recorded routing: a record made for each net's search, kept for the searches that ran to
-// their end, and the records of a rerouted routing's searches.
+// Recorded routing: a record made for each net's search, kept under a budget as each search ends
+// for the searches that ran to their end, and the records of a rerouted routing's searches.
 #include "maze/RecordedRouting.h"
 
+#include <limits>
 #include <utility>
 
 namespace lee::maze {
 
 namespace {
 
-// Routes with Route (given the options to route with), a record made for each net searched,
-// and keeps the records of the searches that ran to their end.
-template <class RouteWith>
-RecordedRouting Recording(std::size_t Nets, int GridX, RoutingOptions Options, std::size_t Cap,
-                          RouteWith &&Route) {
-  std::vector<std::shared_ptr<SearchRecord>> Made(Nets);
-  Options.ObserverFor = [&Made, GridX, Cap](int I) {
-    Made[I] = std::make_shared<SearchRecord>(GridX, Cap);
-    return Made[I].get();
+std::shared_ptr<RecordBudget> BudgetOr(std::shared_ptr<RecordBudget> Budget) {
+  return Budget ? std::move(Budget)
+                : std::make_shared<RecordBudget>(std::numeric_limits<std::size_t>::max());
+}
+
+// The routes laid on B, each as the set of its cells (laying a route needs no more).
+std::vector<NetRoute> RoutesOn(const Board &B) {
+  std::vector<NetRoute> Routes(B.Nets().size());
+  for (int I = 0; I < B.G().CellCount(); ++I)
+    if (const Cell C = B.G().CellOf(I); B.RouteOwner(C) >= 0)
+      Routes[static_cast<std::size_t>(B.RouteOwner(C))].Path.Cells.push_back(C);
+  std::vector<NetRoute> Laid;
+  for (std::size_t N = 0; N < Routes.size(); ++N)
+    if (!Routes[N].Path.Empty())
+      Laid.push_back({static_cast<int>(N), std::move(Routes[N].Path)});
+  return Laid;
+}
+
+// Routes B's nets in Order, a record made for each net searched and kept under Budget as its
+// search ends; keeps the records of the searches that ran to their end. Searched is filled with
+// the routes laid, so that each record can be made again.
+RecordedRouting Recording(Board &B, const std::vector<int> &Order, RoutingOptions Options,
+                          std::size_t Cap, const std::shared_ptr<RecordBudget> &Budget) {
+  auto Searched = std::make_shared<SearchedBoard>();
+  Searched->G = std::make_shared<const Grid>(B.G());
+  Searched->Nets = B.Nets();
+  Searched->Search = Options.Search;
+  Searched->Cap = Cap;
+  Searched->Laid = RoutesOn(B);
+  const std::size_t Nets = B.Nets().size();
+  std::vector<std::shared_ptr<SearchRecord>> Making(Nets);
+  std::vector<std::shared_ptr<const KeptRecord>> Made(Nets);
+  int Searching = -1;
+  const int GridX = B.G().X;
+  Options.ObserverFor = [&](int I) {
+    Making[I] = std::make_shared<SearchRecord>(GridX, Cap);
+    Searching = I;
+    return Making[I].get();
+  };
+  // Told after each net: the search of the net just tried has ended, and its record goes under
+  // the budget at once, so that a long routing never holds more than the budget and one search.
+  // A search that a cancel may have stopped waits for the routing's end to be judged.
+  Options.Progress = [&, Told = std::move(Options.Progress)](const RoutingProgress &P) {
+    const bool Stopped = Options.Cancel && Options.Cancel->load();
+    if (Searching >= 0 && Making[Searching] && !Stopped)
+      Made[Searching] = Budget->Keep(std::move(Making[Searching]), {Searched, Searching});
+    Searching = -1;
+    if (Told)
+      Told(P);
   };
   RecordedRouting R;
-  R.Result = Route(Options);
+  R.Result = RouteOnBoard(B, Order, Options);
   R.Records.resize(Nets);
-  for (const NetOutcome &O : R.Result.Outcomes)
-    if ((O.Status == NetStatus::Routed || O.Status == NetStatus::WalledOff) && Made[O.Net]) {
+  Searched->LaidBefore.assign(Nets, 0);
+  for (const NetOutcome &O : R.Result.Outcomes) {
+    Searched->LaidBefore[O.Net] = Searched->Laid.size();
+    const bool Ended = O.Status == NetStatus::Routed || O.Status == NetStatus::WalledOff;
+    if (Ended && !Made[O.Net] && Making[O.Net])
+      Made[O.Net] = Budget->Keep(std::move(Making[O.Net]), {Searched, O.Net});
+    if (Ended && Made[O.Net]) {
       R.Records[O.Net] = std::move(Made[O.Net]);
       R.Recorded.push_back(O.Net);
     }
+    if (O.Status == NetStatus::Routed)
+      Searched->Laid.push_back({O.Net, O.Path});
+  }
   return R;
 }
 
 } // namespace
 
 RecordedRouting RouteRecorded(const Grid &G, const std::vector<Net> &Nets,
-                              const RoutingOptions &Options, std::size_t Cap) {
-  return Recording(Nets.size(), G.X, Options, Cap,
-                   [&](const RoutingOptions &O) { return RouteAll(G, Nets, O); });
+                              const RoutingOptions &Options, std::size_t Cap,
+                              std::shared_ptr<RecordBudget> Budget) {
+  Board B(G, Nets);
+  return Recording(B, NetOrderOf(Nets, Options), Options, Cap, BudgetOr(std::move(Budget)));
 }
 
 RecordedRouting RouteRecorded(Board &B, const std::vector<int> &Order,
-                              const RoutingOptions &Options, std::size_t Cap) {
-  return Recording(B.Nets().size(), B.G().X, Options, Cap,
-                   [&](const RoutingOptions &O) { return RouteOnBoard(B, Order, O); });
+                              const RoutingOptions &Options, std::size_t Cap,
+                              std::shared_ptr<RecordBudget> Budget) {
+  return Recording(B, Order, Options, Cap, BudgetOr(std::move(Budget)));
 }
 
 RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, RoutingResult Start,
-                                const RerouteOptions &Options, std::size_t Cap) {
+                                const RerouteOptions &Options, std::size_t Cap,
+                                std::shared_ptr<RecordBudget> Budget) {
   RecordedReroute Out;
   Out.Report = RipUpAndReroute(G, Nets, Start, Options);
   RecordedRouting &R = Out.Routing;
@@ -52,12 +103,22 @@ RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, Rou
   R.Records.resize(Nets.size());
   if (!Out.Report.Kept)
     return Out;
+  Budget = BudgetOr(std::move(Budget));
+  const Algorithm Search = CostSearchOf(Options.Search);
+  // Each search is made with every other route laid.
+  auto Searched = std::make_shared<SearchedBoard>();
+  Searched->G = std::make_shared<const Grid>(G);
+  Searched->Nets = Nets;
+  Searched->Search = Search;
+  Searched->Cap = Cap;
   Board B(G, Nets);
   for (const NetOutcome &O : R.Result.Outcomes)
-    if (O.Status == NetStatus::Routed)
+    if (O.Status == NetStatus::Routed) {
       B.Lay(O.Net, O.Path);
+      Searched->Laid.push_back({O.Net, O.Path});
+    }
+  Searched->LaidBefore.assign(Nets.size(), Searched->Laid.size());
   SearchWorkspace Work;
-  const Algorithm Search = CostSearchOf(Options.Search);
   for (const NetOutcome &O : R.Result.Outcomes) {
     if (O.Status != NetStatus::Routed)
       continue;
@@ -68,7 +129,7 @@ RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, Rou
     const SearchResult S = B.Search(Work, O.Net, Search, {Record.get(), Options.Cancel});
     B.Lay(O.Net, O.Path);
     if (!S.Cancelled) {
-      R.Records[O.Net] = std::move(Record);
+      R.Records[O.Net] = Budget->Keep(std::move(Record), {Searched, O.Net});
       R.Recorded.push_back(O.Net);
     }
   }

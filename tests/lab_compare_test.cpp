@@ -302,7 +302,7 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
   const auto ExpectStep = [&](std::size_t Step) {
     for (int P = 0; P < 4; ++P) {
       SCOPED_TRACE("pane " + std::to_string(P + 1));
-      EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P).get());
+      EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P)->Get().get());
       EXPECT_EQ(PaneView(W, P).ShownStates(), std::min(Step, C.ReplayRecord(P)->Size()));
     }
   };
@@ -343,7 +343,7 @@ TEST(CompareReplay, MovesEveryPaneToTheSameStep) {
   EXPECT_EQ(C.ReplayRow(), Other);
   EXPECT_EQ(NetBox.currentIndex(), Other);
   for (int P = 0; P < 4; ++P)
-    EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P).get());
+    EXPECT_EQ(PaneView(W, P).ShownRecord(), C.ReplayRecord(P)->Get().get());
   // The click edited nothing in the lab.
   EXPECT_EQ(D.History().count(), Steps);
 }

@@ -114,7 +114,7 @@ TEST_F(LabDisplay, BoardTakesThePalettesShadesAndGivesThemBack) {
 }
 
 TEST_F(LabDisplay, ShownSearchIsTintedAnewInThePalette) {
-  const maze::SearchRecord *Record = Doc.Net(0).Record.get();
+  const maze::SearchRecord *Record = Doc.Net(0).Record->Get().get();
   ASSERT_NE(Record, nullptr);
   View->ShowSearch(Record, Record->Size());
   const QImage Ordinary = Grab(*View);

@@ -97,7 +97,7 @@ TEST_F(LabExport, TheFigureIsTheWholeBoardOfTheLayerShownAtPrintSize) {
 }
 
 TEST_F(LabExport, AReplayedSearchIsExportedWithItsTintsAndLabels) {
-  const maze::SearchRecord *Record = Doc().Net(0).Record.get();
+  const maze::SearchRecord *Record = Doc().Net(0).Record->Get().get();
   ASSERT_NE(Record, nullptr);
   ASSERT_GT(Record->Size(), 4u);
   View().ShowSearch(Record, Record->Size() / 2);

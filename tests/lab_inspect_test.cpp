@@ -99,7 +99,7 @@ TEST_F(InspectCellTest, AfterASearchListsACellsLabelsByTheSearchThatSettledThem)
   for (const auto &c : Cases)
     EXPECT_EQ(Inspect(c.C, &Made, c.Shown), c.Want) << c.C.X << ", " << c.Shown;
   // A real search's labels: net 7's own, the pin it started from among them.
-  const maze::SearchRecord *Record = Doc.Net(0).Record.get();
+  const maze::SearchRecord *Record = Doc.Net(0).Record->Get().get();
   ASSERT_NE(Record, nullptr);
   EXPECT_NE(Inspect({0, 0, 0}, Record, Record->Size()).find("основного поиска: "),
             std::string::npos);

@@ -294,7 +294,7 @@ protected:
     Unrouted = View->LayerImage(0).copy();
     Doc.SetSearch(maze::Algorithm::Dijkstra);
     Doc.RouteAll();
-    Record = Doc.Net(0).Record.get();
+    Record = Doc.Net(0).Record->Get().get();
     ASSERT_NE(Record, nullptr);
     ASSERT_EQ(Record->Size(), 7u);
   }
@@ -408,7 +408,7 @@ TEST_F(LabReplayTest, TheCarryThroughSearchStartsItsLabelsAfreshInItsOwnHue) {
 TEST_F(LabReplayTest, AMovedRowOrANewGridLeavesNoStaleSearchBehind) {
   ASSERT_TRUE(Doc.AddNet({1, 1, 1}, {1, 3, 1})); // in layer 2's blocked row, off the route
   Doc.MoveNet(1, 0);
-  ASSERT_EQ(Doc.Net(1).Record.get(), Record);
+  ASSERT_EQ(Doc.Net(1).Record->Get().get(), Record);
   // The searched net's route is still the one left out (its pins take its new row's colour).
   const auto RouteLeftOut = [&] {
     for (int x = 1; x <= 3; ++x)

@@ -713,6 +713,44 @@ TEST_F(LabWindowTest, ASearchRecordCutAtItsCapIsSaidInTheStatusBar) {
             QStringLiteral("Повтор поиска цепи 7 обрезан; записано состояний: 2"));
 }
 
+// The record budget is the lab's setting recordBudgetMB, 512 MB without one. Past the budget a
+// net's record is dropped, and its replay searches again: the same states, shown whole at the end.
+TEST_F(LabWindowTest, TheRecordBudgetIsASettingAndADroppedRecordReplaysSearchedAgain) {
+  EXPECT_EQ(Doc().Budget()->Limit(), maze::RecordBudget::DefaultBytes);
+  Lab.reset();
+  QDir().mkpath(Path("settings/lee-wave"));
+  WriteText(Path("settings/lee-wave/lab.ini"), "[General]\nrecordBudgetMB=3\n");
+  Make();
+  EXPECT_EQ(Doc().Budget()->Limit(), std::size_t{3} << 20);
+
+  OpenExample();
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 3);
+  std::vector<maze::SearchStep> Steps;
+  {
+    const std::shared_ptr<const maze::SearchRecord> Made = Doc().Net(0).Record->Get();
+    for (std::size_t i = 0; i < Made->Size(); ++i)
+      Steps.push_back(Made->Step(i));
+  }
+  // Dropped and held nowhere else, so its replay must search again.
+  Doc().SetRecordBudget(0);
+  EXPECT_FALSE(Doc().Net(0).Record->Kept());
+  EXPECT_EQ(Doc().Budget()->Used(), 0u);
+  SelectRow(0);
+  Press("Ctrl+R");
+  Press("Escape");
+  const maze::SearchRecord *Shown = View().ShownRecord();
+  ASSERT_NE(Shown, nullptr);
+  EXPECT_TRUE(Doc().Net(0).Record->Holds(Shown));
+  ASSERT_EQ(Shown->Size(), Steps.size());
+  EXPECT_EQ(View().ShownStates(), Steps.size());
+  for (std::size_t i = 0; i < Steps.size(); ++i) {
+    const maze::SearchStep S = Shown->Step(i);
+    ASSERT_TRUE(S.At == Steps[i].At && S.Label == Steps[i].Label && S.Dir == Steps[i].Dir)
+        << "state " << i;
+  }
+}
+
 // A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
 // net from end to end, searched by Dijkstra, settles cells 0 1 0 2 1 3 4 with labels
 // 1 2 3 5 6 6 7. Six fronts are too few: the replay goes state by state, from the first state.
@@ -725,7 +763,7 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Active());
   EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Holding());
   RouteAndWait([&] { Press("F5"); });
-  const maze::SearchRecord *Record = Doc().Net(0).Record.get();
+  const maze::SearchRecord *Record = Doc().Net(0).Record->Get().get();
   ASSERT_NE(Record, nullptr);
   ASSERT_EQ(Record->Size(), 7u);
   // The labels shown over the corridor's cells, '.' for none.

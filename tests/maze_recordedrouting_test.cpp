@@ -71,7 +71,7 @@ void ExpectWholeRecords(const RecordedRouting &R, const std::vector<Net> &Nets, 
       EXPECT_EQ(static_cast<std::int64_t>(Record->Size()), O.Expanded) << "net " << O.Net;
     }
     if (O.Status == NetStatus::Routed) {
-      EXPECT_EQ(Record->Step(Record->Size() - 1).At, Nets[O.Net].Pin2) << "net " << O.Net;
+      EXPECT_EQ(Record->Get()->Step(Record->Size() - 1).At, Nets[O.Net].Pin2) << "net " << O.Net;
     }
   }
   EXPECT_EQ(R.Recorded, Recorded);
@@ -219,7 +219,7 @@ TEST(RecordedRouting, ARoutingNotBetteredKeepsNoRecords) {
   const RecordedReroute R = RerouteRecorded(G, Nets, Start, {}, SearchRecord::DefaultCap);
   EXPECT_FALSE(R.Report.Kept);
   ExpectSameOutcomes(R.Routing.Result, Start);
-  EXPECT_EQ(R.Routing.Records, std::vector<std::shared_ptr<const SearchRecord>>(1));
+  EXPECT_EQ(R.Routing.Records, std::vector<std::shared_ptr<const KeptRecord>>(1));
   EXPECT_TRUE(R.Routing.Recorded.empty());
 }
 
@@ -232,7 +232,7 @@ TEST(RecordedRouting, ACancelSetBeforehandRoutesAndRecordsNothing) {
     EXPECT_EQ(R.Result.Routed, 0);
     for (const NetOutcome &O : R.Result.Outcomes)
       EXPECT_EQ(O.Status, NetStatus::NotTried) << "net " << O.Net;
-    EXPECT_EQ(R.Records, std::vector<std::shared_ptr<const SearchRecord>>(Nets));
+    EXPECT_EQ(R.Records, std::vector<std::shared_ptr<const KeptRecord>>(Nets));
     EXPECT_TRUE(R.Recorded.empty());
   };
   const Grid G = Walled();
@@ -254,7 +254,7 @@ TEST(RecordedRouting, ACancelSetBeforehandRoutesAndRecordsNothing) {
       RerouteRecorded(Crossing(), CrossingNets, Start, Ro, SearchRecord::DefaultCap);
   EXPECT_TRUE(R.Report.Cancelled);
   EXPECT_FALSE(R.Report.Kept);
-  EXPECT_EQ(R.Routing.Records, std::vector<std::shared_ptr<const SearchRecord>>(2));
+  EXPECT_EQ(R.Routing.Records, std::vector<std::shared_ptr<const KeptRecord>>(2));
   EXPECT_TRUE(R.Routing.Recorded.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/services/Language.h"
 #include "ui/services/WaveReplay.h"
 #include "ui/services/WindowHabits.h"
+#include "ui/lab/LabMemory.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
@@ -136,6 +137,9 @@ CompareWindow::~CompareWindow() {
   Searches.reset();
   // The views read the model's routings: they go first.
   delete centralWidget();
+  // The panes' records go with the model, and the heap they took goes back to the system.
+  Model_.reset();
+  GiveMemoryBack();
 }
 
 void CompareWindow::CreateActions() {
@@ -343,10 +347,10 @@ void CompareWindow::CopyTable() {
 }
 
 void CompareWindow::HoldSearches() {
-  std::vector<SearchKept> Records;
+  std::vector<std::shared_ptr<const maze::KeptRecord>> Records;
   for (int P = 0; P < Model_->PaneCount(); ++P)
     Records.push_back(Model_->ReplayRecord(P));
-  Searches->Hold(std::move(Records));
+  Searches->HoldKept(Records);
 }
 
 void CompareWindow::ShowFrame(int Frame) {

@@ -75,8 +75,9 @@ PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
 }
 
 RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
-                     const maze::RoutingOptions &Options, std::size_t Cap) {
-  maze::RecordedRouting R = maze::RouteRecorded(G, Nets, Options, Cap);
+                     const maze::RoutingOptions &Options, std::size_t Cap,
+                     const std::shared_ptr<maze::RecordBudget> &Budget) {
+  maze::RecordedRouting R = maze::RouteRecorded(G, Nets, Options, Cap, Budget);
   RoutingRun Run;
   Run.Cancelled = R.Result.Cancelled;
   Run.Nets.resize(Nets.size());
@@ -255,9 +256,9 @@ void Comparison::Start(int P) {
   Options.Cancel = S.Job->CancelFlag();
   S.RunGeneration = S.Generation;
   S.Milliseconds = std::make_shared<double>(0);
-  S.Job->Start([Board, Nets, Options, Cap = Cap, Ms = S.Milliseconds] {
+  S.Job->Start([Board, Nets, Options, Cap = Cap, Budget = Doc.Budget(), Ms = S.Milliseconds] {
     const auto Began = std::chrono::steady_clock::now();
-    RoutingRun Run = RoutePane(*Board, *Nets, Options, Cap);
+    RoutingRun Run = RoutePane(*Board, *Nets, Options, Cap, Budget);
     *Ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Began).count();
     return Run;
@@ -302,7 +303,7 @@ void Comparison::SetReplayRow(int TableRow) {
   emit ReplayRowChanged(Row);
 }
 
-std::shared_ptr<const maze::SearchRecord> Comparison::ReplayRecord(int P) const {
+std::shared_ptr<const maze::KeptRecord> Comparison::ReplayRecord(int P) const {
   const PaneResult *R = Result(P);
   if (!R || Row < 0 || Row >= static_cast<int>(R->Run.Nets.size()))
     return nullptr;

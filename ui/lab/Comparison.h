@@ -56,11 +56,12 @@ struct PaneFigures {
 // Sums Outcomes into the table's figures (Milliseconds left 0); Nets is the netlist's size.
 PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets);
 
-// Routes Nets (table order) on G with Options, each net's search recorded up to Cap states: the
-// nets in table order with their outcomes and records, as a lab run gives them. Touches only
-// what it is given, so it runs on any thread.
+// Routes Nets (table order) on G with Options, each net's search recorded up to Cap states and
+// kept under Budget: the nets in table order with their outcomes and records, as a lab run gives
+// them. Touches only what it is given, so it runs on any thread.
 RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
-                     const maze::RoutingOptions &Options, std::size_t Cap);
+                     const maze::RoutingOptions &Options, std::size_t Cap,
+                     const std::shared_ptr<maze::RecordBudget> &Budget);
 
 // One pane's routing of the board.
 struct PaneResult {
@@ -72,7 +73,8 @@ struct PaneResult {
 
 // The comparison's one document: the lab board (its grid and nets in table order, followed as
 // the lab edits them), and per pane its settings and its routing, made on a worker thread per
-// pane. The panes' views only show what it holds.
+// pane. The panes' views only show what it holds. Its search records are kept under the
+// document's record budget, and go with it.
 class Comparison : public QObject {
   Q_OBJECT
 
@@ -118,8 +120,8 @@ public:
   // The net (a table row) whose search every pane replays, or -1 when the board has no nets.
   int ReplayRow() const { return Row; }
   void SetReplayRow(int TableRow);
-  // Pane's search record of the replayed net, or null.
-  std::shared_ptr<const maze::SearchRecord> ReplayRecord(int Pane) const;
+  // Pane's search record of the replayed net, or null; kept under the document's record budget.
+  std::shared_ptr<const maze::KeptRecord> ReplayRecord(int Pane) const;
 
   // Pane's routing as a board view shows it in place of the document's.
   const LabRoutes &Routes(int Pane) const;

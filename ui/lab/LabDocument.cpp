@@ -5,6 +5,7 @@
 #include "render/CourseDrawing.h"
 #include "ui/lab/LabCommands.h"
 #include "ui/lab/LabCourseFiles.h"
+#include "ui/lab/LabMemory.h"
 #include "ui/lab/LabNets.h"
 #include "ui/lab/LabRuns.h"
 
@@ -99,6 +100,7 @@ struct LabDocument::State {
   std::uint64_t Generation = 0;
   maze::Algorithm Search = maze::Algorithm::AStar;
   std::size_t RecordCap = maze::SearchRecord::DefaultCap;
+  std::shared_ptr<maze::RecordBudget> Budget = std::make_shared<maze::RecordBudget>();
 
   const maze::Board &Board() {
     if (!Owners) {
@@ -117,6 +119,7 @@ struct LabDocument::State {
 
 LabDocument::LabDocument(QObject *Parent) : QObject(Parent), S(std::make_unique<State>()) {
   S->G = maze::Grid(StartX, StartY, StartBend, StartVia);
+  GiveBackAsFreed(*S->Budget);
 }
 
 LabDocument::~LabDocument() = default;
@@ -149,6 +152,9 @@ std::size_t LabDocument::RecordCap() const { return S->RecordCap; }
 void LabDocument::SetRecordCap(std::size_t States) {
   S->RecordCap = std::max<std::size_t>(States, 1);
 }
+
+const std::shared_ptr<maze::RecordBudget> &LabDocument::Budget() const { return S->Budget; }
+void LabDocument::SetRecordBudget(std::size_t Bytes) { S->Budget->SetLimit(Bytes); }
 
 const NetsPtr &LabDocument::Nets() const { return S->N; }
 
@@ -270,8 +276,8 @@ std::function<RoutingRun()> LabDocument::MakeRun(RunRequest Request) const {
   // The grid is copied, the routing shared: NetsPart never changes once made.
   auto G = std::make_shared<const maze::Grid>(S->G);
   return [G, N = S->N, Generation = S->Generation, Search = S->Search, Cap = S->RecordCap,
-          Request = std::move(Request)] {
-    return ComputeRun(*G, *N, Generation, Search, Cap, Request);
+          Budget = S->Budget, Request = std::move(Request)] {
+    return ComputeRun(*G, *N, Generation, Search, Cap, Budget, Request);
   };
 }
 

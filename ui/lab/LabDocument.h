@@ -4,6 +4,7 @@
 
 #include "maze/Grid.h"
 #include "maze/Netlist.h"
+#include "maze/RecordBudget.h"
 #include "maze/Reroute.h"
 #include "maze/Search.h"
 #include "maze/SearchRecord.h"
@@ -25,11 +26,12 @@ namespace lee::lab {
 
 // One net of the lab: the course's net, and what routing it gave. Outcome.Status is NotTried
 // until the net is routed (or after a rip-up); Record is the last search made for it, kept for
-// a replay, or null.
+// a replay under the document's record budget (searched again when the budget dropped it), or
+// null.
 struct LabNet {
   maze::Net Net;
   maze::NetOutcome Outcome;
-  std::shared_ptr<const maze::SearchRecord> Record;
+  std::shared_ptr<const maze::KeptRecord> Record;
 };
 
 // A routing that ran off the document (on a worker thread, say), ready to be taken back in as
@@ -92,6 +94,10 @@ public:
   // The most states a search record keeps (maze::SearchRecord's cap); a setting.
   std::size_t RecordCap() const;
   void SetRecordCap(std::size_t States);
+  // The one budget of bytes that the search records of the document, its undo steps and its
+  // comparison are kept under (maze::RecordBudget::DefaultBytes at first); a setting.
+  const std::shared_ptr<maze::RecordBudget> &Budget() const;
+  void SetRecordBudget(std::size_t Bytes);
 
   // An all-free grid X x Y (1..maze::MaxEditedSide each), penalties 0..maze::MaxPenalty; no nets.
   void NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via);

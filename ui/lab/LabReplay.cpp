@@ -55,6 +55,13 @@ bool SearchReplay::Hold(std::vector<SearchKept> Searches) {
   return true;
 }
 
+bool SearchReplay::HoldKept(const std::vector<std::shared_ptr<const maze::KeptRecord>> &Kept) {
+  std::vector<SearchKept> Searches;
+  for (const auto &K : Kept)
+    Searches.push_back(K ? K->Get() : nullptr);
+  return Hold(std::move(Searches));
+}
+
 void SearchReplay::Show(int Frame) {
   Kept *Held = HeldOf(Replay_);
   for (std::size_t V = 0; V < Views_.size(); ++V) {

@@ -2,6 +2,7 @@
 // windows share, each cut into frames by its cursor and shown on its own view, all in step.
 #pragma once
 
+#include "maze/RecordBudget.h"
 #include "maze/ReplayCursor.h"
 #include "maze/SearchRecord.h"
 
@@ -54,6 +55,9 @@ public:
   // each with a cursor under the plan; the last frame is the latest of their last frames. With
   // no search in Searches it forgets what Replay kept instead, and returns false.
   bool Hold(std::vector<SearchKept> Searches);
+  // The same for records kept under a budget: a record the budget has dropped is searched again
+  // first (the same search on the same board, so the same record).
+  bool HoldKept(const std::vector<std::shared_ptr<const maze::KeptRecord>> &Kept);
 
 private:
   void Show(int Frame);

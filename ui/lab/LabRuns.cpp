@@ -35,7 +35,9 @@ QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int
 } // namespace
 
 RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Generation,
-                      maze::Algorithm Search, std::size_t Cap, const LabDocument::RunRequest &Q) {
+                      maze::Algorithm Search, std::size_t Cap,
+                      const std::shared_ptr<maze::RecordBudget> &Budget,
+                      const LabDocument::RunRequest &Q) {
   RoutingRun Run;
   Run.Generation = Generation;
   Run.Nets = Was.Nets;
@@ -68,7 +70,7 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
     RO.Search = Search;
     RO.Progress = Q.Progress;
     RO.Cancel = Q.Cancel;
-    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap);
+    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap, Budget);
     Run.Cancelled = R.Report.Cancelled;
     if (!R.Report.Kept) {
       Run.Note = NoteOf(Run, RerouteLead(false), {});
@@ -88,7 +90,7 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
   if (Q.Rows.empty()) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
     Run.RoutedOrder.clear();
-    R = maze::RouteRecorded(G, Nets, O, Cap);
+    R = maze::RouteRecorded(G, Nets, O, Cap, Budget);
   } else {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
     std::vector<int> Order;
@@ -100,7 +102,7 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
     maze::Board B(G, Nets);
     for (const int Row : Was.Routed)
       B.Lay(Row, Was.Nets[Row].Outcome.Path);
-    R = maze::RouteRecorded(B, Order, O, Cap);
+    R = maze::RouteRecorded(B, Order, O, Cap, Budget);
   }
   Take(R);
   Run.Cancelled = R.Result.Cancelled;

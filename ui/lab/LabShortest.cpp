@@ -42,7 +42,7 @@ void ShortestRoutes::Follow() {
   const LabDocument &Doc = View_.Document();
   int Row = -1;
   for (int r = 0; Whole && r < Doc.NetCount(); ++r)
-    if (Doc.Net(r).Record.get() == Shown)
+    if (Doc.Net(r).Record && Doc.Net(r).Record->Holds(Shown))
       Row = r;
   const maze::SearchRecord *Want = Row >= 0 ? Shown : nullptr;
   if (Want == Tinted_)

@@ -336,7 +336,7 @@ void LabView::FollowShownRow() {
     return;
   Shown_->Row = -1;
   for (int Row = 0; Row < Doc.NetCount(); ++Row)
-    if (const LabNet *N = RoutingOf(Row); N && N->Record.get() == Shown_->Record)
+    if (const LabNet *N = RoutingOf(Row); N && N->Record && N->Record->Holds(Shown_->Record))
       Shown_->Row = Row;
   HiddenRow = Shown_->Row;
 }

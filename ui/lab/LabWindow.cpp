@@ -18,6 +18,7 @@
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabExport.h"
 #include "ui/lab/LabFiles.h"
+#include "ui/lab/LabMemory.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabShortest.h"
 #include "ui/lab/LabTexts.h"
@@ -548,6 +549,7 @@ void LabWindow::ReadSettings() {
   Doc->SetSearch(A);
   SpeedSlider->setValue(Settings.value(QStringLiteral("speed"), TWaveReplay::DefaultSpeed).toInt());
   Replay->SetSpeed(SpeedSlider->value());
+  Doc->SetRecordBudget(RecordBudgetSetting(Settings));
 }
 
 void LabWindow::ShowPenalties() {
@@ -876,8 +878,8 @@ void LabWindow::ReplayClick() {
   const std::vector<int> Rows = SelectedRows();
   if (Rows.size() != 1 || !Doc->Net(Rows.front()).Record)
     return;
-  const SearchKept Record = Doc->Net(Rows.front()).Record;
-  Searches->Hold({Record});
+  const std::shared_ptr<const maze::KeptRecord> Record = Doc->Net(Rows.front()).Record;
+  Searches->HoldKept({Record});
   Replay->Replay();
   if (Record->Cut())
     statusBar()->showMessage(tr("Повтор поиска цепи %1 обрезан; записано состояний: %2")
