@@ -3,6 +3,7 @@
 #include "ui/lab/LabRuns.h"
 
 #include "maze/RecordedRouting.h"
+#include "maze/StartRouting.h"
 #include "ui/lab/LabTexts.h"
 
 #include <QCoreApplication>
@@ -58,12 +59,12 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
 
   if (Q.Reroute) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
-    maze::RoutingResult Start;
-    for (const int Row : Was.Routed)
-      Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+    // Every row in table order, as the command starts from the routing of file order: the
+    // negotiation takes the nets in this order.
+    maze::RoutingResult Laid;
     for (int Row = 0; Row < N; ++Row)
-      if (Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
-        Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+      Laid.Outcomes.push_back(Was.Nets[Row].Outcome);
+    maze::RoutingResult Start = maze::RerouteStart(Laid, Nets.size());
     maze::RerouteOptions RO;
     RO.Search = Search;
     RO.Progress = Q.Progress;
