@@ -10,6 +10,7 @@
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
+#include "ui/services/StatusLabel.h"
 #include "ui/services/WaveReplay.h"
 #include "ui/services/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
@@ -450,7 +451,7 @@ void LabWindow::CreateNetsDock() {
 
 void LabWindow::CreateStatusBar() {
   QStatusBar *Bar = statusBar();
-  RunLabel = new QLabel(Bar);
+  RunLabel = new TStatusLabel(Bar);
   Progress = new QProgressBar(Bar);
   Progress->setFixedWidth(220);
   Progress->setTextVisible(true);
@@ -462,6 +463,15 @@ void LabWindow::CreateStatusBar() {
   Bar->addPermanentWidget(RunLabel);
   Bar->addPermanentWidget(Progress);
   Bar->addPermanentWidget(CancelButton);
+  // The note of the run that laid the routing shown; a message about another routing goes.
+  const auto ShowRunNote = [this] { RunLabel->setText(RunNoteOf(*Doc)); };
+  const auto RoutingChanged = [this, ShowRunNote] {
+    statusBar()->clearMessage();
+    ShowRunNote();
+  };
+  connect(Doc.get(), &LabDocument::NetsChanged, this, RoutingChanged);
+  connect(Doc.get(), &LabDocument::GridReset, this, RoutingChanged);
+  Texts->OnChange(ShowRunNote);
 }
 
 void LabWindow::NameParts() {
@@ -787,7 +797,6 @@ void LabWindow::StartRun(std::vector<int> Rows, bool Reroute) {
   Progress->setRange(0, 0);
   Progress->setFormat(QString());
   CancelButton->setEnabled(true);
-  RunLabel->clear();
   statusBar()->showMessage(tr("Трассировка..."));
   UpdateActions();
   // The bar and its Cancel appear only when the run outlasts a blink.
@@ -829,13 +838,15 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
     return;
   }
   const bool Cancelled = Run.Cancelled;
+  const bool Reroute = Run.Reroute;
   const QString Note = Run.Note;
   if (!Doc->TakeRun(std::move(Run))) {
     statusBar()->showMessage(tr("Сетка изменилась во время трассировки: результат отброшен"));
   } else {
     // The run's note holds its figures and what stopped it or cut its replays.
-    RunLabel->setText(Note);
-    statusBar()->showMessage((Cancelled ? tr("Трассировка прервана: ") : tr("Готово: ")) + Note);
+    statusBar()->showMessage(Cancelled && Reroute ? Note
+                             : Cancelled ? tr("Трассировка прервана: ") + Note
+                                         : tr("Готово: ") + Note);
   }
   UpdateActions();
   emit RoutingEnded();
