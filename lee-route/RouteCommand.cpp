@@ -6,6 +6,7 @@
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
 #include "maze/Search.h"
+#include "maze/StartRouting.h"
 
 #include <chrono>
 #include <cstdio>
@@ -55,6 +56,12 @@ constexpr Option RouteOptions[] = {
      .Accepts = [](std::string_view V) { return V == "file" || V == "short-first"; },
      .Refusal = "--order takes file or short-first"},
     {.Name = "--reroute", .Help = "then rip up and reroute, negotiating the cells nets share"},
+    {.Name = "--from",
+     .Takes = OptionValue::Next,
+     .Placeholder = "ROUTES",
+     .Help = "with --reroute: start from the routes file ROUTES, checked as check reads it",
+     .Refusal = "--from needs a routes file",
+     .Excludes = "--order"},
     {.Name = "--time-limit",
      .Takes = OptionValue::Next,
      .Placeholder = "SECONDS",
@@ -163,6 +170,10 @@ void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const Rero
   std::cerr << Line;
 }
 
+std::string CheckRoute(const CommandLine &Line) {
+  return Line.Has("--from") && !Line.Has("--reroute") ? "--from needs --reroute" : "";
+}
+
 int RunRoute(const CommandLine &Line) {
   const Grid G = ReadGrid(Line.Operands[0]);
   const std::vector<Net> Nets = ReadNetlist(Line.Operands[1], G);
@@ -174,14 +185,20 @@ int RunRoute(const CommandLine &Line) {
   const auto Start = std::chrono::steady_clock::now();
   Progress Bar;
   Options.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
-  RoutingResult R = RouteAll(G, Nets, Options);
+  // --from: the file's routing in place of routing net by net, rerouted as the lab reroutes the
+  // routes it has laid.
+  const std::string From = Line.Value("--from");
+  const RoutingResult Given = From.empty()
+                                  ? RouteAll(G, Nets, Options)
+                                  : CheckedRouting(G, Nets, ReadRoutes(From, G, Nets), From);
+  RoutingResult R = Given;
   RerouteReport Rr;
   if (Reroute) {
     RerouteOptions Ro;
     Ro.Search = Options.Search;
     Ro.TimeLimit = TimeLimit;
     Ro.Progress = Options.Progress;
-    Rr = RipUpAndReroute(G, Nets, R, Ro);
+    Rr = From.empty() ? RipUpAndReroute(G, Nets, R, Ro) : RerouteFrom(G, Nets, Given, Ro, R);
   }
   Bar.Clear();
   if (Reroute && Rr.TimedOut)
@@ -209,6 +226,7 @@ constinit const Command RouteCommand = {
     .Description = "routes the netlist NETS on the grid GRID; the routes go to standard output.",
     .Options = RouteOptions,
     .Files = {.Count = 2},
+    .Check = CheckRoute,
     .Run = RunRoute,
 };
 

@@ -65,7 +65,8 @@ void TPictureHistory::EndStep() {
     Changed_ = {{0, 0, Before_.width(), Before_.height()}};
   if (!Changed_.empty()) {
     QByteArray Pixels = Gather(Before_, Changed_);
-    Done_.push_back({std::move(Changed_), std::move(Pixels), Whole, Before_.size()});
+    Done_.push_back(
+        {std::move(Changed_), std::move(Pixels), Whole, Before_.size(), std::move(OpenTag_)});
     // A clean picture that lay ahead, in the redo list, can no longer be reached.
     if (Clean_ && *Clean_ >= Dropped_ + Done_.size())
       Clean_.reset();
@@ -73,6 +74,7 @@ void TPictureHistory::EndStep() {
     Trim();
   }
   Changed_.clear();
+  OpenTag_.reset();
   Before_ = QImage();
   Notify();
 }
@@ -122,6 +124,8 @@ void TPictureHistory::Clear() {
   Open_ = false;
   Before_ = QImage();
   Changed_.clear();
+  OpenTag_.reset();
+  DroppedTag_.reset();
   Done_.clear();
   Undone_.clear();
   Dropped_ = 0;
@@ -168,9 +172,25 @@ std::size_t TPictureHistory::Bytes() const {
 void TPictureHistory::Trim() {
   // The latest step always stays, so the last action can be undone.
   while (Done_.size() > 1 && (Done_.size() > MaxSteps_ || Bytes() > MaxBytes_)) {
+    if (Done_.front().Tag.has_value())
+      DroppedTag_ = std::move(Done_.front().Tag);
     Done_.pop_front();
     ++Dropped_;
   }
+}
+
+void TPictureHistory::SetTag(std::any Tag) {
+  if (Open_)
+    OpenTag_ = std::move(Tag);
+}
+
+const std::any *TPictureHistory::LastTag() const {
+  if (Open_ && OpenTag_.has_value())
+    return &OpenTag_;
+  for (auto It = Done_.rbegin(); It != Done_.rend(); ++It)
+    if (It->Tag.has_value())
+      return &It->Tag;
+  return DroppedTag_.has_value() ? &DroppedTag_ : nullptr;
 }
 
 } // namespace lee

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <any>
 #include <cstddef>
 #include <deque>
 #include <functional>
@@ -52,6 +53,14 @@ public:
   // dropped or a new step replaces the redo list that held it.
   bool IsClean() const;
 
+  // Keeps Tag with the open step (what the window said of it: a Run's figures, say), so that it
+  // comes and goes with the step on undo and redo. Nothing happens when no step is open; a step
+  // that changed nothing is not kept, nor is its tag.
+  void SetTag(std::any Tag);
+  // The tag of the latest step done (the open one first) that has one, or of the latest such step
+  // dropped for room; null when none has. A window derives what it shows of the steps from it.
+  const std::any *LastTag() const;
+
   // Observer hears CanUndo and CanRedo now, and again whenever either of them changes.
   void SetStateObserver(std::function<void(bool CanUndo, bool CanRedo)> Observer);
 
@@ -66,6 +75,7 @@ private:
     // A step that changed the picture's size holds the other state's whole picture, of Size.
     bool Whole = false;
     QSize Size;
+    std::any Tag;
     std::size_t Bytes() const;
   };
 
@@ -83,6 +93,8 @@ private:
   bool Open_ = false;
   QImage Before_;
   std::vector<TRect> Changed_;
+  std::any OpenTag_;
+  std::any DroppedTag_; // the latest tag of the steps Trim dropped
   std::deque<TStepRecord> Done_;
   std::deque<TStepRecord> Undone_;
   std::function<void(bool, bool)> StateObserver_;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+
 namespace lee {
 namespace {
 
@@ -249,6 +251,53 @@ TEST(History, TellsItsObserverOnlyWhenUndoOrRedoChanges) {
                                                        {true, false},
                                                        {true, true},
                                                        {false, false}}));
+}
+
+// A step's tag comes and goes with the step: the latest step done that has one speaks, an undone
+// step's does not, a step that changed nothing keeps none, and the steps dropped for room leave
+// the latest of theirs.
+TEST(History, KeepsEachStepsTagWithTheStep) {
+  TBoardSurface s = Drawn();
+  TPictureHistory History(s, TPictureHistory::DefaultMaxBytes, 3);
+  const auto Seen = [&History] {
+    const std::any *Tag = History.LastTag();
+    return Tag ? std::any_cast<int>(*Tag) : 0;
+  };
+  s.SetBrushColor(Black);
+  int Cell = 0;
+  const auto Step = [&](int Tag, bool Draws) {
+    History.BeginStep();
+    if (Tag)
+      History.SetTag(Tag);
+    EXPECT_EQ(Seen(), Tag ? Tag : Seen()); // an open step's tag speaks at once
+    if (Draws) {
+      s.FillRect({Cell * 21 + 1, 1, Cell * 21 + 21, 21});
+      ++Cell;
+    }
+    History.EndStep();
+  };
+  EXPECT_EQ(History.LastTag(), nullptr);
+  Step(1, true);
+  Step(0, true);
+  EXPECT_EQ(Seen(), 1);
+  Step(2, true);
+  EXPECT_EQ(Seen(), 2);
+  ASSERT_TRUE(History.Undo());
+  EXPECT_EQ(Seen(), 1);
+  ASSERT_TRUE(History.Redo());
+  EXPECT_EQ(Seen(), 2);
+  Step(3, false);
+  EXPECT_EQ(Seen(), 2);
+  History.SetTag(4); // no step open
+  EXPECT_EQ(Seen(), 2);
+  Step(0, true); // steps 1 and then the untagged one are dropped for room
+  Step(0, true);
+  EXPECT_EQ(History.Steps(), 3u);
+  while (History.Undo()) {
+  }
+  EXPECT_EQ(Seen(), 1);
+  History.Clear();
+  EXPECT_EQ(History.LastTag(), nullptr);
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 // The lab's status texts: counts of states and nets in the forms each language gives them.
-#include "ui/services/Language.h"
+#include "lab_boards.h"
+#include "ui/lab/LabDocument.h"
 #include "ui/lab/LabTexts.h"
+#include "ui/services/Language.h"
 
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <ostream>
 
@@ -87,6 +90,66 @@ TEST(LabTexts, RunNoteIsLeadSummaryAndStop) {
                            "общая стоимость 17; остановлено"));
   EXPECT_EQ(RunNote(RerouteLead(true), {.Routed = 3, .TotalCost = 40}, 3, false, {}, 0),
             QStringLiteral("перетрассировка: трассировано 3 из 3, общая стоимость 40"));
+}
+
+// The status bar's note is the routing's shown: an edit of the routes drops it, undo and redo
+// bring back the note of the routing they bring back.
+TEST(LabTexts, TheRunsNoteIsTheNoteOfTheRoutingShown) {
+  LabDocument D;
+  D.Replace(Board7x4(), Nets7x4(), QStringLiteral("доска"));
+  EXPECT_EQ(RunNoteOf(D), QString());
+  D.RouteAll();
+  const QString Routed = RunNoteOf(D);
+  EXPECT_EQ(Routed, RoutingSummary(D));
+  D.RipUp({0});
+  EXPECT_EQ(RunNoteOf(D), QString());
+  D.History().undo();
+  EXPECT_EQ(RunNoteOf(D), Routed);
+  D.History().undo();
+  EXPECT_EQ(RunNoteOf(D), QString());
+  D.History().redo();
+  EXPECT_EQ(RunNoteOf(D), Routed);
+  D.NewGrid(5, 5, 1, 1);
+  EXPECT_EQ(RunNoteOf(D), QString());
+  D.History().undo();
+  EXPECT_EQ(RunNoteOf(D), Routed);
+}
+
+// A cancelled rip-up and reroute says so and what it kept: the routing it started from, which
+// stays with its own note, or the better one it had found when the cancel came in refinement.
+TEST(LabTexts, ACancelledRerouteSaysWhatItKept) {
+  // Net 1 runs straight along row 1, which net 2 must cross; row 3 leaves net 1 a way round.
+  const maze::Grid G = maze::test::AsciiGrid({".....", ".....", ".....", "....."},
+                                             {"#####", "#####", "#####", "#####"}, 1, 1);
+  LabDocument D;
+  D.Replace(G, {{1, {0, 0, 1}, {0, 4, 1}}, {2, {0, 2, 0}, {0, 2, 2}}}, QStringLiteral("доска"));
+  D.RouteAll();
+  const QString Routed = RunNoteOf(D);
+  const int Steps = D.History().count();
+
+  std::atomic<bool> Cancel{true};
+  LabDocument::RunRequest Q;
+  Q.Reroute = true;
+  Q.Cancel = &Cancel;
+  RoutingRun Run = D.MakeRun(Q)();
+  EXPECT_TRUE(Run.Cancelled);
+  EXPECT_EQ(Run.Note, RerouteCancelledLead(false) + RoutingSummary(D));
+  EXPECT_TRUE(D.TakeRun(std::move(Run)));
+  EXPECT_EQ(D.History().count(), Steps);
+  EXPECT_EQ(RunNoteOf(D), Routed);
+
+  Cancel = false;
+  Q.Progress = [&Cancel](const maze::RoutingProgress &P) {
+    if (P.Phase == maze::RoutingPhase::Refinement)
+      Cancel = true;
+  };
+  Run = D.MakeRun(Q)();
+  EXPECT_TRUE(Run.Cancelled);
+  ASSERT_TRUE(D.TakeRun(std::move(Run)));
+  EXPECT_EQ(D.Rank().Routed, 2);
+  EXPECT_EQ(RunNoteOf(D), RerouteCancelledLead(true) + RoutingSummary(D));
+  D.History().undo();
+  EXPECT_EQ(RunNoteOf(D), Routed);
 }
 
 } // namespace

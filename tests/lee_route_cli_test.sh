@@ -123,6 +123,14 @@ expect 0 "$route" route ring.grid ring.nets -o ring-again.routes --reroute
 cmp -s ring.routes ring-again.routes || fail "--reroute gave other bytes the second time"
 expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit 30
 cmp -s ring.routes ring-limited.routes || fail "--time-limit that is not reached changed the routes"
+# --from starts the rerouting from a routes file, as the lab starts from the routes laid: from the
+# file-order routing it writes what --reroute writes; from routes it cannot beat, those routes.
+expect 0 "$route" route ring.grid ring.nets --reroute --from ring-file.txt -o ring-from.routes
+cmp -s ring.routes ring-from.routes || fail "--from the file-order routes is not --reroute"
+expect 0 "$route" route ring.grid ring.nets --reroute --from ring.routes --stats
+cmp -s ring.routes out.txt || fail "--from routes it cannot beat wrote others: $(cat out.txt)"
+grep -q '^reroute: routed 2 -> 2, total cost 21 -> 21 (not kept: no better)$' err.txt ||
+  fail "--from report: $(cat err.txt)"
 
 # A class's hand-ins ranked: more nets routed first, ties share a rank, a bad file keeps its row
 # with its message and no rank, and the exit says that a file could not be read.
@@ -186,6 +194,13 @@ bad_case "$work/no/dir/r.txt:0: cannot create" "$route" route grid.txt nets.txt 
 expect 2 "$route" route grid.txt
 grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"
 expect 2 "$route" route grid.txt nets.txt --algorithm bfs
+printf '2\n1\n1 1 1\n1 2 1\n0\n2\n0\n' >bad-from.routes
+bad_case 'bad-from.routes:3: route starts at (1, 1) on layer 1, not at pin 1' \
+  "$route" route ring.grid ring.nets --reroute --from bad-from.routes -o old.txt
+expect 2 "$route" route ring.grid ring.nets --from ring.routes
+grep -q '^lee-route: --from needs --reroute$' err.txt || fail "--from alone: $(cat err.txt)"
+expect 2 "$route" route ring.grid ring.nets --reroute --from ring.routes --order short-first
+grep -q '^lee-route: --order and --from cannot both be asked for$' err.txt || fail "--from --order: $(cat err.txt)"
 expect 2 "$route" frobnicate
 expect 2 "$route" check grid.txt nets.txt routes.txt --optimal=some
 grep -q "^lee-route: --optimal takes before or all, not 'some'" err.txt || fail "--optimal=: $(cat err.txt)"
@@ -197,7 +212,7 @@ expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"
 [ -s err.txt ] && fail "--help wrote to stderr: $(cat err.txt)"
 # Every option of every command has its line in --help.
-for option in -o --algorithm --order --reroute --time-limit --stats --json '--optimal\[=before|all\]' --csv --layer --cell; do
+for option in -o --algorithm --order --reroute --from --time-limit --stats --json '--optimal\[=before|all\]' --csv --layer --cell; do
   grep -q "^  $option " out.txt || fail "--help names no $option"
 done
 
@@ -301,7 +316,6 @@ draw_bad() {
 draw_bad 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" draw bad-grid.txt nets.txt routes.txt -o old.png
 draw_bad 'bad-nets.txt:3: NetID 7 repeated' "$route" draw grid.txt bad-nets.txt routes.txt -o old.png
 draw_bad 'bad-routes.txt:4: NetID 7 has a second route' "$route" draw grid.txt nets.txt bad-routes.txt -o old.png
-draw_bad 'missing.routes:0: cannot open' "$route" draw grid.txt nets.txt missing.routes -o old.png
 draw_bad "$work/no/dir/f.png:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
 mkdir -p taken.pdf/inside
 draw_bad "taken.pdf:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o taken.pdf

@@ -2,14 +2,18 @@
 #include "mainform.h"
 #include "ui/mainwindow/WaveOverlay.h"
 
+#include <QHelpEvent>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSlider>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace lee::test {
 namespace {
@@ -242,6 +246,48 @@ TEST_F(MainFormWave, StatisticsSayWhenTheRouteIsTooLong) {
   SeenBox Seen;
   Run(&Seen);
   EXPECT_EQ(Stats(), QStringLiteral("Трасса длиннее 251 шага"));
+}
+
+// The figures are those of the Run on the board: a step after it keeps them, the Run undone takes
+// them away and redone brings them back; a new board has none, and its undo brings the old
+// board's back.
+TEST_F(MainFormWave, TheFiguresAreThoseOfTheRunOnTheBoard) {
+  RouteAlongTheTop();
+  const QString Figures = Stats();
+  ASSERT_FALSE(Figures.isEmpty());
+  ClickCell(Qt::LeftButton, 5, 5);
+  EXPECT_EQ(Stats(), Figures);
+  QAction *Undo = Child<QAction>("UndoItem");
+  QAction *Redo = Child<QAction>("RedoItem");
+  Undo->trigger();
+  EXPECT_EQ(Stats(), Figures);
+  Undo->trigger();
+  EXPECT_EQ(Stats(), QString());
+  Redo->trigger();
+  EXPECT_EQ(Stats(), Figures);
+  New("2", "3");
+  EXPECT_EQ(Stats(), QString());
+  Undo->trigger();
+  EXPECT_EQ(Stats(), Figures);
+}
+
+// In a narrow window the figures take at most half the status bar, elided, so that the hints
+// keep the other half; the label's text and its tooltip hold them whole.
+TEST_F(MainFormWave, TheFiguresLeaveTheHintsHalfTheBarInANarrowWindow) {
+  RouteAlongTheTop();
+  auto *Label = Child<QLabel>("StatsLabel");
+  const QString Figures = Label->text();
+  Form->resize(std::max(400, Form->minimumSizeHint().width()), Form->height());
+  QStatusBar *Bar = Form->statusBar();
+  QApplication::processEvents();
+  ASSERT_GT(Label->fontMetrics().horizontalAdvance(Figures), Bar->width() / 2);
+  EXPECT_LE(Label->width(), Bar->width() / 2);
+  EXPECT_GE(Label->x(), Bar->width() / 3);
+  EXPECT_EQ(Label->text(), Figures);
+  QHelpEvent Help(QEvent::ToolTip, QPoint(2, 2), Label->mapToGlobal(QPoint(2, 2)));
+  QApplication::sendEvent(Label, &Help);
+  EXPECT_EQ(QToolTip::text(), Figures);
+  QToolTip::hideText();
 }
 
 } // namespace

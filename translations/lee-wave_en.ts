@@ -880,6 +880,14 @@
         <source>перетрассировка не нашла лучшей трассировки: </source>
         <translation>rerouting found no better routing: </translation>
     </message>
+    <message>
+        <source>перетрассировка прервана, оставлена лучшая найденная трассировка: </source>
+        <translation>rerouting cancelled, the best routing found is kept: </translation>
+    </message>
+    <message>
+        <source>перетрассировка прервана, трассы остались прежними: </source>
+        <translation>rerouting cancelled, the routes are as they were: </translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabTools</name>

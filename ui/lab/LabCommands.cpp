@@ -242,6 +242,7 @@ std::unique_ptr<QUndoCommand> SetPenalties(LabDocument &Doc, std::int32_t Bend, 
   if (!Was->Routed.empty()) {
     // The routes stay, priced anew; whether each is still the cheapest is no longer known.
     auto Now = std::make_shared<NetsPart>(*Was);
+    Now->Said.reset();
     for (const int Row : Now->Routed) {
       maze::NetOutcome &O = Now->Nets[Row].Outcome;
       O.Figures = maze::MeasureWith(O.Path, Bend, Via,
@@ -302,6 +303,7 @@ std::unique_ptr<QUndoCommand> AddNet(LabDocument &Doc, const maze::Cell &Pin1,
     Open = std::move(Ripped);
   }
   auto Added = std::make_shared<NetsPart>(*Open);
+  Added->Said.reset();
   const int Row = static_cast<int>(Added->Nets.size());
   Added->Nets.push_back({{Id, Pin1, Pin2}, NotTried(Row), nullptr});
   new NetsTask(Doc, std::move(Open), std::move(Added), Span(NetsChange::Inserted, Row, Row),
@@ -326,6 +328,7 @@ std::unique_ptr<QUndoCommand> DeleteNets(LabDocument &Doc, std::vector<int> Rows
     if (Left->Nets[Row].Outcome.Status == maze::NetStatus::PinTaken && !Taken[Row]) {
       if (!Freed)
         Freed = std::make_shared<NetsPart>(*Left);
+      Freed->Said.reset();
       Freed->Nets[Row].Outcome = NotTried(Row);
     }
   if (Freed) {

@@ -136,6 +136,8 @@ maze::Ranking LabDocument::Rank() const {
   return R;
 }
 
+const RunSaid *LabDocument::LastRun() const { return S->N->Said.get(); }
+
 int LabDocument::RouteOwner(const maze::Cell &C) const {
   return S->G.Contains(C) ? S->Board().RouteOwner(C) : -1;
 }
@@ -287,6 +289,7 @@ bool LabDocument::TakeRun(RoutingRun Run) {
   auto New = std::make_shared<NetsPart>();
   New->Nets = std::move(Run.Nets);
   New->Routed = std::move(Run.RoutedOrder);
+  New->Said = std::move(Run.Said);
   if (!SameNetlist(*New, *S->N))
     return false;
   if (SameRouting(*New, *S->N))

@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QUndoStack>
 
 #include <atomic>
@@ -34,6 +35,20 @@ struct LabNet {
   std::shared_ptr<const maze::KeptRecord> Record;
 };
 
+// What a run said of the routing it laid, beside its figures: kept with that routing, so that
+// undo and redo bring it back with the routes, and worded when shown (LabTexts' RunNoteOf).
+struct RunSaid {
+  enum Kind {
+    Routing,        // net by net: all nets or the rows chosen
+    Reroute,        // rip-up and reroute, kept
+    RerouteStopped, // rip-up and reroute cancelled, the best routing it had found kept
+  };
+  Kind What = Routing;
+  bool Stopped = false;   // Routing: cancelled, with the routes it had finished
+  QStringList Cut;        // NetIDs of the nets whose replays were cut
+  std::size_t States = 0; // where they were cut
+};
+
 // A routing that ran off the document (on a worker thread, say), ready to be taken back in as
 // one undo step: the grid and nets it started from must still be the document's.
 struct RoutingRun {
@@ -41,8 +56,10 @@ struct RoutingRun {
   std::vector<LabNet> Nets;     // in table order
   std::vector<int> RoutedOrder; // rows in the order their routes were laid
   bool Cancelled = false;
-  QString Note; // a line for the status bar: figures, "replay cut at N states", ...
-  QString What; // the name of its undo step
+  bool Reroute = false; // rip-up and reroute, whose note says itself that it was cancelled
+  QString Note;         // a line for the status bar: figures, "replay cut at N states", ...
+  QString What;         // the name of its undo step
+  std::shared_ptr<const RunSaid> Said; // kept with the routing it lays
 };
 
 // What one change did to the table of nets, so that a table view follows it row by row (and
@@ -81,6 +98,9 @@ public:
   const std::vector<int> &RoutedOrder() const;
   // Nets routed and their total cost.
   maze::Ranking Rank() const;
+  // What the run that laid the routing shown said of it, or null when no run laid it (an edit
+  // or a routes file opened changed it since).
+  const RunSaid *LastRun() const;
   // The row whose route holds C, or -1; the row whose pin C is, -1, or maze::Board::SharedPin.
   int RouteOwner(const maze::Cell &C) const;
   int PinOwner(const maze::Cell &C) const;

@@ -68,6 +68,7 @@ bool SameRouting(const NetsPart &A, const NetsPart &B) {
 
 std::shared_ptr<NetsPart> RippedUp(const NetsPart &P, const std::set<int> &Rows) {
   auto Out = std::make_shared<NetsPart>(P);
+  Out->Said.reset();
   for (const int R : Rows)
     Out->Nets[R].Outcome = NotTried(R);
   std::erase_if(Out->Routed, [&Rows](int R) { return Rows.count(R) > 0; });

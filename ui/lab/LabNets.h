@@ -16,6 +16,8 @@ namespace lee::lab {
 struct NetsPart {
   std::vector<LabNet> Nets;
   std::vector<int> Routed;
+  // What the run that made this routing said of it; a copy made to be changed drops it.
+  std::shared_ptr<const RunSaid> Said;
 };
 using NetsPtr = std::shared_ptr<const NetsPart>;
 

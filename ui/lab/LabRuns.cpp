@@ -3,6 +3,7 @@
 #include "ui/lab/LabRuns.h"
 
 #include "maze/RecordedRouting.h"
+#include "maze/StartRouting.h"
 #include "ui/lab/LabTexts.h"
 
 #include <QCoreApplication>
@@ -16,20 +17,29 @@ namespace lee::lab {
 
 namespace {
 
-// The run's line for the status bar: its figures, then what stopped it or cut its replays.
-QString NoteOf(const RoutingRun &Run, const QString &Lead, const std::vector<int> &Recorded) {
+// What the run says of the routing it lays: Kind, whether it Stopped net-by-net routing, and
+// where the replays of the nets Recorded were cut.
+std::shared_ptr<const RunSaid> SaidOf(const RoutingRun &Run, RunSaid::Kind Kind, bool Stopped,
+                                      const std::vector<int> &Recorded) {
+  auto Said = std::make_shared<RunSaid>();
+  Said->What = Kind;
+  Said->Stopped = Stopped;
+  for (const int Row : Recorded)
+    if (const auto &R = Run.Nets[Row].Record; R && R->Cut()) {
+      Said->Cut << QString::number(Run.Nets[Row].Net.Id);
+      Said->States = R->Size();
+    }
+  return Said;
+}
+
+// The run's line for the status bar: Lead, its figures, then what stopped it or cut its replays.
+QString NoteOf(const RoutingRun &Run, const QString &Lead, const RunSaid &Said) {
   maze::Ranking Rank;
   for (const LabNet &N : Run.Nets)
     if (N.Outcome.Status == maze::NetStatus::Routed)
       Rank.Add(N.Outcome.Figures);
-  QStringList Cut;
-  std::size_t At = 0;
-  for (const int Row : Recorded)
-    if (const auto &R = Run.Nets[Row].Record; R && R->Cut()) {
-      Cut << QString::number(Run.Nets[Row].Net.Id);
-      At = R->Size();
-    }
-  return RunNote(Lead, Rank, static_cast<int>(Run.Nets.size()), Run.Cancelled, Cut, At);
+  return RunNote(Lead, Rank, static_cast<int>(Run.Nets.size()), Said.Stopped, Said.Cut,
+                 Said.States);
 }
 
 } // namespace
@@ -60,12 +70,13 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
 
   if (Q.Reroute) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Перетрассировка");
-    maze::RoutingResult Start;
-    for (const int Row : Was.Routed)
-      Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+    Run.Reroute = true;
+    // Every row in table order, as the command starts from the routing of file order: the
+    // negotiation takes the nets in this order.
+    maze::RoutingResult Laid;
     for (int Row = 0; Row < N; ++Row)
-      if (Was.Nets[Row].Outcome.Status != maze::NetStatus::Routed)
-        Start.Outcomes.push_back(Was.Nets[Row].Outcome);
+      Laid.Outcomes.push_back(Was.Nets[Row].Outcome);
+    maze::RoutingResult Start = maze::RerouteStart(Laid, Nets.size());
     maze::RerouteOptions RO;
     RO.Search = Search;
     RO.Progress = Q.Progress;
@@ -73,12 +84,16 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
     maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap, Budget);
     Run.Cancelled = R.Report.Cancelled;
     if (!R.Report.Kept) {
-      Run.Note = NoteOf(Run, RerouteLead(false), {});
+      // Nothing changes, so nothing is said of the routing: the note is the run's alone.
+      Run.Note =
+          NoteOf(Run, Run.Cancelled ? RerouteCancelledLead(false) : RerouteLead(false), RunSaid{});
       return Run;
     }
     Run.RoutedOrder.clear();
     Take(R.Routing);
-    Run.Note = NoteOf(Run, RerouteLead(true), R.Routing.Recorded);
+    Run.Said = SaidOf(Run, Run.Cancelled ? RunSaid::RerouteStopped : RunSaid::Reroute, false,
+                      R.Routing.Recorded);
+    Run.Note = NoteOf(Run, RunLead(*Run.Said), *Run.Said);
     return Run;
   }
 
@@ -106,7 +121,8 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
   }
   Take(R);
   Run.Cancelled = R.Result.Cancelled;
-  Run.Note = NoteOf(Run, QString(), R.Recorded);
+  Run.Said = SaidOf(Run, RunSaid::Routing, Run.Cancelled, R.Recorded);
+  Run.Note = NoteOf(Run, RunLead(*Run.Said), *Run.Said);
   return Run;
 }
 

@@ -50,4 +50,31 @@ QString RerouteLead(bool Better) {
                                               "перетрассировка не нашла лучшей трассировки: ");
 }
 
+QString RerouteCancelledLead(bool Kept) {
+  return Kept ? QCoreApplication::translate(
+                    "lee::lab::LabTexts",
+                    "перетрассировка прервана, оставлена лучшая найденная трассировка: ")
+              : QCoreApplication::translate("lee::lab::LabTexts",
+                                            "перетрассировка прервана, трассы остались прежними: ");
+}
+
+QString RunLead(const RunSaid &Said) {
+  switch (Said.What) {
+  case RunSaid::Reroute:
+    return RerouteLead(true);
+  case RunSaid::RerouteStopped:
+    return RerouteCancelledLead(true);
+  case RunSaid::Routing:
+    break;
+  }
+  return {};
+}
+
+QString RunNoteOf(const LabDocument &Doc) {
+  const RunSaid *Said = Doc.LastRun();
+  return Said ? RunNote(RunLead(*Said), Doc.Rank(), Doc.NetCount(), Said->Stopped, Said->Cut,
+                        Said->States)
+              : QString();
+}
+
 } // namespace lee::lab

@@ -28,5 +28,16 @@ QString RunNote(const QString &Lead, const maze::Ranking &Rank, int Nets, bool S
 // The lead of a rip-up and reroute's note: "перетрассировка: ", or "перетрассировка не нашла
 // лучшей трассировки: " when it found none Better than the routing it started from.
 QString RerouteLead(bool Better);
+// The lead of a cancelled rip-up and reroute's note, which says what it kept: "перетрассировка
+// прервана, оставлена лучшая найденная трассировка: " when Kept, else "перетрассировка прервана,
+// трассы остались прежними: ".
+QString RerouteCancelledLead(bool Kept);
+
+struct RunSaid;
+// The lead of the note of a run that said Said.
+QString RunLead(const RunSaid &Said);
+// The note of the run that laid the routing Doc shows, with Doc's figures; "" when no run laid
+// it. The status bar shows it, so it cannot outlive the routing it speaks of.
+QString RunNoteOf(const LabDocument &Doc);
 
 } // namespace lee::lab

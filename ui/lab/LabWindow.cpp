@@ -4,15 +4,6 @@
 #include "ui/lab/LabWindow.h"
 
 #include "render/Figure.h"
-#include "ui/services/Dialogs.h"
-#include "ui/services/DisplaySettings.h"
-#include "ui/services/FigureFiles.h"
-#include "ui/services/HelpMenu.h"
-#include "ui/services/Language.h"
-#include "ui/services/RecentFiles.h"
-#include "ui/services/Unsaved.h"
-#include "ui/services/WaveReplay.h"
-#include "ui/services/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
@@ -27,6 +18,16 @@
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
+#include "ui/services/Dialogs.h"
+#include "ui/services/DisplaySettings.h"
+#include "ui/services/FigureFiles.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/Language.h"
+#include "ui/services/RecentFiles.h"
+#include "ui/services/StatusLabel.h"
+#include "ui/services/Unsaved.h"
+#include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -462,7 +463,7 @@ void LabWindow::CreateNetsDock() {
 
 void LabWindow::CreateStatusBar() {
   QStatusBar *Bar = statusBar();
-  RunLabel = new QLabel(Bar);
+  RunLabel = new TStatusLabel(Bar);
   Progress = new QProgressBar(Bar);
   Progress->setFixedWidth(220);
   Progress->setTextVisible(true);
@@ -474,6 +475,15 @@ void LabWindow::CreateStatusBar() {
   Bar->addPermanentWidget(RunLabel);
   Bar->addPermanentWidget(Progress);
   Bar->addPermanentWidget(CancelButton);
+  // The note of the run that laid the routing shown; a message about another routing goes.
+  const auto ShowRunNote = [this] { RunLabel->setText(RunNoteOf(*Doc)); };
+  const auto RoutingChanged = [this, ShowRunNote] {
+    statusBar()->clearMessage();
+    ShowRunNote();
+  };
+  connect(Doc.get(), &LabDocument::NetsChanged, this, RoutingChanged);
+  connect(Doc.get(), &LabDocument::GridReset, this, RoutingChanged);
+  Texts->OnChange(ShowRunNote);
 }
 
 void LabWindow::NameParts() {
@@ -820,7 +830,6 @@ void LabWindow::StartRun(std::vector<int> Rows, bool Reroute) {
   Progress->setRange(0, 0);
   Progress->setFormat(QString());
   CancelButton->setEnabled(true);
-  RunLabel->clear();
   statusBar()->showMessage(tr("Трассировка..."));
   UpdateActions();
   // The bar and its Cancel appear only when the run outlasts a blink.
@@ -862,13 +871,15 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
     return;
   }
   const bool Cancelled = Run.Cancelled;
+  const bool Reroute = Run.Reroute;
   const QString Note = Run.Note;
   if (!Doc->TakeRun(std::move(Run))) {
     statusBar()->showMessage(tr("Сетка изменилась во время трассировки: результат отброшен"));
   } else {
     // The run's note holds its figures and what stopped it or cut its replays.
-    RunLabel->setText(Note);
-    statusBar()->showMessage((Cancelled ? tr("Трассировка прервана: ") : tr("Готово: ")) + Note);
+    statusBar()->showMessage(Cancelled && Reroute ? Note
+                             : Cancelled ? tr("Трассировка прервана: ") + Note
+                                         : tr("Готово: ") + Note);
   }
   UpdateActions();
   emit RoutingEnded();

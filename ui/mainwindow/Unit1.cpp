@@ -17,6 +17,7 @@
 #include "ui/services/HelpMenu.h"
 #include "ui/services/Language.h"
 #include "ui/services/RecentFiles.h"
+#include "ui/services/StatusLabel.h"
 #include "ui/services/Unsaved.h"
 #include "ui/services/WindowHabits.h"
 
@@ -37,6 +38,8 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <any>
+#include <optional>
 #include <string>
 
 // The pictures of the tool buttons live in the library's resources, which a static library must
@@ -86,13 +89,10 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   StatusBar1 = statusBar();
   StatusBar1->setSizeGripEnabled(true);
   // A permanent widget keeps its place at the right while hints come and go on the left.
-  StatsLabel = new QLabel(StatusBar1);
+  StatsLabel = new TStatusLabel(StatusBar1);
   StatusBar1->addPermanentWidget(StatsLabel);
   new TWaveHover(Image1, StatusBar1);
-  Texts->OnChange([this] {
-    if (!StatsLabel->text().isEmpty())
-      StatsLabel->setText(RunReportText(LastReport));
-  });
+  Texts->OnChange([this] { ShowFigures(); });
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   History->SetStateObserver([this](bool CanUndo, bool CanRedo) {
@@ -363,11 +363,14 @@ void TMainForm::NewFileClick() {
 void TMainForm::StartBoard(int WidthCm, int LengthCm) {
   EndStroke();
   Replay->Forget();
-  StatsLabel->clear();
-  if (Plata)
+  if (Plata) {
     History->BeginStep();
-  else
+    // A new board has no Run's figures; undone, the board's come back.
+    History->SetTag(std::optional<TRunReport>());
+  } else {
     History->Clear();
+  }
+  ShowFigures();
   MakeBoard(WidthCm, LengthCm);
   const TRect r = BoardRect(Plata->CellsX, Plata->CellsY);
   Image1->SetBounds(BoardMargin, BoardMargin, r.Width(), r.Height());
@@ -510,6 +513,7 @@ void TMainForm::UndoClick() {
   Replay->Forget();
   History->Undo();
   FollowPictureSize();
+  ShowFigures();
 }
 
 void TMainForm::RedoClick() {
@@ -517,6 +521,7 @@ void TMainForm::RedoClick() {
   Replay->Forget();
   History->Redo();
   FollowPictureSize();
+  ShowFigures();
 }
 
 void TMainForm::ButtonRunClick() {
@@ -538,15 +543,25 @@ void TMainForm::ButtonRunClick() {
 
 void TMainForm::ShowRun(const TRunOutcome &Outcome) {
   TWaveModel Wave(Outcome.Read, Cells, Plata->Track);
-  LastReport = ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
-                         Outcome.Found.Ends, Outcome.Milliseconds);
-  StatsLabel->setText(RunReportText(LastReport));
+  History->SetTag(
+      std::optional<TRunReport>(ReportRun(Outcome.Read, Wave, Outcome.WaveNo, Outcome.Found.Starts,
+                                          Outcome.Found.Ends, Outcome.Milliseconds)));
+  ShowFigures();
   Shortest = Outcome.Routed
                  ? ShortestPathCells(Outcome.Read, Plata->Track.front(), Plata->Track.back())
                  : std::vector<TPoint>();
   ShowShortest();
   const int LastFrame = Wave.LastFrame();
   Replay->Hold(std::move(Wave), LastFrame);
+}
+
+void TMainForm::ShowFigures() {
+  const std::any *Tag = History->LastTag();
+  const auto *Report = Tag ? std::any_cast<std::optional<TRunReport>>(Tag) : nullptr;
+  if (Report && *Report)
+    StatsLabel->setText(RunReportText(**Report));
+  else
+    StatsLabel->clear();
 }
 
 void TMainForm::ShowShortest() {

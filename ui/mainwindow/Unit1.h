@@ -121,6 +121,9 @@ private:
   void EndStep();
   // Keeps the wave of the Run just made and its figures, and shows them.
   void ShowRun(const TRunOutcome &Outcome);
+  // The status bar's figures: those the history keeps with the latest Run still on the board,
+  // none after New or Open.
+  void ShowFigures();
   // Frames the last Run's shortest-path cells in the wave view while ShortestItem is checked.
   void ShowShortest();
   // Where a command says what it did (a figure or a worksheet saved): the status bar.
@@ -162,8 +165,6 @@ private:
 
   QWidget *ScrollContents;
   TTexts *Texts;
-  // The last Run's figures, which the status bar shows again in a new language.
-  TRunReport LastReport;
   bool HintHandler = false;
   std::unique_ptr<TPictureHistory> History;
   QPoint LastPaint;
