@@ -90,7 +90,12 @@ LabWindow::LabWindow(QWidget *Parent)
   NameParts();
   ReadSettings();
   Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
-                                            [this](int) { Shortest->Follow(); });
+                                            [this](int Frame) {
+                                              Shortest->Follow();
+                                              if (Frame >= 0)
+                                                ShowReplayPlace();
+                                            });
+  connect(Replay, &TWaveReplay::PauseSwitched, this, &LabWindow::ShowReplayPlace);
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -103,6 +108,9 @@ LabWindow::LabWindow(QWidget *Parent)
   connect(Doc.get(), &LabDocument::NetsChanged, this, [this] {
     Replay->Forget();
     UpdateActions();
+    // Rows may have moved under the selection: the net highlighted is the one selected.
+    const std::vector<int> Rows = SelectedRows();
+    View->Highlight(Rows.size() == 1 ? Rows.front() : -1);
   });
   connect(Doc.get(), &LabDocument::CellsChanged, Replay, &TWaveReplay::Forget);
   connect(Doc.get(), &LabDocument::GridReset, this, [this] {
@@ -403,6 +411,13 @@ void LabWindow::CreateNetsDock() {
   // The model tells the table each row it changes, so the selection stays on its nets.
   connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &LabWindow::UpdateActions);
+  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &LabWindow::ShowSelectedNet);
+  connect(View, &LabView::NetPicked, this, [this](int Row) {
+    NetsTable->selectionModel()->setCurrentIndex(
+        Nets->index(Row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    NetsTable->scrollTo(Nets->index(Row, 0));
+  });
   connect(Nets, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &, int First, int Last) {
             NewRow = Nets->index(First, 0);
@@ -565,6 +580,14 @@ void LabWindow::UpdateActions() {
     Button->setEnabled(A->isEnabled());
   BendBox->setEnabled(Idle);
   ViaBox->setEnabled(Idle);
+}
+
+void LabWindow::ShowSelectedNet() {
+  const std::vector<int> Rows = SelectedRows();
+  if (Rows.size() == 1)
+    View->ShowNet(Rows.front());
+  else
+    View->Highlight(-1);
 }
 
 void LabWindow::SelectNewNet() {
@@ -853,6 +876,8 @@ void LabWindow::ReplayClick() {
                                  .arg(Doc->Net(Rows.front()).Net.Id)
                                  .arg(Record->Size()));
 }
+
+void LabWindow::ShowReplayPlace() { statusBar()->showMessage(ReplayPlace(*Replay)); }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
   if (!Inside) {
