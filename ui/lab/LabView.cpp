@@ -554,23 +554,25 @@ void LabView::PaintHighlight(QPainter &Painter, const QRect &Cells) {
   const QColor Mark(render::PaletteOf(Palette_).Mark);
   QColor Tint = Mark;
   Tint.setAlpha(110);
+  // A search shown draws its own route.
   if (const LabNet *N = RoutingOf(HighlightRow);
-      N && N->Outcome.Status == maze::NetStatus::Routed)
+      !Shown_ && N && N->Outcome.Status == maze::NetStatus::Routed)
     for (const maze::Cell &C : N->Outcome.Path.Cells)
       if (C.Layer == Layer_ && Cells.contains(C.X, C.Y))
         Painter.fillRect(CellRect(C.X, C.Y), Tint);
-  // The pins framed at least this large, so that they are found at any zoom.
+  // The pins framed within their cells, or at least this large, so that they are found at any
+  // zoom.
   constexpr double Least = 14;
   Painter.save();
   Painter.setClipping(false);
-  Painter.setPen(QPen(Mark, 3));
+  Painter.setPen(QPen(Mark, 2));
   Painter.setBrush(Qt::NoBrush);
   const maze::Net &Pins = Doc.Net(HighlightRow).Net;
   for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2}) {
     if (!Doc.Grid().Contains(P))
       continue;
     const QRectF R = CellRect(P.X, P.Y);
-    const double Side = std::max(Least, Zoom_ + 6);
+    const double Side = std::max(Least, Zoom_) - 2;
     Painter.drawRect(QRectF(R.center().x() - Side / 2, R.center().y() - Side / 2, Side, Side));
   }
   Painter.restore();

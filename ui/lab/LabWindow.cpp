@@ -189,14 +189,14 @@ void LabWindow::CreateActions() {
     NameLayer();
   });
   Texts->Bind(NameLayer);
-  ZoomInItem = Make(QT_TR_NOOP("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                     [this] { View->ZoomIn(); });
   ZoomInItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-  ZoomOutItem = Make(QT_TR_NOOP("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      [this] { View->ZoomOut(); });
   // The main window's zoom keys: Ctrl+0 the actual size, Ctrl+9 all of the board.
-  FitItem = Make(QT_TR_NOOP("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_9),
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), QKeySequence(Qt::CTRL | Qt::Key_9),
                  [this] { View->ZoomFit(); });
   ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
                         [this] { View->ZoomActual(); });
@@ -408,6 +408,8 @@ void LabWindow::CreateNetsDock() {
   NetsTable->setDragDropOverwriteMode(false);
   NetsTable->verticalHeader()->setVisible(false);
   NetsTable->horizontalHeader()->setStretchLastSection(true);
+  NetsTable->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+  RememberColumns(NetsTable, LabNetsColumns);
   // The model tells the table each row it changes, so the selection stays on its nets.
   connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &LabWindow::UpdateActions);
