@@ -5,12 +5,12 @@
 #include "lab_boards.h"
 #include "maze/Netlist.h"
 #include "named.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Comparison.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -224,9 +224,8 @@ TEST(CompareTable, IsTabSeparatedWithAHeaderAndARowPerPane) {
     for (const maze::NetOutcome &O : Run.Outcomes)
       if (O.Net == Chosen) {
         EXPECT_EQ(Net[10], QString::number(D.Net(Chosen).Net.Id));
-        EXPECT_EQ(Net[11], O.Status == maze::NetStatus::Routed
-                               ? QString::number(O.Figures.Cost)
-                               : QStringLiteral("—"));
+        EXPECT_EQ(Net[11], O.Status == maze::NetStatus::Routed ? QString::number(O.Figures.Cost)
+                                                               : QStringLiteral("—"));
         EXPECT_EQ(Net[12], QString::number(O.Expanded));
       }
     const QString Want = QStringLiteral("%1\t%2\t%3\t%4 из %5\t%6\t%7\t%8\t%9")

@@ -176,9 +176,7 @@ protected:
     ClickCell(Qt::LeftButton, 3, 0);
     ASSERT_EQ(Board(), (std::vector<std::string>{"...R", "....", "###.", "G..."}));
   }
-  QImage Grab() {
-    return Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Grab() { return Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // Whether every pixel of Grab is picture pixel Map(p) at the zoom: one exact block per
   // picture pixel, nothing blended.
   ::testing::AssertionResult BlocksOf(const QImage &Grab, int Zoom, QRgb (*Map)(QRgb)) {
@@ -377,8 +375,8 @@ TEST_P(MainZoomReduced, ClicksHitTheirCellAndEachScreenPixelIsItsBlocksMean) {
     for (int x = 0; x < 4; ++x) {
       const QPoint Centre(static_cast<int>((21 * x + 10.5) / d),
                           static_cast<int>((21 * y + 10.5) / d));
-      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton,
-                        Qt::NoModifier, Centre);
+      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                        Centre);
     }
   EXPECT_EQ(Board(), (std::vector<std::string>{"RGRG", "GRGR", "RGRG", "GRGR"}));
   const QImage &Pic = Picture().Image();
@@ -391,9 +389,8 @@ TEST_P(MainZoomReduced, ClicksHitTheirCellAndEachScreenPixelIsItsBlocksMean) {
   int Wrong = 0;
   for (int y = 0; y < Shown.height(); ++y)
     for (int x = 0; x < Shown.width(); ++x)
-      Wrong += Shown.pixel(x, y) != (Want.pixel(static_cast<int>(x / Ratio),
-                                                static_cast<int>(y / Ratio)) |
-                                     0xff000000u);
+      Wrong += Shown.pixel(x, y) !=
+               (Want.pixel(static_cast<int>(x / Ratio), static_cast<int>(y / Ratio)) | 0xff000000u);
   EXPECT_EQ(Wrong, 0);
   // The lattice line (picture column 21) stays seen, fainter, rather than dropped.
   EXPECT_NE(Shown.pixel(static_cast<int>(21 / d * Ratio), static_cast<int>(3 * Ratio)),
@@ -417,8 +414,8 @@ TEST_P(MainZoomBlocks, ClicksHitTheirCellAndPixelsAreExactBlocks) {
     for (int x = 0; x < 4; ++x) {
       const QPoint Centre(static_cast<int>((21 * x + 10.5) * k),
                           static_cast<int>((21 * y + 10.5) * k));
-      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton,
-                        Qt::NoModifier, Centre);
+      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                        Centre);
     }
   EXPECT_EQ(Board(), (std::vector<std::string>{"RGRG", "GRGR", "RGRG", "GRGR"}));
   EXPECT_EQ(Picture().Image().size(), QSize(84, 84));

@@ -111,7 +111,8 @@ public:
 
   // The table: its header, then a row per pane shown, the board's figures and then those of the
   // net replayed (its NetID, cost and states expanded); a pane without a routing has its
-  // settings and empty figures. TableText is the same as tab-separated lines. In the windows' language.
+  // settings and empty figures. TableText is the same as tab-separated lines. In the windows'
+  // language.
   QStringList Header() const;
   std::vector<QStringList> Rows() const;
   QString TableText() const;

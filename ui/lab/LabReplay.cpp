@@ -1,8 +1,8 @@
 // The lab's replays: searches kept with their cursors by the shared controller, shown on views.
 #include "ui/lab/LabReplay.h"
 
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabView.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QCoreApplication>
 
@@ -93,18 +93,18 @@ QString ReplayPlace(const TWaveReplay &Replay) {
       Longest = &Held->Cursors[V];
   if (!Longest)
     return {};
-  QString Place =
-      Longest->ByFronts()
-          ? QCoreApplication::translate("lee::lab::SearchReplay", "фронт %1 из %2")
-                .arg(Longest->Frame() + 1)
-                .arg(Longest->Frames())
-          : QCoreApplication::translate("lee::lab::SearchReplay", "состояние %1 из %2")
-                .arg(Longest->Shown())
-                .arg(Longest->ShownAt(Longest->LastFrame()));
+  QString Place = Longest->ByFronts()
+                      ? QCoreApplication::translate("lee::lab::SearchReplay", "фронт %1 из %2")
+                            .arg(Longest->Frame() + 1)
+                            .arg(Longest->Frames())
+                      : QCoreApplication::translate("lee::lab::SearchReplay", "состояние %1 из %2")
+                            .arg(Longest->Shown())
+                            .arg(Longest->ShownAt(Longest->LastFrame()));
   if (Replay.Active())
-    Place += QStringLiteral(", ") + (Replay.Paused()
-                                         ? QCoreApplication::translate("lee::lab::SearchReplay", "пауза")
-                                         : QCoreApplication::translate("lee::lab::SearchReplay", "воспроизведение"));
+    Place += QStringLiteral(", ") +
+             (Replay.Paused()
+                  ? QCoreApplication::translate("lee::lab::SearchReplay", "пауза")
+                  : QCoreApplication::translate("lee::lab::SearchReplay", "воспроизведение"));
   return Place;
 }
 

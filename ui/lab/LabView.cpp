@@ -163,8 +163,8 @@ void LabView::BringIntoView(const QRect &Cells) {
   // A margin of a few cells, or of a few pixels' worth at a small zoom.
   const QSize V = viewport()->size();
   const auto InView = [&] {
-    const QRectF R = CellRect(Wanted.left(), Wanted.top()).united(
-        CellRect(Wanted.right(), Wanted.bottom()));
+    const QRectF R =
+        CellRect(Wanted.left(), Wanted.top()).united(CellRect(Wanted.right(), Wanted.bottom()));
     return QRectF(0, 0, V.width(), V.height()).contains(R);
   };
   if (InView())

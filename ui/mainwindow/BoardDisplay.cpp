@@ -146,10 +146,9 @@ void TBoardDisplay::Paint(QPainter &Painter, const QRegion &Region, const QImage
   for (const QRect &R : Region) {
     // The picture pixels the rectangle meets, drawn whole: a block never straddles two paints.
     const QRect Pixels =
-        Down_ > 1 ? QRect(R.x() * Down_, R.y() * Down_, R.width() * Down_, R.height() * Down_) &
-                        Whole
-                  : QRect(ToPicture(R.topLeft()), ToPicture(QPointF(R.right(), R.bottom()))) &
-                        Whole;
+        Down_ > 1
+            ? QRect(R.x() * Down_, R.y() * Down_, R.width() * Down_, R.height() * Down_) & Whole
+            : QRect(ToPicture(R.topLeft()), ToPicture(QPointF(R.right(), R.bottom()))) & Whole;
     if (Pixels.isEmpty())
       continue;
     const QRect Source(Pixels.x() * Ratio, Pixels.y() * Ratio, Pixels.width() * Ratio,

@@ -38,8 +38,9 @@ void TWaveReplay::Start(int LastFrame) {
   Frame_ = 0;
   Paused_ = false;
   EnableKeys(true);
-  emit FrameShown(Frame_);
+  // Running before the first frame is shown, so that what shows it sees a replay running.
   Timer_.start();
+  emit FrameShown(Frame_);
 }
 
 void TWaveReplay::Pause() {

@@ -44,7 +44,8 @@ private:
 // changes), until the user sizes one; then saves the widths each time they change.
 class TColumnKeeper : public QObject {
 public:
-  TColumnKeeper(QTableView *Table, QString Key) : QObject(Table), Table(Table), Key(std::move(Key)) {
+  TColumnKeeper(QTableView *Table, QString Key)
+      : QObject(Table), Table(Table), Key(std::move(Key)) {
     QHeaderView *Header = Table->horizontalHeader();
     const QByteArray Saved = QSettings().value(this->Key).toByteArray();
     UserSized = !Saved.isEmpty() && Header->restoreState(Saved);
@@ -57,8 +58,10 @@ public:
       this->Table->resizeColumnsToContents();
       Fitting = false;
     });
-    connect(Header, &QHeaderView::sectionResized, this, [this] {
-      if (Fitting)
+    connect(Header, &QHeaderView::sectionResized, this, [this](int Section) {
+      // The last section stretched follows the table's width, not the user.
+      QHeaderView *Header = this->Table->horizontalHeader();
+      if (Fitting || (Header->stretchLastSection() && Section == Header->count() - 1))
         return;
       UserSized = true;
       QSettings().setValue(this->Key, this->Table->horizontalHeader()->saveState());
