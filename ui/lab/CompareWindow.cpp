@@ -2,13 +2,13 @@
 #include "ui/lab/CompareWindow.h"
 
 #include "maze/CourseFiles.h"
+#include "ui/services/Language.h"
+#include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/SearchNames.h"
-#include "ui/services/Language.h"
-#include "ui/services/WaveReplay.h"
-#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The lab's replays: searches kept with their cursors by the shared controller, shown on views.
 #include "ui/lab/LabReplay.h"
 
-#include "ui/lab/LabView.h"
 #include "ui/services/WaveReplay.h"
+#include "ui/lab/LabView.h"
 
 #include <QCoreApplication>
 

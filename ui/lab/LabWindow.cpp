@@ -4,6 +4,14 @@
 #include "ui/lab/LabWindow.h"
 
 #include "render/Figure.h"
+#include "ui/services/Dialogs.h"
+#include "ui/services/DisplaySettings.h"
+#include "ui/services/FigureFiles.h"
+#include "ui/services/HelpMenu.h"
+#include "ui/services/Language.h"
+#include "ui/services/RecentFiles.h"
+#include "ui/services/WaveReplay.h"
+#include "ui/services/WindowHabits.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Inspect.h"
@@ -17,14 +25,6 @@
 #include "ui/lab/NewGridDialog.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
-#include "ui/services/Dialogs.h"
-#include "ui/services/DisplaySettings.h"
-#include "ui/services/FigureFiles.h"
-#include "ui/services/HelpMenu.h"
-#include "ui/services/Language.h"
-#include "ui/services/RecentFiles.h"
-#include "ui/services/WaveReplay.h"
-#include "ui/services/WindowHabits.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -5,8 +5,8 @@
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
 #include "ui/mainwindow/BoardDisplay.h"
-#include "ui/mainwindow/WaveOverlay.h"
 #include "ui/mainwindow/teaching/ExerciseOverlay.h"
+#include "ui/mainwindow/WaveOverlay.h"
 
 #include <QImage>
 #include <QWidget>
