@@ -44,6 +44,8 @@ public:
   // The frame shown now, 0..LastFrame(); true at the last.
   std::size_t Frame() const { return Frame_; }
   bool AtEnd() const { return Frame_ == LastFrame(); }
+  // True when a frame ends at a wave front (or a few fronts, spread), false when at a state.
+  bool ByFronts() const { return !Ends_.empty(); }
 
   // How many of the record's states frame Frame shows (the last frame's past it), the first ones
   // settled; and how many the frame shown now shows.

@@ -5,12 +5,12 @@
 #include "lab_boards.h"
 #include "maze/Netlist.h"
 #include "named.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/CompareWindow.h"
 #include "ui/lab/Comparison.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -187,8 +187,8 @@ TEST(CompareOrders, GiveDifferentRunsOnTheRandomBoard) {
   EXPECT_NE(Order(PaneOrder::ShortFirst), Order(PaneOrder::Ids));
 }
 
-// The table's text: the header, then a row per pane with the engine's figures; the time is a
-// number of milliseconds.
+// The table's text: the header, then a row per pane with the engine's figures, the board's and
+// the replayed net's own; the time is a number of milliseconds.
 TEST(CompareTable, IsTabSeparatedWithAHeaderAndARowPerPane) {
   LabDocument D;
   LoadBoard(D, false);
@@ -203,16 +203,31 @@ TEST(CompareTable, IsTabSeparatedWithAHeaderAndARowPerPane) {
   const QStringList Lines = C.TableText().split(QLatin1Char('\n'));
   ASSERT_EQ(Lines.size(), 5); // the header, three rows, and the empty rest after the last '\n'
   EXPECT_EQ(Lines[0], QStringLiteral("Панель\tПоиск\tПорядок\tТрассировано\tСтоимость\tДлина\t"
-                                     "Изгибы\tПереходы\tСостояний\tВремя, мс"));
+                                     "Изгибы\tПереходы\tСостояний\tВремя, мс\tЦепь\t"
+                                     "Стоимость цепи\tСостояний цепи"));
   EXPECT_EQ(Lines[4], QString());
   const char *Orders[] = {"Как в таблице", "Короткие сначала", "По номерам цепей"};
   const char *Searches[] = {"Ли", "A*", "Хэдлок"};
+  const int Chosen = D.NetCount() - 1;
+  C.SetReplayRow(Chosen);
+  const QStringList Again = C.TableText().split(QLatin1Char('\n'));
   for (int P = 0; P < 3; ++P) {
     SCOPED_TRACE(P);
-    const PaneFigures F =
-        EngineFigures(EngineRun(D, C.Settings(P).Search, C.Settings(P).Order), D.NetCount());
+    const maze::RoutingResult Run = EngineRun(D, C.Settings(P).Search, C.Settings(P).Order);
+    const PaneFigures F = EngineFigures(Run, D.NetCount());
     const QStringList Cells = Lines[P + 1].split(QLatin1Char('\t'));
-    ASSERT_EQ(Cells.size(), 10);
+    ASSERT_EQ(Cells.size(), 13);
+    // Beside the board's totals, the chosen net's NetID, cost and states as the engine has them.
+    const QStringList Net = Again[P + 1].split(QLatin1Char('\t'));
+    ASSERT_EQ(Net.size(), 13);
+    EXPECT_EQ(QStringList(Net.mid(0, 9)), QStringList(Cells.mid(0, 9)));
+    for (const maze::NetOutcome &O : Run.Outcomes)
+      if (O.Net == Chosen) {
+        EXPECT_EQ(Net[10], QString::number(D.Net(Chosen).Net.Id));
+        EXPECT_EQ(Net[11], O.Status == maze::NetStatus::Routed ? QString::number(O.Figures.Cost)
+                                                               : QStringLiteral("—"));
+        EXPECT_EQ(Net[12], QString::number(O.Expanded));
+      }
     const QString Want = QStringLiteral("%1\t%2\t%3\t%4 из %5\t%6\t%7\t%8\t%9")
                              .arg(P + 1)
                              .arg(QString::fromUtf8(Searches[P]), QString::fromUtf8(Orders[P]))
@@ -238,9 +253,9 @@ TEST(CompareTable, IsTabSeparatedWithAHeaderAndARowPerPane) {
   EXPECT_EQ(Copied[0], Lines[0]);
   const QTableWidget &Table = Named<QTableWidget>(W, "compareTable");
   ASSERT_EQ(Table.rowCount(), 2);
-  ASSERT_EQ(Table.columnCount(), 10);
+  ASSERT_EQ(Table.columnCount(), 13);
   const QStringList Row1 = Copied[1].split(QLatin1Char('\t'));
-  for (int Col = 0; Col < 10; ++Col)
+  for (int Col = 0; Col < 13; ++Col)
     EXPECT_EQ(Table.item(0, Col)->text(), Row1[Col]) << Col;
 }
 

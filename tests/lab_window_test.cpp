@@ -400,7 +400,7 @@ INSTANTIATE_TEST_SUITE_P(
                      T.Press("Tab");
                      EXPECT_EQ(T.View().Layer(), 0);
                    }},
-        ActionCase{"ZoomIn", "zoomInAction", "Крупнее",
+        ActionCase{"ZoomIn", "zoomInAction", "Увеличить",
                    "Ctrl+=", [](LabActions &T) { T.Action("fitAction").trigger(); },
                    [](LabActions &T) {
                      T.Action("fitAction").trigger();
@@ -408,14 +408,14 @@ INSTANTIATE_TEST_SUITE_P(
                      T.Press("Ctrl+=");
                      EXPECT_GT(T.View().Zoom(), Fit);
                    }},
-        ActionCase{"ZoomOut", "zoomOutAction", "Мельче", "Ctrl+-",
+        ActionCase{"ZoomOut", "zoomOutAction", "Уменьшить", "Ctrl+-",
                    [](LabActions &T) { T.Action("zoomInAction").trigger(); },
                    [](LabActions &T) {
                      const auto Before = T.View().Zoom();
                      T.Press("Ctrl+-");
                      EXPECT_LT(T.View().Zoom(), Before);
                    }},
-        ActionCase{"Fit", "fitAction", "Вся сетка", "Ctrl+9",
+        ActionCase{"Fit", "fitAction", "По размеру окна", "Ctrl+9",
                    [](LabActions &T) {
                      T.Press("Ctrl+9");
                      T.Press("Ctrl+=");

@@ -176,9 +176,7 @@ protected:
     ClickCell(Qt::LeftButton, 3, 0);
     ASSERT_EQ(Board(), (std::vector<std::string>{"...R", "....", "###.", "G..."}));
   }
-  QImage Grab() {
-    return Image1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  }
+  QImage Grab() { return Image1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
   // Whether every pixel of Grab is picture pixel Map(p) at the zoom: one exact block per
   // picture pixel, nothing blended.
   ::testing::AssertionResult BlocksOf(const QImage &Grab, int Zoom, QRgb (*Map)(QRgb)) {
@@ -283,7 +281,7 @@ TEST_F(MainDisplay, ViewMenuHoldsTheZoomAndThePalette) {
   EXPECT_TRUE(Child<QAction>("PaletteItem")->isCheckable());
 }
 
-TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
+TEST_F(MainDisplay, KeysAndCtrlWheelStepThroughTheZooms) {
   New("1", "1");
   const auto Key = [&](const char *K) {
     QTest::keySequence(Form.get(), QKeySequence(QString::fromUtf8(K)));
@@ -298,7 +296,15 @@ TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
     return Image1->Zoom();
   };
   EXPECT_EQ(Image1->Zoom(), 1);
-  EXPECT_EQ(Key("Ctrl+-"), 1); // 1x is the smallest
+  // Below 100%: a half, a third, a quarter, and no smaller.
+  EXPECT_EQ(Key("Ctrl+-"), 0.5);
+  EXPECT_EQ(Image1->size(), QSize(42, 42));
+  EXPECT_EQ(Key("Ctrl+-"), 1.0 / 3);
+  EXPECT_EQ(Key("Ctrl+-"), TBoardDisplay::MinZoom);
+  EXPECT_EQ(Image1->size(), QSize(21, 21));
+  EXPECT_EQ(Key("Ctrl+-"), TBoardDisplay::MinZoom);
+  EXPECT_EQ(Key("Ctrl+="), 1.0 / 3);
+  EXPECT_EQ(Key("Ctrl+0"), 1);
   EXPECT_EQ(Key("Ctrl+="), 2);
   EXPECT_EQ(Key("Ctrl++"), 3);
   EXPECT_EQ(Image1->size(), QSize(84, 84) * 3);
@@ -308,7 +314,9 @@ TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
   EXPECT_EQ(Wheel(60, Qt::ControlModifier), 2); // half a notch
   EXPECT_EQ(Wheel(60, Qt::ControlModifier), 3);
   EXPECT_EQ(Wheel(-240, Qt::ControlModifier), 1);
-  EXPECT_EQ(Wheel(-120, Qt::NoModifier), 1); // the wheel alone scrolls
+  EXPECT_EQ(Wheel(-120, Qt::ControlModifier), 0.5);
+  EXPECT_EQ(Wheel(-120, Qt::NoModifier), 0.5); // the wheel alone scrolls
+  EXPECT_EQ(Key("Ctrl+0"), 1);
   for (int i = 0; i < 12; ++i)
     Key("Ctrl+=");
   EXPECT_EQ(Image1->Zoom(), TBoardDisplay::MaxZoom);
@@ -322,24 +330,74 @@ TEST_F(MainDisplay, KeysAndCtrlWheelZoomByWholeFactors) {
   EXPECT_EQ(Image1->size(), QSize(84, 84));
 }
 
-TEST_F(MainDisplay, FitTakesTheLargestWholeFactorThatFits) {
-  New("1", "1");
-  Form->resize(700, 560);
-  QCoreApplication::processEvents();
-  Child<QAction>("FitItem")->trigger();
-  const QSize Room = Child<QScrollArea>("ScrollBox1")->maximumViewportSize();
-  const int k = Image1->Zoom();
-  const QPoint At = Image1->pos();
-  EXPECT_GT(k, 1);
-  EXPECT_LE(At.x() + 84 * k, Room.width());
-  EXPECT_LE(At.y() + 84 * k, Room.height());
-  EXPECT_TRUE(k == TBoardDisplay::MaxZoom || At.x() + 84 * (k + 1) > Room.width() ||
-              At.y() + 84 * (k + 1) > Room.height());
-  // A board larger than the window is shown at 1x, not smaller.
-  New("15", "15");
-  Child<QAction>("FitItem")->trigger();
-  EXPECT_EQ(Image1->Zoom(), 1);
+// The zoom Fit picks is the largest at which the picture fits the scroll box's room: more than
+// 1 for a small board, less than 1 for the largest board in a window on a 1366 x 768 screen.
+TEST_F(MainDisplay, FitTakesTheLargestZoomThatFits) {
+  const struct {
+    const char *Cm;
+    QSize Window;
+    bool Enlarged;
+  } Cases[] = {{"1", QSize(700, 560), true}, {"15", QSize(1366, 700), false}};
+  for (const auto &C : Cases) {
+    SCOPED_TRACE(C.Cm);
+    New(C.Cm, C.Cm);
+    Form->resize(C.Window);
+    QCoreApplication::processEvents();
+    Child<QAction>("FitItem")->trigger();
+    const QSize Room = Child<QScrollArea>("ScrollBox1")->maximumViewportSize();
+    const double k = Image1->Zoom();
+    const QRect Shown = Image1->geometry();
+    EXPECT_EQ(k > 1, C.Enlarged) << k;
+    EXPECT_LE(Shown.right() + 1, Room.width());
+    EXPECT_LE(Shown.bottom() + 1, Room.height());
+    // One step larger would not fit.
+    const double Next = TBoardDisplay::Stepped(k, 1);
+    const QSize Picture = this->Picture().Image().size();
+    EXPECT_TRUE(k == TBoardDisplay::MaxZoom || Shown.x() + Picture.width() * Next > Room.width() ||
+                Shown.y() + Picture.height() * Next > Room.height());
+  }
 }
+
+// Below 100% a click at a cell's centre on the screen still lands in that cell, the picture keeps
+// its size and exact colours, and each screen pixel shows the mean of the block of picture
+// pixels under it.
+class MainZoomReduced : public MainDisplay, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MainZoomReduced, ClicksHitTheirCellAndEachScreenPixelIsItsBlocksMean) {
+  const int d = GetParam();
+  New("1", "1");
+  Child<QAction>("ActualSizeItem")->trigger();
+  for (int i = 1; i < d; ++i)
+    Child<QAction>("ZoomOutItem")->trigger();
+  ASSERT_EQ(Image1->Zoom(), 1.0 / d);
+  EXPECT_EQ(Image1->size(), QSize(84, 84) / d);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      const QPoint Centre(static_cast<int>((21 * x + 10.5) / d),
+                          static_cast<int>((21 * y + 10.5) / d));
+      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                        Centre);
+    }
+  EXPECT_EQ(Board(), (std::vector<std::string>{"RGRG", "GRGR", "RGRG", "GRGR"}));
+  const QImage &Pic = Picture().Image();
+  EXPECT_EQ(Pic.size(), QSize(84, 84));
+  const QImage Want = Pic.convertToFormat(QImage::Format_RGB32)
+                          .scaled(Pic.size() / d, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage Shown = Grab();
+  const double Ratio = Shown.devicePixelRatio();
+  ASSERT_EQ(Shown.size(), Want.size() * Ratio);
+  int Wrong = 0;
+  for (int y = 0; y < Shown.height(); ++y)
+    for (int x = 0; x < Shown.width(); ++x)
+      Wrong += Shown.pixel(x, y) !=
+               (Want.pixel(static_cast<int>(x / Ratio), static_cast<int>(y / Ratio)) | 0xff000000u);
+  EXPECT_EQ(Wrong, 0);
+  // The lattice line (picture column 21) stays seen, fainter, rather than dropped.
+  EXPECT_NE(Shown.pixel(static_cast<int>(21 / d * Ratio), static_cast<int>(3 * Ratio)),
+            qRgb(255, 255, 255));
+}
+
+INSTANTIATE_TEST_SUITE_P(Reductions, MainZoomReduced, ::testing::Values(2, 3, 4));
 
 // At every factor a click at a cell's centre on the screen lands in that cell of the picture,
 // and the screen shows each picture pixel as one exact block.
@@ -356,8 +414,8 @@ TEST_P(MainZoomBlocks, ClicksHitTheirCellAndPixelsAreExactBlocks) {
     for (int x = 0; x < 4; ++x) {
       const QPoint Centre(static_cast<int>((21 * x + 10.5) * k),
                           static_cast<int>((21 * y + 10.5) * k));
-      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton,
-                        Qt::NoModifier, Centre);
+      QTest::mouseClick(Image1, (x + y) % 2 ? Qt::RightButton : Qt::LeftButton, Qt::NoModifier,
+                        Centre);
     }
   EXPECT_EQ(Board(), (std::vector<std::string>{"RGRG", "GRGR", "RGRG", "GRGR"}));
   EXPECT_EQ(Picture().Image().size(), QSize(84, 84));

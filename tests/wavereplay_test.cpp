@@ -154,6 +154,35 @@ TEST_F(WaveReplayTest, TicksCoverMoreFramesAtHigherSpeedsWithinTheTopSpeedSpan) 
   EXPECT_EQ(Replay.FramesPerTick(), 3334);
 }
 
+// With a span at the default speed, a replay of any size lasts at most that long there, and
+// the frames a tick still grow with the speed, from one at speed 1.
+TEST_F(WaveReplayTest, TheDefaultSpeedShowsAReplayOfAnySizeWithinItsSpan) {
+  Replay.SetTopSpeedSpan(2);
+  Replay.SetDefaultSpeedSpan(5);
+  for (const int Last : {10, 40, 1000, 82'250, 2'000'000}) {
+    SCOPED_TRACE(Last);
+    Replay.Start(Last);
+    Replay.End();
+    Replay.SetSpeed(TWaveReplay::DefaultSpeed);
+    const double Seconds =
+        static_cast<double>(Last) / (Replay.FramesPerTick() * TWaveReplay::DefaultSpeed);
+    EXPECT_LE(Seconds, 5.0);
+    // Short replays are not hurried: one frame a tick while that is within the span.
+    if (Last <= 5 * TWaveReplay::DefaultSpeed) {
+      EXPECT_EQ(Replay.FramesPerTick(), 1);
+    }
+    int Before = 0;
+    for (int Speed = 1; Speed <= TWaveReplay::MaxSpeed; ++Speed) {
+      Replay.SetSpeed(Speed);
+      EXPECT_GE(Replay.FramesPerTick(), Before) << Speed;
+      Before = Replay.FramesPerTick();
+    }
+    EXPECT_LE(static_cast<double>(Last) / (Before * TWaveReplay::MaxSpeed), 2.0);
+    Replay.SetSpeed(1);
+    EXPECT_EQ(Replay.FramesPerTick(), 1);
+  }
+}
+
 TEST_F(WaveReplayTest, ATopSpeedReplayMovesAndStepsATicksWorthAtATime) {
   Replay.SetTopSpeedSpan(1);
   Replay.SetSpeed(TWaveReplay::MaxSpeed);

@@ -644,6 +644,10 @@
         <source>Слой %1, x %2, y %3</source>
         <translation>Layer %1, x %2, y %3</translation>
     </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::Comparison</name>
@@ -702,6 +706,18 @@
     <message>
         <source>%1 из %2</source>
         <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>Цепь</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>Стоимость цепи</source>
+        <translation>Net cost</translation>
+    </message>
+    <message>
+        <source>Состояний цепи</source>
+        <translation>Net states</translation>
     </message>
 </context>
 <context>
@@ -1014,16 +1030,16 @@
         <translation>Layer 1</translation>
     </message>
     <message>
-        <source>Крупнее</source>
+        <source>Увеличить</source>
         <translation>Zoom in</translation>
     </message>
     <message>
-        <source>Мельче</source>
+        <source>Уменьшить</source>
         <translation>Zoom out</translation>
     </message>
     <message>
-        <source>Вся сетка</source>
-        <translation>Whole grid</translation>
+        <source>По размеру окна</source>
+        <translation>Fit to window</translation>
     </message>
     <message>
         <source>Показать поиск</source>
@@ -1337,6 +1353,25 @@
     <message>
         <source>Не хватило памяти для трассировки.</source>
         <translation>Not enough memory for routing.</translation>
+    </message>
+</context>
+<context>
+    <name>lee::lab::SearchReplay</name>
+    <message>
+        <source>фронт %1 из %2</source>
+        <translation>front %1 of %2</translation>
+    </message>
+    <message>
+        <source>состояние %1 из %2</source>
+        <translation>state %1 of %2</translation>
+    </message>
+    <message>
+        <source>пауза</source>
+        <translation>paused</translation>
+    </message>
+    <message>
+        <source>воспроизведение</source>
+        <translation>playing</translation>
     </message>
 </context>
 </TS>

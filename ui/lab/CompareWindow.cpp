@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
@@ -88,6 +89,7 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   Searches = std::make_unique<SearchReplay>(*Replay, std::move(Views), ComparePlan,
                                             [this](int Frame) { ShowFrame(Frame); });
   Replay->SetViewOn(true);
+  connect(Replay, &TWaveReplay::PauseSwitched, this, &CompareWindow::ShowPosition);
   connect(Model_.get(), &Comparison::PaneChanged, this, [this](int P) {
     ShowPane(P);
     FillTable();
@@ -110,8 +112,12 @@ CompareWindow::CompareWindow(LabDocument &Document, QWidget *Parent)
   connect(Model_.get(), &Comparison::ReplayRowChanged, this, [this](int Row) {
     const QSignalBlocker Block(NetBox);
     NetBox->setCurrentIndex(Row);
+    FillTable();
     HoldSearches();
+    ShowNet();
   });
+  for (const ComparePane &Pane : Panes)
+    FollowPane(Pane.View);
 
   FillNets();
   LayOutPanes();
@@ -174,6 +180,43 @@ void CompareWindow::CreateActions() {
   });
   CopyItem = Make(QT_TR_NOOP("Копировать таблицу"), QKeySequence(QKeySequence::Copy),
                   &CompareWindow::CopyTable);
+  CloseItem = Make(QT_TR_NOOP("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_W), &QWidget::close);
+  addAction(CloseItem);
+}
+
+void CompareWindow::FollowPane(LabView *View) {
+  // Every other pane takes the zoom and the scroll of the one that moved.
+  const auto Others = [this, View](auto Apply) {
+    if (Syncing)
+      return;
+    Syncing = true;
+    for (const ComparePane &P : Panes)
+      if (P.View != View)
+        Apply(P.View);
+    Syncing = false;
+  };
+  connect(View, &LabView::ZoomChanged, this, [View, Others](double) {
+    Others([View](LabView *V) {
+      V->SetZoom(View->Zoom());
+      V->horizontalScrollBar()->setValue(View->horizontalScrollBar()->value());
+      V->verticalScrollBar()->setValue(View->verticalScrollBar()->value());
+    });
+  });
+  connect(View->horizontalScrollBar(), &QScrollBar::valueChanged, this, [Others](int Value) {
+    Others([Value](LabView *V) { V->horizontalScrollBar()->setValue(Value); });
+  });
+  connect(View->verticalScrollBar(), &QScrollBar::valueChanged, this, [Others](int Value) {
+    Others([Value](LabView *V) { V->verticalScrollBar()->setValue(Value); });
+  });
+}
+
+void CompareWindow::ShowNet() {
+  const int Row = Model_->ReplayRow();
+  for (const ComparePane &P : Panes)
+    P.View->Highlight(Row);
+  // The panes follow the first, which brings the net into view.
+  if (Row >= 0)
+    Panes.front().View->ShowNet(Row);
 }
 
 void CompareWindow::CreateToolBar() {
@@ -232,6 +275,7 @@ void CompareWindow::NameParts() {
       {StepItem, "compareStepAction"},
       {LayerItem, "compareLayerAction"},
       {CopyItem, "compareCopyAction"},
+      {CloseItem, "compareCloseAction"},
       {SpeedSlider, "compareSpeedSlider"},
       {PositionSlider, "comparePositionSlider"},
       {PositionLabel, "comparePositionLabel"},
@@ -301,6 +345,7 @@ void CompareWindow::LayOutPanes() {
     for (const ComparePane &P : Panes)
       if (P.Box->isVisible())
         P.View->ZoomFit();
+    ShowNet();
   });
 }
 
@@ -339,6 +384,13 @@ void CompareWindow::FillTable() {
     }
   }
   Table->resizeColumnsToContents();
+  // Every pane's row in view, however the splitter is dragged: the header, the rows, and room
+  // for the scroll bar beneath them.
+  int Height = Table->horizontalHeader()->sizeHint().height() + 2 * Table->frameWidth() +
+               Table->horizontalScrollBar()->sizeHint().height();
+  for (int R = 0; R < Table->rowCount(); ++R)
+    Height += Table->rowHeight(R);
+  Table->setMinimumHeight(Height);
 }
 
 void CompareWindow::CopyTable() {
@@ -366,6 +418,8 @@ void CompareWindow::ShowFrame(int Frame) {
 void CompareWindow::ShowPosition() {
   PositionLabel->setText(
       tr(" %1 из %2 ").arg(ShownStep).arg(Replay->Holding() ? Replay->HeldLastFrame() : 0));
+  if (Replay->Holding())
+    statusBar()->showMessage(ReplayPlace(*Replay));
 }
 
 void CompareWindow::ShowHover(int P, const maze::Cell &C, bool Inside) {

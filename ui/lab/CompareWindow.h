@@ -68,6 +68,7 @@ private:
   QAction *StepItem;
   QAction *LayerItem;
   QAction *CopyItem;
+  QAction *CloseItem; // Ctrl+W
   QSlider *SpeedSlider;
   QSlider *PositionSlider; // the replay's step, 0 .. the longest replayed search's states
   QLabel *PositionLabel;
@@ -92,6 +93,10 @@ private:
   // "5 из 120": the step shown, of the last one held.
   void ShowPosition();
   void ShowHover(int P, const maze::Cell &C, bool Inside);
+  // View's zoom and scroll, as it moves, given to every other pane.
+  void FollowPane(LabView *View);
+  // The net replayed highlighted in every pane and brought into view.
+  void ShowNet();
   void Press(int P, const QPointF &At);
 
   LabDocument &Doc;
@@ -100,7 +105,8 @@ private:
   QWidget *PaneArea;
   // The replay's searches on the panes, a state a frame.
   std::unique_ptr<SearchReplay> Searches;
-  int ShownStep = 0; // the replay's step shown
+  int ShownStep = 0;    // the replay's step shown
+  bool Syncing = false; // a pane's zoom or scroll is being given to the others
 };
 
 // What a comparison is opened from: the window it belongs to and closes with, the document whose

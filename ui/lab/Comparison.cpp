@@ -322,6 +322,9 @@ QStringList Comparison::Header() const {
       QT_TRANSLATE_NOOP("lee::lab::Comparison", "Переходы"),
       QT_TRANSLATE_NOOP("lee::lab::Comparison", "Состояний"),
       QT_TRANSLATE_NOOP("lee::lab::Comparison", "Время, мс"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Цепь"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Стоимость цепи"),
+      QT_TRANSLATE_NOOP("lee::lab::Comparison", "Состояний цепи"),
   };
   QStringList Header;
   for (const char *Column : Columns)
@@ -343,6 +346,17 @@ std::vector<QStringList> Comparison::Rows() const {
             << QString::number(F.TotalCost) << QString::number(F.Length) << QString::number(F.Bends)
             << QString::number(F.Vias) << QString::number(F.Expanded)
             << QString::number(F.Milliseconds, 'f', 2);
+      // The net replayed: its own figures beside the board's, which may point the other way.
+      if (Row >= 0 && Row < static_cast<int>(R->Run.Nets.size())) {
+        const LabNet &N = R->Run.Nets[Row];
+        Cells << QString::number(N.Net.Id)
+              << (N.Outcome.Status == maze::NetStatus::Routed
+                      ? QString::number(N.Outcome.Figures.Cost)
+                      : QStringLiteral("—"))
+              << QString::number(N.Outcome.Expanded);
+      }
+      while (Cells.size() < Header().size())
+        Cells << QString();
     } else {
       const QString Why = R ? R->Error : QString();
       Cells << Why;

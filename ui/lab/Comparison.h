@@ -111,8 +111,10 @@ public:
   // Drops every pane's routing and routes the panes shown again.
   void RouteAgain();
 
-  // The table: its header, then a row per pane shown; a pane without a routing has its settings
-  // and empty figures. TableText is the same as tab-separated lines. In the windows' language.
+  // The table: its header, then a row per pane shown, the board's figures and then those of the
+  // net replayed (its NetID, cost and states expanded); a pane without a routing has its
+  // settings and empty figures. TableText is the same as tab-separated lines. In the windows'
+  // language.
   QStringList Header() const;
   std::vector<QStringList> Rows() const;
   QString TableText() const;

@@ -4,6 +4,8 @@
 #include "ui/services/WaveReplay.h"
 #include "ui/lab/LabView.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace lee::lab {
@@ -29,6 +31,7 @@ SearchReplay::SearchReplay(TWaveReplay &Replay, std::vector<LabView *> Views,
                            const ReplayPlan &Plan, std::function<void(int Frame)> Shown)
     : Replay_(Replay), Views_(std::move(Views)), Plan_(Plan), Shown_(std::move(Shown)) {
   Replay_.SetTopSpeedSpan(Plan_.TopSpeedSeconds);
+  Replay_.SetDefaultSpeedSpan(Plan_.DefaultSpeedSeconds);
   Replay_.SetView([this](int Frame) { Show(Frame); });
 }
 
@@ -87,6 +90,29 @@ const maze::ReplayCursor *HeldCursor(const TWaveReplay &Replay, std::size_t View
   const Kept *Held = HeldOf(Replay);
   return Held && View < Held->Searches.size() && Held->Searches[View] ? &Held->Cursors[View]
                                                                       : nullptr;
+}
+
+QString ReplayPlace(const TWaveReplay &Replay) {
+  const Kept *Held = HeldOf(Replay);
+  const maze::ReplayCursor *Longest = nullptr;
+  for (std::size_t V = 0; Held && V < Held->Searches.size(); ++V)
+    if (Held->Searches[V] && (!Longest || Held->Cursors[V].LastFrame() > Longest->LastFrame()))
+      Longest = &Held->Cursors[V];
+  if (!Longest)
+    return {};
+  QString Place = Longest->ByFronts()
+                      ? QCoreApplication::translate("lee::lab::SearchReplay", "фронт %1 из %2")
+                            .arg(Longest->Frame() + 1)
+                            .arg(Longest->Frames())
+                      : QCoreApplication::translate("lee::lab::SearchReplay", "состояние %1 из %2")
+                            .arg(Longest->Shown())
+                            .arg(Longest->ShownAt(Longest->LastFrame()));
+  if (Replay.Active())
+    Place += QStringLiteral(", ") +
+             (Replay.Paused()
+                  ? QCoreApplication::translate("lee::lab::SearchReplay", "пауза")
+                  : QCoreApplication::translate("lee::lab::SearchReplay", "воспроизведение"));
+  return Place;
 }
 
 } // namespace lee::lab

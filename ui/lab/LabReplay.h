@@ -6,6 +6,8 @@
 #include "maze/ReplayCursor.h"
 #include "maze/SearchRecord.h"
 
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -20,19 +22,24 @@ namespace lee::lab {
 class LabView;
 
 // How a window replays its searches: the cursors' pace and most frames, and the longest a
-// replay lasts at the top speed (a tick then covers many frames).
+// replay lasts at the default speed and at the top speed (a tick then covers many frames), so
+// that a search of any size is seen whole in a few seconds.
 struct ReplayPlan {
   maze::ReplayPace Pace = maze::ReplayPace::Fronts;
   std::size_t MaxFrames = maze::ReplayCursor::NoFrameLimit;
+  double DefaultSpeedSeconds = 0;
   double TopSpeedSeconds = 0;
 };
 
-// The lab's replay of a net's search: a wave front a frame, at most 100'000 frames, 20 s at the
-// top speed.
-inline constexpr ReplayPlan LabPlan{
-    .Pace = maze::ReplayPace::Fronts, .MaxFrames = 100'000, .TopSpeedSeconds = 20};
-// The comparison's replay of every pane's search in step: a state a frame, 10 s at the top speed.
-inline constexpr ReplayPlan ComparePlan{.Pace = maze::ReplayPace::States, .TopSpeedSeconds = 10};
+// The lab's replay of a net's search: a wave front a frame, at most 100'000 frames, 5 s at the
+// default speed, 2 s at the top speed.
+inline constexpr ReplayPlan LabPlan{.Pace = maze::ReplayPace::Fronts,
+                                    .MaxFrames = 100'000,
+                                    .DefaultSpeedSeconds = 5,
+                                    .TopSpeedSeconds = 2};
+// The comparison's replay of every pane's search in step: a state a frame, as long as the lab's.
+inline constexpr ReplayPlan ComparePlan{
+    .Pace = maze::ReplayPace::States, .DefaultSpeedSeconds = 5, .TopSpeedSeconds = 2};
 
 // A net's recorded search, shared with the document or the comparison that recorded it.
 using SearchKept = std::shared_ptr<const maze::SearchRecord>;
@@ -72,5 +79,10 @@ private:
 SearchKept HeldSearch(const TWaveReplay &Replay, std::size_t View = 0);
 // Its cursor, at the frame shown last; null with no search.
 const maze::ReplayCursor *HeldCursor(const TWaveReplay &Replay, std::size_t View = 0);
+
+// Where Replay is, for the status bar: "фронт k из n" of the frames of the search it keeps (or
+// "состояние k из n" where a frame is a state; of the longest search when it keeps several), and
+// "воспроизведение" or "пауза" while a replay runs. Empty when it keeps none.
+QString ReplayPlace(const TWaveReplay &Replay);
 
 } // namespace lee::lab

@@ -68,6 +68,7 @@ LabView::LabView(LabDocument &Document, QWidget *Parent)
     // A search of the grid before is no longer the board's; its arrays have the old size.
     Shown_.reset();
     HiddenRow = -1;
+    HighlightRow = -1;
     Rebuild();
     ZoomFit();
     viewport()->update();
@@ -135,16 +136,81 @@ QRect LabView::CellsIn(const QRect &R) const {
 void LabView::EnsureVisible(int Cx, int Cy) {
   const QRectF R = CellRect(Cx, Cy);
   const QSize V = viewport()->size();
+  int H = horizontalScrollBar()->value(), Vv = verticalScrollBar()->value();
   if (R.left() < 0)
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + std::floor(R.left()));
+    H += static_cast<int>(std::floor(R.left()));
   else if (R.right() > V.width())
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() +
-                                    std::ceil(R.right() - V.width()));
+    H += static_cast<int>(std::ceil(R.right() - V.width()));
   if (R.top() < 0)
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + std::floor(R.top()));
+    Vv += static_cast<int>(std::floor(R.top()));
   else if (R.bottom() > V.height())
-    verticalScrollBar()->setValue(verticalScrollBar()->value() +
-                                  std::ceil(R.bottom() - V.height()));
+    Vv += static_cast<int>(std::ceil(R.bottom() - V.height()));
+  ScrollTo(H, Vv);
+}
+
+void LabView::ScrollTo(int H, int V) {
+  const bool Was = OwnScroll;
+  OwnScroll = true;
+  horizontalScrollBar()->setValue(H);
+  verticalScrollBar()->setValue(V);
+  OwnScroll = Was;
+}
+
+void LabView::BringIntoView(const QRect &Cells) {
+  const QRect Wanted = Cells & QRect(0, 0, X, Y);
+  if (Wanted.isEmpty())
+    return;
+  // A margin of a few cells, or of a few pixels' worth at a small zoom.
+  const QSize V = viewport()->size();
+  const auto InView = [&] {
+    const QRectF R =
+        CellRect(Wanted.left(), Wanted.top()).united(CellRect(Wanted.right(), Wanted.bottom()));
+    return QRectF(0, 0, V.width(), V.height()).contains(R);
+  };
+  if (InView())
+    return;
+  const int Margin = 2;
+  const QRect Around = Wanted.adjusted(-Margin, -Margin, Margin, Margin);
+  const double Fits = std::min(static_cast<double>(V.width()) / Around.width(),
+                               static_cast<double>(V.height()) / Around.height());
+  const bool Was = OwnScroll;
+  OwnScroll = true;
+  if (Fits < Zoom_)
+    SetZoom(std::max(MinZoom, Fits));
+  const QPointF Centre = QRectF(Wanted).center() * Zoom_;
+  ScrollTo(static_cast<int>(std::lround(Centre.x() - V.width() / 2.0)),
+           static_cast<int>(std::lround(Centre.y() - V.height() / 2.0)));
+  OwnScroll = Was;
+}
+
+QRect LabView::NetBounds(int Row) const {
+  if (Row < 0 || Row >= Doc.NetCount())
+    return {};
+  QRect Around;
+  const maze::Net &Pins = Doc.Net(Row).Net;
+  for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2})
+    if (Doc.Grid().Contains(P))
+      Around |= QRect(P.X, P.Y, 1, 1);
+  if (const LabNet *N = RoutingOf(Row); N && N->Outcome.Status == maze::NetStatus::Routed)
+    for (const maze::Cell &C : N->Outcome.Path.Cells)
+      if (Doc.Grid().Contains(C))
+        Around |= QRect(C.X, C.Y, 1, 1);
+  return Around;
+}
+
+void LabView::Highlight(int Row) {
+  if (Row >= Doc.NetCount())
+    Row = -1;
+  if (Row == HighlightRow)
+    return;
+  HighlightRow = Row;
+  viewport()->update();
+}
+
+void LabView::ShowNet(int Row) {
+  Highlight(Row);
+  if (HighlightRow >= 0)
+    BringIntoView(NetBounds(HighlightRow));
 }
 
 void LabView::FitScrollBars() {
@@ -170,9 +236,12 @@ void LabView::ZoomAbout(double CellPixels, const QPointF &At) {
   const QPointF O = Origin();
   const double Ux = (At.x() - O.x()) / Zoom_, Uy = (At.y() - O.y()) / Zoom_;
   Zoom_ = CellPixels;
+  const bool Was = OwnScroll;
+  OwnScroll = true;
   FitScrollBars();
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(Ux * Zoom_ - At.x())));
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(Uy * Zoom_ - At.y())));
+  ScrollTo(static_cast<int>(std::lround(Ux * Zoom_ - At.x())),
+           static_cast<int>(std::lround(Uy * Zoom_ - At.y())));
+  OwnScroll = Was;
   viewport()->update();
   emit ZoomChanged(Zoom_);
 }
@@ -189,7 +258,11 @@ void LabView::resizeEvent(QResizeEvent *Event) {
   FitScrollBars();
 }
 
-void LabView::scrollContentsBy(int, int) { viewport()->update(); }
+void LabView::scrollContentsBy(int, int) {
+  if (!OwnScroll)
+    FollowFront = false;
+  viewport()->update();
+}
 
 // ---- Tools and the mouse ----
 
@@ -233,8 +306,15 @@ void LabView::wheelEvent(QWheelEvent *Event) {
 
 void LabView::mousePressEvent(QMouseEvent *Event) {
   const std::optional<maze::Cell> Mark = Tool_->Marked();
-  if (const std::optional<QPoint> P = CellAt(Event->position()))
-    Tool_->Press(ToolContextNow(), {Layer_, P->x(), P->y()}, Event->button());
+  if (const std::optional<QPoint> P = CellAt(Event->position())) {
+    const maze::Cell C{Layer_, P->x(), P->y()};
+    Tool_->Press(ToolContextNow(), C, Event->button());
+    if (ToolKind_ == LabToolKind::Inspect && Event->button() == Qt::LeftButton) {
+      const int Row = Doc.PinOwner(C) >= 0 ? Doc.PinOwner(C) : RouteOwnerOf(C);
+      if (Row >= 0)
+        emit NetPicked(Row);
+    }
+  }
   if (Mark != Tool_->Marked())
     viewport()->update();
 }
@@ -342,6 +422,8 @@ void LabView::FollowShownRow() {
 }
 
 void LabView::RefreshNets() {
+  if (HighlightRow >= Doc.NetCount())
+    HighlightRow = -1;
   if (X == 0 || Y == 0)
     return;
   FollowShownRow();
@@ -464,6 +546,36 @@ void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
   Painter.save();
   PaintDetail(Painter, Cells);
   Painter.restore();
+  if (HighlightRow >= 0 && !BoardOrigin)
+    PaintHighlight(Painter, Cells);
+}
+
+void LabView::PaintHighlight(QPainter &Painter, const QRect &Cells) {
+  const QColor Mark(render::PaletteOf(Palette_).Mark);
+  QColor Tint = Mark;
+  Tint.setAlpha(110);
+  // A search shown draws its own route.
+  if (const LabNet *N = RoutingOf(HighlightRow);
+      !Shown_ && N && N->Outcome.Status == maze::NetStatus::Routed)
+    for (const maze::Cell &C : N->Outcome.Path.Cells)
+      if (C.Layer == Layer_ && Cells.contains(C.X, C.Y))
+        Painter.fillRect(CellRect(C.X, C.Y), Tint);
+  // The pins framed within their cells, or at least this large, so that they are found at any
+  // zoom.
+  constexpr double Least = 14;
+  Painter.save();
+  Painter.setClipping(false);
+  Painter.setPen(QPen(Mark, 2));
+  Painter.setBrush(Qt::NoBrush);
+  const maze::Net &Pins = Doc.Net(HighlightRow).Net;
+  for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2}) {
+    if (!Doc.Grid().Contains(P))
+      continue;
+    const QRectF R = CellRect(P.X, P.Y);
+    const double Side = std::max(Least, Zoom_) - 2;
+    Painter.drawRect(QRectF(R.center().x() - Side / 2, R.center().y() - Side / 2, Side, Side));
+  }
+  Painter.restore();
 }
 
 void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
@@ -566,6 +678,10 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   }
   Replay &R = *Shown_;
   Shown = std::min(Shown, Record->Size());
+  // A replay from its start follows its front until the user scrolls away.
+  if (Shown < R.Shown || (R.Shown == 0 && Shown < Record->Size()))
+    FollowFront = true;
+  const bool Grows = Shown > R.Shown;
   std::vector<int> Changed;
   const auto Put = [&](const maze::Cell &C, QRgb Colour) {
     reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = Colour;
@@ -608,6 +724,11 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   std::sort(Changed.begin(), Changed.end());
   Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
   UpdateCells(Changed);
+  if (FollowFront && Grows && Shown < Record->Size()) {
+    const maze::Cell Front = Record->Step(Shown - 1).At;
+    if (G.Contains(Front))
+      EnsureVisible(Front.X, Front.Y);
+  }
   const maze::SearchPhase PhaseNow = R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : PhaseWas;
   if (PhaseNow != PhaseWas)
     emit Message(

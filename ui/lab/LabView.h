@@ -99,6 +99,22 @@ public:
   QRectF CellRect(int X, int Y) const;
   // Scrolls so that cell (x, y) is in view.
   void EnsureVisible(int X, int Y);
+  // Scrolls, and zooms out as far as needed, so that every cell within Cells (cell coordinates)
+  // is in view with a margin around them; where they are all in view already, nothing moves.
+  void BringIntoView(const QRect &Cells);
+
+  // Frames table row Row's net, its pins and its route (in the routing shown), until another
+  // is highlighted; -1 highlights none.
+  void Highlight(int Row);
+  int Highlighted() const { return HighlightRow; }
+  // Highlights Row's net and brings its pins and route into view.
+  void ShowNet(int Row);
+  // The cells (x, y) that Row's pins and route (in the routing shown) cover, or an empty
+  // rectangle.
+  QRect NetBounds(int Row) const;
+  // Whether a replay's newest state is kept in view; a replay begins following it, and a
+  // scroll of the user's ends that.
+  bool FollowsFront() const { return FollowFront; }
 
   LabToolKind Tool() const { return ToolKind_; }
   void SetTool(LabToolKind Kind);
@@ -143,6 +159,8 @@ signals:
   void Message(const QString &Text);
   void LayerChanged(int Layer);
   void ZoomChanged(double CellPixels);
+  // With the inspector, a left click on Row's pin or, in the routing shown, its route.
+  void NetPicked(int Row);
 
 protected:
   void paintEvent(QPaintEvent *Event) override;
@@ -189,6 +207,10 @@ private:
   void Hover(const QPointF &P);
   // The tint of the shown search's state State (NoState: none) in the palette.
   QRgb StateTint(std::uint32_t State) const;
+  // The highlighted net's cells tinted, one pixel a cell, and its pins framed.
+  void PaintHighlight(QPainter &Painter, const QRect &Cells);
+  // Scrolls by the view's own doing (not the user's): a replay keeps following.
+  void ScrollTo(int H, int V);
 
   LabDocument &Doc;
   int Layer_ = 0;
@@ -212,6 +234,9 @@ private:
   std::optional<QPoint> HoverCell;
   const LabRoutes *Routes_ = nullptr;
   std::optional<QPointF> BoardOrigin; // while PaintBoard paints: the grid's corner
+  int HighlightRow = -1;
+  bool FollowFront = false;
+  bool OwnScroll = false; // the view scrolls itself: not the user's scroll
 };
 
 } // namespace lee::lab

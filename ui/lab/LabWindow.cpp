@@ -93,7 +93,12 @@ LabWindow::LabWindow(QWidget *Parent)
   NameParts();
   ReadSettings();
   Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
-                                            [this](int) { Shortest->Follow(); });
+                                            [this](int Frame) {
+                                              Shortest->Follow();
+                                              if (Frame >= 0)
+                                                ShowReplayPlace();
+                                            });
+  connect(Replay, &TWaveReplay::PauseSwitched, this, &LabWindow::ShowReplayPlace);
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -106,6 +111,9 @@ LabWindow::LabWindow(QWidget *Parent)
   connect(Doc.get(), &LabDocument::NetsChanged, this, [this] {
     Replay->Forget();
     UpdateActions();
+    // Rows may have moved under the selection: the net highlighted is the one selected.
+    const std::vector<int> Rows = SelectedRows();
+    View->Highlight(Rows.size() == 1 ? Rows.front() : -1);
   });
   connect(Doc.get(), &LabDocument::CellsChanged, Replay, &TWaveReplay::Forget);
   connect(Doc.get(), &LabDocument::GridReset, this, [this] {
@@ -193,14 +201,14 @@ void LabWindow::CreateActions() {
     NameLayer();
   });
   Texts->Bind(NameLayer);
-  ZoomInItem = Make(QT_TR_NOOP("Крупнее"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+  ZoomInItem = Make(QT_TR_NOOP("Увеличить"), QKeySequence(Qt::CTRL | Qt::Key_Equal),
                     [this] { View->ZoomIn(); });
   ZoomInItem->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)});
-  ZoomOutItem = Make(QT_TR_NOOP("Мельче"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
+  ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), QKeySequence(Qt::CTRL | Qt::Key_Minus),
                      [this] { View->ZoomOut(); });
   // The main window's zoom keys: Ctrl+0 the actual size, Ctrl+9 all of the board.
-  FitItem = Make(QT_TR_NOOP("Вся сетка"), QKeySequence(Qt::CTRL | Qt::Key_9),
+  FitItem = Make(QT_TR_NOOP("По размеру окна"), QKeySequence(Qt::CTRL | Qt::Key_9),
                  [this] { View->ZoomFit(); });
   ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), QKeySequence(Qt::CTRL | Qt::Key_0),
                         [this] { View->ZoomActual(); });
@@ -413,9 +421,18 @@ void LabWindow::CreateNetsDock() {
   NetsTable->setDragDropOverwriteMode(false);
   NetsTable->verticalHeader()->setVisible(false);
   NetsTable->horizontalHeader()->setStretchLastSection(true);
+  NetsTable->horizontalHeader()->setTextElideMode(Qt::ElideRight);
+  RememberColumns(NetsTable, LabNetsColumns);
   // The model tells the table each row it changes, so the selection stays on its nets.
   connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
           &LabWindow::UpdateActions);
+  connect(NetsTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          &LabWindow::ShowSelectedNet);
+  connect(View, &LabView::NetPicked, this, [this](int Row) {
+    NetsTable->selectionModel()->setCurrentIndex(
+        Nets->index(Row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    NetsTable->scrollTo(Nets->index(Row, 0));
+  });
   connect(Nets, &QAbstractItemModel::rowsInserted, this,
           [this](const QModelIndex &, int First, int Last) {
             NewRow = Nets->index(First, 0);
@@ -589,6 +606,14 @@ void LabWindow::UpdateActions() {
     Button->setEnabled(A->isEnabled());
   BendBox->setEnabled(Idle);
   ViaBox->setEnabled(Idle);
+}
+
+void LabWindow::ShowSelectedNet() {
+  const std::vector<int> Rows = SelectedRows();
+  if (Rows.size() == 1)
+    View->ShowNet(Rows.front());
+  else
+    View->Highlight(-1);
 }
 
 void LabWindow::SelectNewNet() {
@@ -897,6 +922,8 @@ void LabWindow::ReplayClick() {
                                  .arg(Doc->Net(Rows.front()).Net.Id)
                                  .arg(Record->Size()));
 }
+
+void LabWindow::ShowReplayPlace() { statusBar()->showMessage(ReplayPlace(*Replay)); }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
   if (!Inside) {

@@ -136,6 +136,11 @@ QVariant NetsModel::data(const QModelIndex &Index, int Role) const {
     return Index.column() == PinsColumn || Index.column() == StatusColumn
                ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
                : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (Role == Qt::ToolTipRole) {
+    // The whole text, for a column too narrow for it.
+    const QString Text = data(Index, Qt::DisplayRole).toString();
+    return Text.isEmpty() ? QVariant() : QVariant(Text);
+  }
   if (Role != Qt::DisplayRole)
     return {};
   switch (Index.column()) {

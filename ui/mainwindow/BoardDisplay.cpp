@@ -27,30 +27,72 @@ std::array<std::pair<QRgb, QRgb>, 4> BoardColours(const render::DisplayPalette &
 // Floor division, also for points left of or above the picture.
 int FloorDiv(double a, int b) { return static_cast<int>(std::floor(a / b)); }
 
+// The zooms from MinZoom to MaxZoom: a quarter, a third and a half, then whole factors.
+constexpr int Reductions = 4;
+constexpr int ZoomCount = Reductions - 1 + TBoardDisplay::MaxZoom;
+double ZoomAt(int i) {
+  return i < Reductions - 1 ? 1.0 / (Reductions - i) : static_cast<double>(i - Reductions + 2);
+}
+int NearestZoom(double Factor) {
+  int Best = 0;
+  for (int i = 1; i < ZoomCount; ++i)
+    if (std::abs(std::log(ZoomAt(i) / Factor)) < std::abs(std::log(ZoomAt(Best) / Factor)))
+      Best = i;
+  return Best;
+}
+
+int CeilDiv(int a, int b) { return FloorDiv(a + b - 1, b); }
+
 } // namespace
 
-bool TBoardDisplay::SetZoom(int Factor) {
-  Factor = std::clamp(Factor, MinZoom, MaxZoom);
-  if (Factor == Zoom_)
+bool TBoardDisplay::SetZoom(double Factor) {
+  const double Z = ZoomAt(NearestZoom(Factor > 0 ? Factor : MinZoom));
+  const int Up = Z >= 1 ? static_cast<int>(Z) : 1;
+  const int Down = Z >= 1 ? 1 : static_cast<int>(std::lround(1 / Z));
+  if (Up == Up_ && Down == Down_)
     return false;
-  Zoom_ = Factor;
+  Up_ = Up;
+  Down_ = Down;
   return true;
 }
 
-int TBoardDisplay::FitZoom(QSize PictureSize, QSize Room, QPoint Margin) {
+double TBoardDisplay::Stepped(double From, int Steps) {
+  return ZoomAt(std::clamp(NearestZoom(From) + Steps, 0, ZoomCount - 1));
+}
+
+double TBoardDisplay::FitZoom(QSize PictureSize, QSize Room, QPoint Margin) {
   if (PictureSize.isEmpty())
-    return MinZoom;
-  const int Across = (Room.width() - Margin.x()) / PictureSize.width();
-  const int Down = (Room.height() - Margin.y()) / PictureSize.height();
-  return std::clamp(std::min(Across, Down), MinZoom, MaxZoom);
+    return 1;
+  for (int i = ZoomCount - 1; i > 0; --i) {
+    TBoardDisplay D;
+    D.SetZoom(ZoomAt(i));
+    const QSize Shown = D.ToWidget(PictureSize);
+    if (Margin.x() + Shown.width() <= Room.width() && Margin.y() + Shown.height() <= Room.height())
+      return ZoomAt(i);
+  }
+  return MinZoom;
 }
 
 QRect TBoardDisplay::ToWidget(const QRect &R) const {
-  return QRect(R.x() * Zoom_, R.y() * Zoom_, R.width() * Zoom_, R.height() * Zoom_);
+  if (Down_ > 1) {
+    const int Left = FloorDiv(R.x(), Down_), Top = FloorDiv(R.y(), Down_);
+    return QRect(QPoint(Left, Top), QPoint(CeilDiv(R.x() + R.width(), Down_) - 1,
+                                           CeilDiv(R.y() + R.height(), Down_) - 1));
+  }
+  return QRect(R.x() * Up_, R.y() * Up_, R.width() * Up_, R.height() * Up_);
+}
+
+QSize TBoardDisplay::ToWidget(QSize Size) const {
+  if (Down_ > 1)
+    return QSize(CeilDiv(Size.width(), Down_), CeilDiv(Size.height(), Down_));
+  return Size * Up_;
 }
 
 QPoint TBoardDisplay::ToPicture(QPointF P) const {
-  return QPoint(FloorDiv(P.x(), Zoom_), FloorDiv(P.y(), Zoom_));
+  if (Down_ > 1)
+    return QPoint(static_cast<int>(std::floor(P.x())) * Down_ + Down_ / 2,
+                  static_cast<int>(std::floor(P.y())) * Down_ + Down_ / 2);
+  return QPoint(FloorDiv(P.x(), Up_), FloorDiv(P.y(), Up_));
 }
 
 bool TBoardDisplay::SetPalette(render::PaletteKind Kind) {
@@ -104,12 +146,23 @@ void TBoardDisplay::Paint(QPainter &Painter, const QRegion &Region, const QImage
   for (const QRect &R : Region) {
     // The picture pixels the rectangle meets, drawn whole: a block never straddles two paints.
     const QRect Pixels =
-        QRect(ToPicture(R.topLeft()), ToPicture(QPointF(R.right(), R.bottom()))) & Whole;
+        Down_ > 1
+            ? QRect(R.x() * Down_, R.y() * Down_, R.width() * Down_, R.height() * Down_) & Whole
+            : QRect(ToPicture(R.topLeft()), ToPicture(QPointF(R.right(), R.bottom()))) & Whole;
     if (Pixels.isEmpty())
       continue;
-    Painter.drawImage(QRectF(ToWidget(Pixels)), Image,
-                      QRectF(Pixels.x() * Ratio, Pixels.y() * Ratio, Pixels.width() * Ratio,
-                             Pixels.height() * Ratio));
+    const QRect Source(Pixels.x() * Ratio, Pixels.y() * Ratio, Pixels.width() * Ratio,
+                       Pixels.height() * Ratio);
+    const QRect Target = ToWidget(Pixels);
+    if (Down_ > 1) {
+      // Reduced here by area, so that a line one picture pixel wide stays seen, fainter.
+      QImage Reduced = Image.copy(Source).scaled(Target.size() * Ratio, Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation);
+      Reduced.setDevicePixelRatio(Ratio);
+      Painter.drawImage(Target.topLeft(), Reduced);
+      continue;
+    }
+    Painter.drawImage(QRectF(Target), Image, QRectF(Source));
   }
 }
 

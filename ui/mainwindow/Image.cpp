@@ -53,7 +53,7 @@ void TImage::SetBounds(int Left, int Top, int Width, int Height) {
 
 void TImage::Place(int Left, int Top) { setGeometry(QRect(QPoint(Left, Top), ShownSize())); }
 
-void TImage::SetZoom(int Factor) {
+void TImage::SetZoom(double Factor) {
   if (!Display_.SetZoom(Factor))
     return;
   Place(x(), y());

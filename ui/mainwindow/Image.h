@@ -30,10 +30,10 @@ public:
   void Place(int Left, int Top);
   QSize ShownSize() const { return Display_.ToWidget(Picture_.Image().size()); }
 
-  // The whole factor each picture pixel is shown at (TBoardDisplay::MinZoom..MaxZoom); the mouse
-  // signals still speak of picture pixels. The control takes its new size at its place.
-  int Zoom() const { return Display_.Zoom(); }
-  void SetZoom(int Factor);
+  // The zoom the picture is shown at (TBoardDisplay::MinZoom..MaxZoom); the mouse signals still
+  // speak of picture pixels. The control takes its new size at its place.
+  double Zoom() const { return Display_.Zoom(); }
+  void SetZoom(double Factor);
   // The palette the picture is shown in; the picture keeps its own colours.
   render::PaletteKind Palette() const { return Display_.Palette(); }
   void SetPalette(render::PaletteKind Kind);

@@ -223,11 +223,11 @@ void TMainForm::CreateViewActions() {
   };
   ZoomInItem = Make(QT_TR_NOOP("Увеличить"),
                     {QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence(Qt::CTRL | Qt::Key_Plus)},
-                    [this] { ZoomTo(Image1->Zoom() + 1); });
+                    [this] { ZoomTo(TBoardDisplay::Stepped(Image1->Zoom(), 1)); });
   ZoomOutItem = Make(QT_TR_NOOP("Уменьшить"), {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
-                     [this] { ZoomTo(Image1->Zoom() - 1); });
+                     [this] { ZoomTo(TBoardDisplay::Stepped(Image1->Zoom(), -1)); });
   ActualSizeItem = Make(QT_TR_NOOP("Исходный размер"), {QKeySequence(Qt::CTRL | Qt::Key_0)},
-                        [this] { ZoomTo(TBoardDisplay::MinZoom); });
+                        [this] { ZoomTo(1); });
   FitItem = Make(QT_TR_NOOP("По размеру окна"), {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this] {
     ZoomTo(TBoardDisplay::FitZoom(Image1->Picture().Image().size(),
                                   ScrollBox1->maximumViewportSize(), Image1->pos()));
@@ -309,7 +309,7 @@ void TMainForm::CreateBoardView() {
   setCentralWidget(ScrollBox1);
   FitScrollRange();
   ZoomOnCtrlWheel(ScrollBox1->viewport(),
-                  [this](int Notches) { ZoomTo(Image1->Zoom() + Notches); });
+                  [this](int Notches) { ZoomTo(TBoardDisplay::Stepped(Image1->Zoom(), Notches)); });
   connect(Image1, &TImage::MouseDown, this, &TMainForm::Image1MouseDown);
   connect(Image1, &TImage::MouseMove, this, &TMainForm::Image1MouseMove);
   connect(Image1, &TImage::MouseUp, this, &TMainForm::Image1MouseUp);
@@ -329,7 +329,7 @@ void TMainForm::DisplayHint(const QString &Hint) {
     StatusBar1->showMessage(Hint);
 }
 
-void TMainForm::ZoomTo(int Factor) {
+void TMainForm::ZoomTo(double Factor) {
   Image1->SetZoom(Factor);
   FitScrollRange();
 }

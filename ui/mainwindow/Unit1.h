@@ -99,7 +99,7 @@ private:
   // The zoom's and the palette's items of the "Вид" menu.
   void CreateViewActions();
   // Shows the picture at Factor (held within TBoardDisplay's range), the scroll box following.
-  void ZoomTo(int Factor);
+  void ZoomTo(double Factor);
   void FormCreate();
   void FormShow();
   void FormClose();

@@ -38,8 +38,9 @@ void TWaveReplay::Start(int LastFrame) {
   Frame_ = 0;
   Paused_ = false;
   EnableKeys(true);
-  emit FrameShown(Frame_);
+  // Running before the first frame is shown, so that what shows it sees a replay running.
   Timer_.start();
+  emit FrameShown(Frame_);
 }
 
 void TWaveReplay::Pause() {
@@ -50,6 +51,7 @@ void TWaveReplay::Pause() {
     Timer_.stop();
   else
     Timer_.start();
+  emit PauseSwitched(Paused_);
 }
 
 void TWaveReplay::Step(int Delta) {
@@ -67,8 +69,11 @@ void TWaveReplay::Seek(int Frame) {
     SetViewOn(true);
     Start(HeldLastFrame_);
   }
+  const bool Was = Paused_;
   Paused_ = true;
   Timer_.stop();
+  if (!Was)
+    emit PauseSwitched(true);
   Frame_ = std::clamp(Frame, 0, LastFrame_);
   emit FrameShown(Frame_);
 }
@@ -89,14 +94,29 @@ void TWaveReplay::SetSpeed(int TicksPerSecond) {
 
 void TWaveReplay::SetTopSpeedSpan(double Seconds) { TopSpeedSpan_ = std::max(Seconds, 0.0); }
 
+void TWaveReplay::SetDefaultSpeedSpan(double Seconds) {
+  DefaultSpeedSpan_ = std::max(Seconds, 0.0);
+}
+
 int TWaveReplay::FramesPerTick() const {
   if (TopSpeedSpan_ <= 0)
     return 1;
-  const double Ticks = MaxSpeed * TopSpeedSpan_;
-  const double Top = std::max(1.0, std::ceil(LastFrame_ / Ticks));
-  // From one frame a tick at speed 1 to Top at the top speed, by the same factor each notch.
-  const double t = static_cast<double>(Speed_ - 1) / (MaxSpeed - 1);
-  return std::max(1, static_cast<int>(std::lround(std::pow(Top, t))));
+  // The frames a tick must cover for the whole replay to last at most Seconds at Speed.
+  const auto Within = [this](int Speed, double Seconds) {
+    return std::max(1.0, std::ceil(LastFrame_ / (Speed * Seconds)));
+  };
+  const double Top = Within(MaxSpeed, TopSpeedSpan_);
+  // From A frames a tick at speed From to B at speed To, by the same factor each notch.
+  const auto Between = [this](double A, double B, int From, int To) {
+    const double t = static_cast<double>(Speed_ - From) / (To - From);
+    return std::max(1, static_cast<int>(std::lround(A * std::pow(B / A, t))));
+  };
+  if (DefaultSpeedSpan_ <= TopSpeedSpan_)
+    return Between(1, Top, 1, MaxSpeed);
+  const double Default = Within(DefaultSpeed, DefaultSpeedSpan_);
+  if (Speed_ <= DefaultSpeed)
+    return Between(1, Default, 1, DefaultSpeed);
+  return Between(Default, std::max(Default, Top), DefaultSpeed, MaxSpeed);
 }
 
 void TWaveReplay::Tick() {

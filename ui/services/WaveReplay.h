@@ -46,6 +46,11 @@ public:
   // needs, and at lower speeds fewer, by a constant factor a notch down to one frame a tick at
   // speed 1; 0, the default, keeps one frame a tick at every speed.
   void SetTopSpeedSpan(double Seconds);
+  // At the default speed a replay takes at most Seconds (when longer than the top speed's
+  // span): a notch up from speed 1 to DefaultSpeed multiplies the frames a tick by the same
+  // factor, and from there to the top speed again by another; 0, the default, leaves the curve
+  // from speed 1 to the top speed alone.
+  void SetDefaultSpeedSpan(double Seconds);
   // How many frames a tick moves on now.
   int FramesPerTick() const;
 
@@ -85,6 +90,8 @@ signals:
   void Ended();
   // The view was switched on or off from here (by Replay), for the window's switch to follow.
   void ViewSwitched(bool On);
+  // A running replay was paused, or a paused one resumed.
+  void PauseSwitched(bool Paused);
 
 private:
   void Tick();
@@ -98,6 +105,7 @@ private:
   int LastFrame_ = 0;
   int Speed_ = DefaultSpeed;
   double TopSpeedSpan_ = 0;
+  double DefaultSpeedSpan_ = 0;
   std::vector<QAction *> Keys_;
 
   std::any Held_;

@@ -8,8 +8,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QHeaderView>
 #include <QPointer>
 #include <QSettings>
+#include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 #include <QWidget>
 
@@ -37,7 +40,52 @@ private:
   QString Key;
 };
 
+// Fits a table's columns to their contents a moment after its rows change (once for many
+// changes), until the user sizes one; then saves the widths each time they change.
+class TColumnKeeper : public QObject {
+public:
+  TColumnKeeper(QTableView *Table, QString Key)
+      : QObject(Table), Table(Table), Key(std::move(Key)) {
+    QHeaderView *Header = Table->horizontalHeader();
+    const QByteArray Saved = QSettings().value(this->Key).toByteArray();
+    UserSized = !Saved.isEmpty() && Header->restoreState(Saved);
+    Fit.setSingleShot(true);
+    Fit.setInterval(0);
+    connect(&Fit, &QTimer::timeout, this, [this] {
+      if (UserSized)
+        return;
+      Fitting = true;
+      this->Table->resizeColumnsToContents();
+      Fitting = false;
+    });
+    connect(Header, &QHeaderView::sectionResized, this, [this](int Section) {
+      // The last section stretched follows the table's width, not the user.
+      QHeaderView *Header = this->Table->horizontalHeader();
+      if (Fitting || (Header->stretchLastSection() && Section == Header->count() - 1))
+        return;
+      UserSized = true;
+      QSettings().setValue(this->Key, this->Table->horizontalHeader()->saveState());
+    });
+    if (QAbstractItemModel *Model = Table->model()) {
+      connect(Model, &QAbstractItemModel::modelReset, &Fit, qOverload<>(&QTimer::start));
+      connect(Model, &QAbstractItemModel::layoutChanged, &Fit, qOverload<>(&QTimer::start));
+      connect(Model, &QAbstractItemModel::rowsInserted, &Fit, qOverload<>(&QTimer::start));
+      connect(Model, &QAbstractItemModel::dataChanged, &Fit, qOverload<>(&QTimer::start));
+    }
+    Fit.start();
+  }
+
+private:
+  QTableView *Table;
+  QString Key;
+  QTimer Fit;
+  bool UserSized = false;
+  bool Fitting = false;
+};
+
 } // namespace
+
+void RememberColumns(QTableView *Table, const QString &Key) { new TColumnKeeper(Table, Key); }
 
 void RememberGeometry(QWidget *Window, const QString &Key) {
   const QByteArray Saved = QSettings().value(Key).toByteArray();

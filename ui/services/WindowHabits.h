@@ -11,6 +11,7 @@ class QAbstractButton;
 class QAction;
 class QKeySequence;
 class QObject;
+class QTableView;
 class QWidget;
 
 namespace lee {
@@ -18,10 +19,17 @@ namespace lee {
 // The settings keys of the two windows' places.
 inline const QString MainWindowGeometry = QStringLiteral("geometry/main");
 inline const QString LabWindowGeometry = QStringLiteral("geometry/lab");
+// The settings key of the lab's nets table's column widths.
+inline const QString LabNetsColumns = QStringLiteral("columns/labNets");
 
 // Puts Window where the application's settings (QSettings()) last saw it under Key, if they did,
 // and saves its place there each time it closes or hides.
 void RememberGeometry(QWidget *Window, const QString &Key);
+
+// Fits Table's columns to their contents as its model's rows come, go and change, until the user
+// sizes a column by hand: from then on the widths are the user's, saved in the application's
+// settings under Key each time one changes and restored from there now.
+void RememberColumns(QTableView *Table, const QString &Key);
 
 // Gives every tool button under Root an accessible name: its text; for a button that shows only
 // its picture, its status hint (or tip), and for a bar's extension button "Другие команды".
