@@ -1,6 +1,6 @@
 // The lab's status texts: counts of states and nets in the forms each language gives them.
-#include "ui/services/Language.h"
 #include "ui/lab/LabTexts.h"
+#include "ui/services/Language.h"
 
 #include <QStringList>
 
@@ -58,25 +58,25 @@ TEST_P(LabPlurals, CountsTakeEachLanguagesForm) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, LabPlurals,
     ::testing::Values(PluralCase{1, "1 состояния", "1 state",
-                                 "; повтор поиска сети 1 обрезан после 1 состояния",
+                                 "; повтор поиска цепи 1 обрезан после 1 состояния",
                                  "; the search replay of net 1 is cut after 1 state"},
                       PluralCase{2, "2 состояний", "2 states",
-                                 "; повторы поиска обрезаны после 2 состояний у сетей 1, 2",
+                                 "; повторы поиска обрезаны после 2 состояний у цепей 1, 2",
                                  "; the search replays are cut after 2 states for nets 1, 2"},
                       PluralCase{5, "5 состояний", "5 states",
-                                 "; повторы поиска обрезаны после 5 состояний у сетей 1, 2,",
+                                 "; повторы поиска обрезаны после 5 состояний у цепей 1, 2,",
                                  "; the search replays are cut after 5 states for nets 1, 2,"},
                       PluralCase{11, "11 состояний", "11 states",
-                                 "; повторы поиска обрезаны после 11 состояний у сетей 1,",
+                                 "; повторы поиска обрезаны после 11 состояний у цепей 1,",
                                  "; the search replays are cut after 11 states for nets 1,"},
                       PluralCase{21, "21 состояния", "21 states",
-                                 "; повторы поиска обрезаны после 21 состояния у сетей 1,",
+                                 "; повторы поиска обрезаны после 21 состояния у цепей 1,",
                                  "; the search replays are cut after 21 states for nets 1,"},
                       PluralCase{22, "22 состояний", "22 states",
-                                 "; повторы поиска обрезаны после 22 состояний у сетей 1,",
+                                 "; повторы поиска обрезаны после 22 состояний у цепей 1,",
                                  "; the search replays are cut after 22 states for nets 1,"},
                       PluralCase{25, "25 состояний", "25 states",
-                                 "; повторы поиска обрезаны после 25 состояний у сетей 1,",
+                                 "; повторы поиска обрезаны после 25 состояний у цепей 1,",
                                  "; the search replays are cut after 25 states for nets 1,"}),
     [](const ::testing::TestParamInfo<PluralCase> &I) { return std::to_string(I.param.N); });
 

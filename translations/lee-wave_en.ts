@@ -50,6 +50,14 @@
         <source>Волновой алгоритм Ли</source>
         <translation>Lee&apos;s wave algorithm</translation>
     </message>
+    <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
 </context>
 <context>
     <name>lee::Export</name>
@@ -180,6 +188,18 @@
     <message>
         <source>Трасса: %1 · волна: %2 · проходов: %3 · %4</source>
         <translation>Track: %1 · wave: %2 · passes: %3 · %4</translation>
+    </message>
+    <message>
+        <source>Волна: фронт %1 из %2 · числа от 1 у конечной (зелёной) точки</source>
+        <translation>Wave: front %1 of %2 · numbers from 1 next to the end (green) point</translation>
+    </message>
+    <message>
+        <source>Обратный ход: клетка %1 из %2, от начальной (красной) точки</source>
+        <translation>Trace-back: cell %1 of %2, from the start (red) point</translation>
+    </message>
+    <message>
+        <source>, пауза</source>
+        <translation>, paused</translation>
     </message>
 </context>
 <context>
@@ -747,7 +767,7 @@
 <context>
     <name>lee::lab::LabCourseFiles</name>
     <message>
-        <source>%1:%2: трасса сети %3 не проложена: %4</source>
+        <source>%1:%2: трасса цепи %3 не проложена: %4</source>
         <translation>%1:%2: the route of net %3 is not laid: %4</translation>
     </message>
 </context>
@@ -778,15 +798,15 @@
         <translation>Painting</translation>
     </message>
     <message>
-        <source>Новая сеть</source>
+        <source>Новая цепь</source>
         <translation>New net</translation>
     </message>
     <message>
-        <source>Удалить сети</source>
+        <source>Удалить цепи</source>
         <translation>Delete nets</translation>
     </message>
     <message>
-        <source>Переместить сеть</source>
+        <source>Переместить цепь</source>
         <translation>Move net</translation>
     </message>
     <message>
@@ -850,11 +870,11 @@
         <translation>; stopped</translation>
     </message>
     <message>
-        <source>; повтор поиска сети %1 обрезан после %2</source>
+        <source>; повтор поиска цепи %1 обрезан после %2</source>
         <translation>; the search replay of net %1 is cut after %2</translation>
     </message>
     <message>
-        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
+        <source>; повторы поиска обрезаны после %1 у цепей %2</source>
         <translation>; the search replays are cut after %1 for nets %2</translation>
     </message>
     <message>
@@ -864,6 +884,34 @@
     <message>
         <source>перетрассировка не нашла лучшей трассировки: </source>
         <translation>rerouting found no better routing: </translation>
+    </message>
+    <message>
+        <source>Поиск цепи %1: фронт %2 из %3, состояний %4 из %5</source>
+        <translation>Search of net %1: front %2 of %3, states %4 of %5</translation>
+    </message>
+    <message>
+        <source>Поиск цепи %1: состояний %2 из %3</source>
+        <translation>Search of net %1: states %2 of %3</translation>
+    </message>
+    <message>
+        <source> · метки: цена от вывода 1 и оценка остатка пути</source>
+        <translation> · labels: the cost from pin 1 and the estimate of the rest of the way</translation>
+    </message>
+    <message>
+        <source> · метки: цена от вывода 1, считая его клетку</source>
+        <translation> · labels: the cost from pin 1, its own cell included</translation>
+    </message>
+    <message>
+        <source> · метки от 0 у вывода 1</source>
+        <translation> · labels from 0 at pin 1</translation>
+    </message>
+    <message>
+        <source>, запись обрезана</source>
+        <translation>, record cut</translation>
+    </message>
+    <message>
+        <source>, пауза</source>
+        <translation>, paused</translation>
     </message>
 </context>
 <context>
@@ -1232,7 +1280,7 @@
         <translation>routed</translation>
     </message>
     <message>
-        <source>нет пути: вывод занят другой сетью</source>
+        <source>нет пути: вывод занят другой цепью</source>
         <translation>no path: a pin is taken by another net</translation>
     </message>
     <message>
@@ -1272,11 +1320,11 @@
         <translation>Expanded</translation>
     </message>
     <message>
-        <source>Переместить сеть</source>
+        <source>Переместить цепь</source>
         <translation>Move net</translation>
     </message>
     <message>
-        <source>Переместить сети</source>
+        <source>Переместить цепи</source>
         <translation>Move nets</translation>
     </message>
 </context>

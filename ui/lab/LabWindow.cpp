@@ -89,8 +89,25 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateStatusBar();
   NameParts();
   ReadSettings();
+  // While a replay is shown the status bar says which front it shows and where the labels start.
+  const auto ShowReplayed = [this] {
+    const SearchKept Record = HeldSearch(*Replay);
+    const maze::ReplayCursor *Cursor = HeldCursor(*Replay);
+    if (!Record || !Cursor || !Replay->Active())
+      return;
+    for (int Row = 0; Row < Doc->NetCount(); ++Row)
+      if (Doc->Net(Row).Record == Record)
+        statusBar()->showMessage(
+            ReplayText(Doc->Net(Row).Net.Id, *Record, *Cursor, Replay->Paused()));
+  };
   Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
-                                            [this](int) { Shortest->Follow(); });
+                                            [this, ShowReplayed](int) {
+                                              Shortest->Follow();
+                                              ShowReplayed();
+                                            });
+  connect(Replay, &TWaveReplay::PauseSwitched, this, ShowReplayed);
+  connect(Replay, &TWaveReplay::Ended, statusBar(), &QStatusBar::clearMessage);
+  Texts->OnChange(ShowReplayed);
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -650,7 +667,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   }
   const QString Error = Doc->Open(Grid, NetsFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   TakeGridFile(Grid);
@@ -676,14 +693,14 @@ bool LabWindow::OpenRoutes(const QString &RoutesFile) {
   const std::uint64_t Before = Doc->Generation();
   const QString Error = Doc->OpenRoutes(RoutesFile);
   if (Doc->Generation() == Before) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   RememberFolder(RoutesFile);
   statusBar()->showMessage(
       tr("Открыты трассы %1: %2").arg(QFileInfo(RoutesFile).fileName(), RoutingSummary(*Doc)));
   if (!Error.isEmpty())
-    ShowWarning(tr("Не проложены трассы:\n") + Error);
+    ShowTranslatedWarning(tr("Не проложены трассы:\n") + Error);
   return true;
 }
 
@@ -699,7 +716,7 @@ void LabWindow::SaveRoutesClick() {
 bool LabWindow::SaveRoutes(const QString &RoutesFile) {
   const QString Error = Doc->SaveRoutes(RoutesFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   RememberFolder(RoutesFile);
@@ -719,7 +736,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   const QString NetsFile = Beside(Grid, QStringLiteral("nets"));
   const QString Error = Doc->SaveGrid(Grid, NetsFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   TakeGridFile(Grid);
@@ -745,7 +762,7 @@ void LabWindow::ExportClick() {
 bool LabWindow::ExportFigure(const QString &File) {
   const QString Error = ExportView(*View, File);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   RememberFolder(File);
@@ -756,7 +773,7 @@ bool LabWindow::ExportFigure(const QString &File) {
 bool LabWindow::TakeMainBoard() {
   const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
   if (!Codes) {
-    ShowError(tr("Не задан размер печатной платы!"));
+    ShowTranslatedError(tr("Не задан размер печатной платы!"));
     return false;
   }
   ImportedBoard B = ImportBoard(*Codes, BendBox->value(), ViaBox->value());
@@ -824,7 +841,7 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
   if (!Error.isEmpty()) {
     statusBar()->clearMessage();
     UpdateActions();
-    ShowError(Error);
+    ShowTranslatedError(Error);
     emit RoutingEnded();
     return;
   }

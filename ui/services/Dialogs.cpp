@@ -45,6 +45,15 @@ void ShowError(const QString &Text) {
   ShowBox(QMessageBox::Critical, QStringLiteral("Error"), Text);
 }
 
+void ShowTranslatedWarning(const QString &Text) {
+  ShowBox(QMessageBox::Warning, QCoreApplication::translate("lee::Dialogs", "Предупреждение"),
+          Text);
+}
+
+void ShowTranslatedError(const QString &Text) {
+  ShowBox(QMessageBox::Critical, QCoreApplication::translate("lee::Dialogs", "Ошибка"), Text);
+}
+
 void ShowException(const QString &Message) {
   ShowBox(QMessageBox::Critical, ShownTitle(),
           Message.endsWith(QLatin1Char('.')) ? Message : Message + QLatin1Char('.'));

@@ -22,6 +22,10 @@ QFont TimesNewRoman(int PixelSize);
 void ShowWarning(const QString &Text);
 // An error box: caption "Error", stop icon, one OK button, centred on the screen.
 void ShowError(const QString &Text);
+// The boxes of the lab and of the later dialogs (export, worksheet, exercise, recent files):
+// as ShowWarning and ShowError, captioned "Предупреждение" and "Ошибка" in the windows' language.
+void ShowTranslatedWarning(const QString &Text);
+void ShowTranslatedError(const QString &Text);
 // The report of an exception that ended a command: the application's title, a stop icon and
 // the message, closed by a full stop.
 void ShowException(const QString &Message);

@@ -50,6 +50,7 @@ void TWaveReplay::Pause() {
     Timer_.stop();
   else
     Timer_.start();
+  emit PauseSwitched(Paused_);
 }
 
 void TWaveReplay::Step(int Delta) {

@@ -82,6 +82,8 @@ public:
 
 signals:
   void FrameShown(int Frame);
+  // Pause paused the replay, or resumed it: the window's status may say which.
+  void PauseSwitched(bool Paused);
   void Ended();
   // The view was switched on or off from here (by Replay), for the window's switch to follow.
   void ViewSwitched(bool On);
