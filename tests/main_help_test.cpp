@@ -16,26 +16,28 @@
 namespace lee::test {
 namespace {
 
-// The page as the help dialog shows it in Language, as plain text with its lines joined.
-QString PageText(TLanguage Language) {
+// The page as the help dialog shows it in Language: its plain text with the lines joined, and its
+// HTML.
+struct ShownPage {
+  QString Text;
+  QString Html;
+};
+
+ShownPage Page(TLanguage Language) {
   ApplyLanguage(Language);
   THelpDialog Help;
   Help.ShowSection(HelpWave);
-  const QString Text = Named<QTextBrowser>(Help, "Browser").document()->toPlainText();
+  const QTextDocument *Document = Named<QTextBrowser>(Help, "Browser").document();
+  ShownPage Shown{Document->toPlainText().simplified(), Document->toHtml()};
   ApplyLanguage(TLanguage::Russian);
-  return Text.simplified();
+  return Shown;
 }
 
 // The pictures the page in Language embeds, as they are named in its source.
 QStringList PagePictures(TLanguage Language) {
-  ApplyLanguage(Language);
-  THelpDialog Help;
-  Help.ShowSection(HelpWave);
-  const QString Html = Named<QTextBrowser>(Help, "Browser").document()->toHtml();
-  ApplyLanguage(TLanguage::Russian);
   QStringList Names;
   static const QRegularExpression Image(QStringLiteral("<img src=\"([^\"]+)\""));
-  for (auto It = Image.globalMatch(Html); It.hasNext();)
+  for (auto It = Image.globalMatch(Page(Language).Html); It.hasNext();)
     Names << It.next().captured(1);
   return Names;
 }
@@ -53,10 +55,10 @@ class HelpClaims : public ::testing::TestWithParam<Claim> {};
 
 TEST_P(HelpClaims, ThePageTellsWhatTheProgramDoes) {
   const Claim &C = GetParam();
-  const QString Page = PageText(C.Language);
+  const QString Text = Page(C.Language).Text;
   const QString Says = QString::fromUtf8(C.Says), Denies = QString::fromUtf8(C.Denies);
-  EXPECT_TRUE(Page.contains(Says)) << C.What << ": the page does not say \"" << C.Says << "\"";
-  EXPECT_FALSE(Page.contains(Denies)) << C.What << ": the page says \"" << C.Denies << "\"";
+  EXPECT_TRUE(Text.contains(Says)) << C.What << ": the page does not say \"" << C.Says << "\"";
+  EXPECT_FALSE(Text.contains(Denies)) << C.What << ": the page says \"" << C.Denies << "\"";
 }
 
 // The main window numbers the wave from the green end point (code 0, its neighbours 1) and traces
