@@ -30,6 +30,7 @@ ReplayCursor::ReplayCursor(const SearchRecord &Record, ReplayPace Pace, std::siz
     Frames_ = std::min(Stops_, MaxFrames);
     return;
   }
+  FrontCount_ = Fronts.size();
   if (Fronts.size() <= MaxFrames) {
     Ends_ = std::move(Fronts);
   } else {
@@ -46,6 +47,14 @@ std::size_t ReplayCursor::ShownAt(std::size_t Frame) const {
     return Ends_[Frame];
   // The same spread as Ends_ would hold, worked out instead of kept.
   return First_ + (Frames_ == Stops_ ? Frame : (Frame + 1) * Stops_ / Frames_ - 1);
+}
+
+std::size_t ReplayCursor::FrontsAt(std::size_t Frame) const {
+  if (Ends_.empty())
+    return 0;
+  Frame = std::min(Frame, LastFrame());
+  // The frame that ends at front F * FrontCount_ / Frames_, as the constructor spread them.
+  return Frames_ == FrontCount_ ? Frame + 1 : (Frame + 1) * FrontCount_ / Frames_;
 }
 
 void ReplayCursor::ToFrame(std::size_t Frame) { Frame_ = std::min(Frame, LastFrame()); }

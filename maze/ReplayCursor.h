@@ -44,8 +44,13 @@ public:
   // The frame shown now, 0..LastFrame(); true at the last.
   std::size_t Frame() const { return Frame_; }
   bool AtEnd() const { return Frame_ == LastFrame(); }
-  // True when a frame ends at a wave front (or a few fronts, spread), false when at a state.
+
+  // Whether each frame ends at a wave front (ReplayPace::Fronts with enough fronts), rather than at
+  // a state; then how many fronts the record has, and how many of them frame Frame shows (more
+  // than one a frame when there were more fronts than frames).
   bool ByFronts() const { return !Ends_.empty(); }
+  std::size_t Fronts() const { return FrontCount_; }
+  std::size_t FrontsAt(std::size_t Frame) const;
 
   // How many of the record's states frame Frame shows (the last frame's past it), the first ones
   // settled; and how many the frame shown now shows.
@@ -71,6 +76,7 @@ private:
   std::size_t Stops_ = 1;
   std::size_t Frames_ = 1;
   std::size_t Frame_ = 0;
+  std::size_t FrontCount_ = 0; // with Ends_, the fronts they were taken from
 };
 
 } // namespace lee::maze

@@ -14,9 +14,15 @@ if [ "${1:-}" != --inside ]; then
 fi
 shift
 app=$1 probe=$2 save=${3:-} save_wave=${4:-}
-title="Волновой алгоритм Ли"
 name=e2e
 source "$(dirname "$0")/e2e_common.sh"
+# LEE_E2E_LANGUAGE=en runs it with English chosen, in a settings folder of the run's own.
+if [ "${LEE_E2E_LANGUAGE:-ru}" = en ]; then
+  title="Lee's wave algorithm" new_title="New file"
+  english_settings
+else
+  title="Волновой алгоритм Ли" new_title="Новый файл"
+fi
 shot() { import -window root "$work/shot.png"; }
 
 QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
@@ -25,10 +31,10 @@ pid=$!
 main=$(window "$title") || fail "the main window did not appear"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+n
-dialog=$(window "Новый файл") || fail "Ctrl+N did not open the new-board dialog"
+dialog=$(window "$new_title") || fail "Ctrl+N did not open the new-board dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
-gone "Новый файл" || fail "Enter did not close the dialog"
+gone "$new_title" || fail "Enter did not close the dialog"
 
 origin=
 for _ in $(seq 50); do

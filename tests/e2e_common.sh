@@ -34,3 +34,11 @@ gone() {
   done
   return 1
 }
+
+# Makes the program started after it speak English: a settings folder in $work, where English is
+# the language chosen (the lab's own settings go beside it).
+english_settings() {
+  mkdir -p "$work/config/lee-wave"
+  printf '[General]\nlanguage=en\n' >"$work/config/lee-wave/lee-wave.conf"
+  export XDG_CONFIG_HOME="$work/config"
+}

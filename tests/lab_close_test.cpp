@@ -271,13 +271,13 @@ TEST_F(LabClose, AHundredFaultsFitOnTheScreen) {
   const QStringList Lines = Text.split(QLatin1Char('\n'));
   EXPECT_EQ(Lines.front(), QStringLiteral("Не проложены трассы: 100"));
   EXPECT_EQ(Lines.size(), 1 + BoxListShown + 1) << "the summary, the first few, how many more";
-  EXPECT_TRUE(Lines[1].contains(QStringLiteral("трасса сети 1 не проложена")))
+  EXPECT_TRUE(Lines[1].contains(QStringLiteral("трасса цепи 1 не проложена")))
       << Lines[1].toStdString();
   EXPECT_TRUE(Lines.back().contains(QStringLiteral("95"))) << Lines.back().toStdString();
   const QStringList All = Details.split(QLatin1Char('\n'));
   ASSERT_EQ(All.size(), Nets);
   for (int Net = 1; Net <= Nets; ++Net)
-    EXPECT_TRUE(All[Net - 1].contains(QStringLiteral("трасса сети %1 не проложена").arg(Net)))
+    EXPECT_TRUE(All[Net - 1].contains(QStringLiteral("трасса цепи %1 не проложена").arg(Net)))
         << All[Net - 1].toStdString();
   EXPECT_LE(Frame.height(), Screen.height());
   EXPECT_LE(Shown.height(), Screen.height()) << "with its details shown";

@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    [](LabDocument &D) {
                                      ASSERT_TRUE(D.AddNet({1, 0, 3}, {1, 6, 2}));
                                    },
-                               .Step = "Новая сеть"},
+                               .Step = "Новая цепь"},
                       EditCase{.Name = "AddNetOnARoute",
                                .Routed = true,
                                .Edit =
@@ -157,25 +157,25 @@ INSTANTIATE_TEST_SUITE_P(
                                      ASSERT_TRUE(D.AddNet({0, 1, 1}, {1, 5, 3}));
                                      EXPECT_EQ(D.RouteOwner({0, 1, 1}), -1); // the route went
                                    },
-                               .Step = "Новая сеть"},
+                               .Step = "Новая цепь"},
                       EditCase{.Name = "DeleteNets",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.DeleteNets({0, 2});
                                    },
-                               .Step = "Удалить сети"},
+                               .Step = "Удалить цепи"},
                       EditCase{.Name = "DeleteNetsInARow",
                                .Routed = true,
                                .Edit =
                                    [](LabDocument &D) {
                                      D.DeleteNets({1, 0});
                                    },
-                               .Step = "Удалить сети"},
+                               .Step = "Удалить цепи"},
                       EditCase{.Name = "MoveNet",
                                .Routed = true,
                                .Edit = [](LabDocument &D) { D.MoveNet(0, 2); },
-                               .Step = "Переместить сеть"},
+                               .Step = "Переместить цепь"},
                       EditCase{.Name = "SortShortFirst",
                                .Routed = true,
                                .Edit = [](LabDocument &D) { D.SortShortFirst(); },
@@ -449,7 +449,7 @@ TEST(LabDocument, CutRecordIsNoted) {
   ASSERT_NE(Run.Nets[2].Record, nullptr);
   EXPECT_FALSE(Run.Nets[2].Record->Cut());
   EXPECT_TRUE(Run.Note.endsWith(
-      QStringLiteral("; повторы поиска обрезаны после 5 состояний у сетей 30, 10")))
+      QStringLiteral("; повторы поиска обрезаны после 5 состояний у цепей 30, 10")))
       << Run.Note.toStdString();
   EXPECT_TRUE(Run.Note.startsWith(QStringLiteral("трассировано 3 из 3, общая стоимость ")));
 }
@@ -549,7 +549,7 @@ TEST_F(LabFiles, RoutesFileIsCheckedBeforeItsRoutesAreLaid) {
                                                       "1\n1 0 0\n1 1 0\n1 2 0\n0\n"
                                                       "2\n1 0 1\n1 1 1\n1 2 1\n0\n"));
   EXPECT_EQ(Message,
-            Path("r.txt") + ":9: трасса сети 2 не проложена: cell (1, 1) on layer 1 is blocked");
+            Path("r.txt") + ":9: трасса цепи 2 не проложена: cell (1, 1) on layer 1 is blocked");
   EXPECT_EQ(D.History().count(), Steps + 1);
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::Routed);
   EXPECT_EQ(D.Net(0).Outcome.Figures.Cost, 3);

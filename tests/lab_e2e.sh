@@ -17,6 +17,16 @@ shift
 app=$1 probe=$2 route=$3 save=${4:-} save_compare=${5:-}
 name=lab_e2e
 source "$(dirname "$0")/e2e_common.sh"
+# LEE_E2E_LANGUAGE=en runs it with English chosen; the windows and dialogs by their English names.
+main_title="Волновой алгоритм Ли" lab_title="Лаборатория трассировки" new_grid="Новая сетка"
+save_grid="Сохранить сетку" save_routes="Сохранить трассы" open_grid="Открыть сетку"
+compare_title="Сравнение трассировок"
+if [ "${LEE_E2E_LANGUAGE:-ru}" = en ]; then
+  main_title="Lee's wave algorithm" lab_title="Routing lab" new_grid="New grid"
+  save_grid="Save grid" save_routes="Save routes" open_grid="Open grid"
+  compare_title="Routing comparison"
+  english_settings
+fi
 shot() { import -window root "$work/${1:-shot}.png"; }
 key() {
   xdotool windowfocus --sync "$lab"
@@ -40,18 +50,18 @@ printf '[General]\nsearch=lee\n' >"$work/config/lee-wave/lab.ini"
 XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
 pid=$!
 
-main=$(window "Волновой алгоритм Ли") || fail "the main window did not appear"
+main=$(window "$main_title") || fail "the main window did not appear"
 xdotool windowfocus --sync "$main"
 xdotool key ctrl+l
-lab=$(window "Лаборатория трассировки") || fail "Ctrl+L did not open the routing lab"
+lab=$(window "$lab_title") || fail "Ctrl+L did not open the routing lab"
 
 key ctrl+n
-dialog=$(window "Новая сетка") || fail "Ctrl+N did not open the new-grid dialog"
+dialog=$(window "$new_grid") || fail "Ctrl+N did not open the new-grid dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key ctrl+a type 12
 xdotool key Tab ctrl+a type 8
 xdotool key Return
-gone "Новая сетка" || fail "Enter did not close the new-grid dialog"
+gone "$new_grid" || fail "Enter did not close the new-grid dialog"
 
 # The grid is where the free cells' shade is; 12 x 8 cells of equal size.
 free=FAFAFE blocked=24242C shown_route=FFC440
@@ -122,9 +132,9 @@ if [ -n "$save" ]; then
 fi
 
 key ctrl+s
-answer_file "Сохранить сетку" "$work/lab.grid"
+answer_file "$save_grid" "$work/lab.grid"
 key ctrl+shift+s
-answer_file "Сохранить трассы" "$work/lab.routes"
+answer_file "$save_routes" "$work/lab.routes"
 for f in lab.grid lab.nets lab.routes; do
   for _ in $(seq 50); do [ -s "$work/$f" ] && break; sleep 0.1; done
   [ -s "$work/$f" ] || fail "$f was not saved"
@@ -136,9 +146,9 @@ grep -q "^routed 2 of 2" "$work/check.txt" || fail "not both nets routed: $(cat 
 # Undo the routing, then open the grid again: its netlist and routes beside it come back.
 key ctrl+z
 key ctrl+o
-answer_file "Открыть сетку" "$work/lab.grid"
+answer_file "$open_grid" "$work/lab.grid"
 key ctrl+shift+s
-answer_file "Сохранить трассы" "$work/again.routes"
+answer_file "$save_routes" "$work/again.routes"
 for _ in $(seq 50); do [ -s "$work/again.routes" ] && break; sleep 0.1; done
 cmp -s "$work/lab.routes" "$work/again.routes" ||
   fail "the routes opened again save differently: $(diff "$work/lab.routes" "$work/again.routes")"
@@ -146,7 +156,7 @@ cmp -s "$work/lab.routes" "$work/again.routes" ||
 # The comparison: two panes routed at once, each showing its search of the net replayed with the
 # route over it; Ctrl+R replays them in step and Esc ends the replay on the finished searches.
 key ctrl+shift+c
-compare=$(window "Сравнение трассировок") || fail "Ctrl+Shift+C did not open the comparison"
+compare=$(window "$compare_title") || fail "Ctrl+Shift+C did not open the comparison"
 # The panes' routes as the comparison window shows them, cropped out of the screen.
 compare_shot() {
   shot compared

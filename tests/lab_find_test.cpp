@@ -215,14 +215,18 @@ TEST_F(LabFindWindow, TheStatusBarSaysWhichFrontOfHowManyAndWhetherPaused) {
   TWaveReplay &Replay = Named<TWaveReplay>(*Lab, "searchReplay");
   ASSERT_TRUE(Replay.Active());
   const int Fronts = Replay.HeldLastFrame() + 1;
-  EXPECT_EQ(Status(), QStringLiteral("фронт 1 из %1, воспроизведение").arg(Fronts));
+  const auto Says = [&](int Front, const char *State) {
+    return Status().contains(QStringLiteral("фронт %1 из %2,").arg(Front).arg(Fronts)) &&
+           Status().endsWith(QString::fromUtf8(State));
+  };
+  EXPECT_TRUE(Says(1, ", воспроизведение")) << Status().toStdString();
   Press("Space");
-  EXPECT_EQ(Status(), QStringLiteral("фронт 1 из %1, пауза").arg(Fronts));
+  EXPECT_TRUE(Says(1, ", пауза")) << Status().toStdString();
   Press("Right");
-  EXPECT_TRUE(Status().startsWith(QStringLiteral("фронт 2 из %1").arg(Fronts)))
-      << Status().toStdString();
+  EXPECT_TRUE(Says(2, ", пауза")) << Status().toStdString();
+  // The finished search is no replay: its words go.
   Press("Esc");
-  EXPECT_EQ(Status(), QStringLiteral("фронт %1 из %1").arg(Fronts));
+  EXPECT_EQ(Status(), QString());
 }
 
 // The columns fit their contents, each cell's whole text is its tooltip, and widths the user

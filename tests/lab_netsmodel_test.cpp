@@ -301,8 +301,8 @@ TEST(LabTable, ShowsTheFiguresAndWhyNot) {
   D.RouteAll();
   EXPECT_EQ(Rows(M), (std::vector<std::string>{"1: трассирована",
                                                "2: нет пути: выводы отрезаны друг от друга",
-                                               "3: нет пути: вывод занят другой сетью",
-                                               "4: нет пути: вывод занят другой сетью"}));
+                                               "3: нет пути: вывод занят другой цепью",
+                                               "4: нет пути: вывод занят другой цепью"}));
   EXPECT_FALSE(M.data(M.index(1, NetsModel::CostColumn)).isValid());
   EXPECT_TRUE(M.data(M.index(1, NetsModel::ExpandedColumn)).isValid());
   EXPECT_FALSE(M.data(M.index(2, NetsModel::ExpandedColumn)).isValid());

@@ -6,6 +6,7 @@
 #include "maze/CourseFiles.h"
 #include "maze_boards.h"
 #include "named.h"
+#include "ui/services/Language.h"
 #include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
@@ -805,6 +806,59 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   Doc().Paint(0, {QPoint(0, 1)}, 4, 1);
   EXPECT_EQ(Named<lab::LabView>(*Lab, "boardView").ShownRecord(), nullptr);
   EXPECT_FALSE(Named<TWaveReplay>(*Lab, "searchReplay").Holding());
+}
+
+// While a replay is shown the status bar says which front (or how many states) it shows and where
+// the labels start: 0 on pin 1 for Lee's wave along a row of ten cells (ten fronts), pin 1's own
+// cost for Dijkstra along the corridor above (too few fronts: state by state).
+TEST_F(LabWindowTest, AReplaySaysInTheStatusBarWhatItShowsAndWhereTheLabelsStart) {
+  const auto Replayed = [&](maze::Algorithm Search, const maze::Grid &G, int Last) {
+    Doc().Replace(G, {{4, {0, 0, 0}, {0, Last, 0}}}, QStringLiteral("ряд"));
+    Doc().SetSearch(Search);
+    RouteAndWait([&] { Press("F5"); });
+    SelectRow(0);
+    Press("Ctrl+R");
+    Press("Space");
+    for (int i = 0; i < 12; ++i)
+      Press("Left");
+    return Lab->statusBar()->currentMessage();
+  };
+  const auto PinLabel = [&] {
+    return Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, 0, 0});
+  };
+  EXPECT_EQ(
+      Replayed(maze::Algorithm::Lee, maze::test::AsciiGrid({".........."}, {"##########"}, 0, 0),
+               9),
+      QStringLiteral("Поиск цепи 4: фронт 1 из 10, состояний 1 из 10 · метки от 0 у вывода 1, "
+                     "пауза"));
+  EXPECT_EQ(PinLabel(), 0);
+  Press("Right");
+  Press("Right");
+  EXPECT_EQ(
+      Lab->statusBar()->currentMessage(),
+      QStringLiteral("Поиск цепи 4: фронт 3 из 10, состояний 3 из 10 · метки от 0 у вывода 1, "
+                     "пауза"));
+  Press("Space"); // playing again
+  EXPECT_EQ(
+      Lab->statusBar()->currentMessage(),
+      QStringLiteral("Поиск цепи 4: фронт 3 из 10, состояний 3 из 10 · метки от 0 у вывода 1, "
+                     "воспроизведение"));
+  Press("Space");
+  ApplyLanguage(TLanguage::English);
+  const QString English = Lab->statusBar()->currentMessage();
+  ApplyLanguage(TLanguage::Russian);
+  EXPECT_TRUE(English.startsWith(QStringLiteral("Search of net 4: front ")) &&
+              English.endsWith(QStringLiteral(" · labels from 0 at pin 1, paused")))
+      << English.toStdString();
+  // The finished search is no replay: its words go.
+  Press("Esc");
+  EXPECT_EQ(Lab->statusBar()->currentMessage(), QString());
+
+  EXPECT_EQ(Replayed(maze::Algorithm::Dijkstra,
+                     maze::test::AsciiGrid({"..3..", "#####"}, {"#####", "#####"}, 0, 0), 4),
+            QStringLiteral("Поиск цепи 4: состояний 1 из 7 · метки: цена от вывода 1, считая его "
+                           "клетку, пауза"));
+  EXPECT_EQ(PinLabel(), 1);
 }
 
 // A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.

@@ -142,7 +142,7 @@ TEST_P(MainFormExerciseRefused, SaysWhyInABoxAndStartsNothing) {
   SeenBox Seen;
   AnswerBox(Seen);
   Child<QAction>("ExerciseItem")->trigger();
-  EXPECT_EQ(Seen.Caption, QStringLiteral("Warning"));
+  EXPECT_EQ(Seen.Caption, QStringLiteral("Предупреждение"));
   EXPECT_EQ(Seen.Text, QString::fromUtf8(GetParam().Text));
   EXPECT_EQ(Seen.Buttons, 1);
   EXPECT_FALSE(Exercise()->Active());

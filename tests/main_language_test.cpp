@@ -391,6 +391,177 @@ TEST_F(LanguageTest, TheSavedChoiceWinsAtTheNextStart) {
   EXPECT_EQ(SettledLanguage(), TLanguage::Russian);
 }
 
+TEST_F(LanguageTest, OneWordForANetInEveryText) {
+  // The lab with a net made, one moved, some deleted and one routed: the table, the undo steps,
+  // the menus and buttons all in view.
+  lab::LabWindow *Lab = OpenLab();
+  ASSERT_NE(Lab, nullptr);
+  lab::LabDocument &Doc = Lab->Document();
+  Doc.NewGrid(6, 4, 0, 0);
+  ASSERT_TRUE(Doc.AddNet({.X = 0, .Y = 0}, {.X = 5, .Y = 0}));
+  ASSERT_TRUE(Doc.AddNet({.X = 0, .Y = 2}, {.X = 5, .Y = 2}));
+  ASSERT_TRUE(Doc.AddNet({.X = 0, .Y = 3}, {.X = 5, .Y = 3}));
+  Doc.MoveNet(0, 1);
+  auto *Nets = qobject_cast<lab::NetsModel *>(Named<QTableView>(*Lab, "netsTable").model());
+  ASSERT_NE(Nets, nullptr);
+  ASSERT_TRUE(Nets->MoveRowsBefore({0, 1}, 3));
+  Doc.DeleteNets({0, 1});
+  Doc.RouteAll();
+  QStringList Texts = TextsOf(Lab);
+  QStringList Steps;
+  for (int I = 0; I < Doc.History().count(); ++I)
+    Steps << Doc.History().text(I);
+  EXPECT_TRUE(Steps.contains(QStringLiteral("Новая цепь"))) << Lines(Steps);
+  EXPECT_TRUE(Steps.contains(QStringLiteral("Переместить цепь"))) << Lines(Steps);
+  EXPECT_TRUE(Steps.contains(QStringLiteral("Переместить цепи"))) << Lines(Steps);
+  EXPECT_TRUE(Steps.contains(QStringLiteral("Удалить цепи"))) << Lines(Steps);
+  EXPECT_TRUE(Texts.contains(QStringLiteral("QPushButton deleteNetsButton: text = Удалить цепи")))
+      << Lines(Texts);
+  // "сеть" in any case form is never a window's word for a net ("сетка", the grid, is another).
+  static const QRegularExpression Set(
+      QStringLiteral("(?<!\\p{L})[сС]ет(ь|и|ей|ью|ям|ями|ях)(?!\\p{L})"));
+  EXPECT_EQ(Lines((Texts + Steps).filter(Set)), "");
+  // Steps taken in English say "net" for the same.
+  ApplyLanguage(TLanguage::English);
+  ASSERT_TRUE(Doc.AddNet({.X = 1, .Y = 1}, {.X = 4, .Y = 1}));
+  ASSERT_TRUE(Doc.AddNet({.X = 2, .Y = 1}, {.X = 3, .Y = 1}));
+  ASSERT_TRUE(Nets->MoveRowsBefore({1, 2}, 0));
+  Doc.DeleteNets({0, 1});
+  QStringList English;
+  for (int I = 0; I < Doc.History().count(); ++I)
+    English << Doc.History().text(I);
+  EXPECT_EQ(English.mid(English.size() - 3),
+            QStringList({QStringLiteral("New net"), QStringLiteral("Move nets"),
+                         QStringLiteral("Delete nets")}));
+}
+
+// The message boxes each window shows: the main window's own keep the captions they always had,
+// in either language; the lab's and the later dialogs' follow the language.
+enum class BoxKind {
+  MainNoBoard,
+  MainNoRoute,
+  MainBadFile,
+  LabNoBoard,
+  LabBadRoutes,
+  Exercise,
+  Export,
+  Worksheet,
+  RecentFile
+};
+
+struct BoxCase {
+  const char *Name;
+  BoxKind Kind;
+  const char *Russian;
+  const char *English;
+};
+
+void PrintTo(const BoxCase &C, std::ostream *Out) { *Out << C.Name; }
+
+class BoxCaptions : public LanguageTest, public ::testing::WithParamInterface<BoxCase> {
+protected:
+  // Brings up the box of Kind; its caption is recorded into Seen.
+  void ShowBox(BoxKind Kind, SeenBox &Seen) {
+    QTemporaryDir Dir;
+    const QString Missing = Dir.filePath(QStringLiteral("no/such/file"));
+    switch (Kind) {
+    case BoxKind::MainNoBoard:
+      Run(&Seen);
+      return;
+    case BoxKind::MainNoRoute:
+      New("1", "1");
+      Run(&Seen);
+      return;
+    case BoxKind::MainBadFile:
+      AnswerBox(Seen);
+      Form->OpenBoard(Missing);
+      return;
+    case BoxKind::LabNoBoard:
+      AnswerBox(Seen);
+      OpenLab()->TakeMainBoard();
+      return;
+    case BoxKind::LabBadRoutes:
+      AnswerBox(Seen);
+      OpenLab()->OpenRoutes(Missing);
+      return;
+    case BoxKind::Exercise:
+      AnswerBox(Seen);
+      Child<QAction>("ExerciseItem")->trigger();
+      return;
+    case BoxKind::Export:
+      New("1", "1");
+      AnswerBox(Seen);
+      Form->ExportViewTo(Missing + QStringLiteral(".png"));
+      return;
+    case BoxKind::Worksheet:
+      New("1", "1");
+      AnswerBox(Seen);
+      Form->SaveWorksheetTo(Missing + QStringLiteral(".pdf"));
+      return;
+    case BoxKind::RecentFile:
+      AddRecentFile(RecentBoards, Missing);
+      emit Child<QMenu>("File1")->aboutToShow();
+      for (QMenu *M : Child<QMenu>("File1")->findChildren<QMenu *>())
+        if (M->title() == QStringLiteral("Недавние файлы") ||
+            M->title() == QStringLiteral("Recent files")) {
+          ASSERT_FALSE(M->actions().isEmpty());
+          AnswerBox(Seen);
+          M->actions().front()->trigger();
+        }
+      return;
+    }
+  }
+};
+
+TEST_P(BoxCaptions, CaptionInEachLanguage) {
+  const BoxCase &C = GetParam();
+  SeenBox Russian, English;
+  ShowBox(C.Kind, Russian);
+  ApplyLanguage(TLanguage::English);
+  ShowBox(C.Kind, English);
+  EXPECT_EQ(Russian.Caption, QString::fromUtf8(C.Russian)) << Russian.Text.toStdString();
+  EXPECT_EQ(English.Caption, QString::fromUtf8(C.English)) << English.Text.toStdString();
+  EXPECT_FALSE(English.Text.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BoxCaptions,
+    ::testing::Values(
+        BoxCase{.Name = "MainNoBoard",
+                .Kind = BoxKind::MainNoBoard,
+                .Russian = "Error",
+                .English = "Error"},
+        BoxCase{.Name = "MainNoRoute",
+                .Kind = BoxKind::MainNoRoute,
+                .Russian = "Error",
+                .English = "Error"},
+        BoxCase{.Name = "MainBadFile",
+                .Kind = BoxKind::MainBadFile,
+                .Russian = "Error",
+                .English = "Error"},
+        BoxCase{.Name = "LabNoBoard",
+                .Kind = BoxKind::LabNoBoard,
+                .Russian = "Ошибка",
+                .English = "Error"},
+        BoxCase{.Name = "LabBadRoutes",
+                .Kind = BoxKind::LabBadRoutes,
+                .Russian = "Ошибка",
+                .English = "Error"},
+        BoxCase{.Name = "Exercise",
+                .Kind = BoxKind::Exercise,
+                .Russian = "Предупреждение",
+                .English = "Warning"},
+        BoxCase{.Name = "Export", .Kind = BoxKind::Export, .Russian = "Ошибка", .English = "Error"},
+        BoxCase{.Name = "Worksheet",
+                .Kind = BoxKind::Worksheet,
+                .Russian = "Ошибка",
+                .English = "Error"},
+        BoxCase{.Name = "RecentFile",
+                .Kind = BoxKind::RecentFile,
+                .Russian = "Предупреждение",
+                .English = "Warning"}),
+    [](const ::testing::TestParamInfo<BoxCase> &Info) { return std::string(Info.param.Name); });
+
 TEST(RunReportLanguage, EnglishWordsAndNumbers) {
   ApplyLanguage(TLanguage::English);
   EXPECT_EQ(CellCount(1), QStringLiteral("1 cell"));

@@ -43,6 +43,8 @@ struct FramesCase {
   ReplayPace Pace = ReplayPace::Fronts;
   std::size_t MaxFrames = ReplayCursor::NoFrameLimit;
   std::vector<std::size_t> Shown; // the states each frame shows
+  // The wave fronts each frame shows; none when a frame is a state.
+  std::vector<std::size_t> Fronts = {};
 };
 
 class ReplayFrames : public ::testing::TestWithParam<FramesCase> {};
@@ -57,21 +59,32 @@ TEST_P(ReplayFrames, EachFrameShowsItsStates) {
     Shown.push_back(Cursor.ShownAt(F));
   EXPECT_EQ(Shown, c.Shown);
   EXPECT_EQ(Cursor.ShownAt(Cursor.Frames() + 5), c.Shown.back()); // past the end: the last
+  EXPECT_EQ(Cursor.ByFronts(), !c.Fronts.empty());
+  if (!Cursor.ByFronts())
+    return;
+  std::vector<std::size_t> Fronts;
+  for (std::size_t F = 0; F < Cursor.Frames(); ++F)
+    Fronts.push_back(Cursor.FrontsAt(F));
+  EXPECT_EQ(Fronts, c.Fronts);
+  EXPECT_EQ(Cursor.Fronts(), c.Fronts.back());
 }
 
 INSTANTIATE_TEST_SUITE_P(Maze, ReplayFrames,
                          ::testing::Values(FramesCase{.Name = "OneFrontAFrame",
                                                       .Record = EightFronts,
                                                       .MaxFrames = 100,
-                                                      .Shown = {1, 3, 6, 7, 9, 10, 12, 13}},
+                                                      .Shown = {1, 3, 6, 7, 9, 10, 12, 13},
+                                                      .Fronts = {1, 2, 3, 4, 5, 6, 7, 8}},
                                            FramesCase{.Name = "FrontsSpreadOverFewerFrames",
                                                       .Record = EightFronts,
                                                       .MaxFrames = 2,
-                                                      .Shown = {7, 13}},
+                                                      .Shown = {7, 13},
+                                                      .Fronts = {4, 8}},
                                            FramesCase{.Name = "FrontsAtMostOneFrame",
                                                       .Record = EightFronts,
                                                       .MaxFrames = 0,
-                                                      .Shown = {13}},
+                                                      .Shown = {13},
+                                                      .Fronts = {8}},
                                            FramesCase{.Name = "FewFrontsGoStateByState",
                                                       .Record = TwoFronts,
                                                       .MaxFrames = 100,
@@ -83,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(Maze, ReplayFrames,
                                            FramesCase{.Name = "NoStateOneFrontFrame",
                                                       .Record = NoState,
                                                       .MaxFrames = 10,
-                                                      .Shown = {0}},
+                                                      .Shown = {0},
+                                                      .Fronts = {1}},
                                            FramesCase{.Name = "StateByStateFromNone",
                                                       .Record = TwoFronts,
                                                       .Pace = ReplayPace::States,

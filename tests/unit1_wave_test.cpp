@@ -178,6 +178,37 @@ TEST_F(MainFormWave, ReplayStepsPassByPassWhilePaused) {
   EXPECT_EQ(Image1->Wave(), Wave);
 }
 
+// Numbers start at 1 next to the green end point (0, 0); the track is traced from the red start
+// (3, 0): the status bar says so, and which front or track cell is shown, while the replay runs.
+TEST_F(MainFormWave, ReplaySaysInTheStatusBarWhereTheNumbersStartAndWhatIsShown) {
+  RouteAlongTheTop();
+  auto *StatusBar1 = Child<QStatusBar>("StatusBar1");
+  QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
+  ASSERT_TRUE(Form->Replaying());
+  const QString Front = QStringLiteral("Волна: фронт %1 из 3 · числа от 1 у конечной (зелёной) "
+                                       "точки");
+  QTest::keyClick(Form.get(), Qt::Key_Space);
+  EXPECT_EQ(StatusBar1->currentMessage(),
+            Front.arg(Image1->WaveFrame()) + QStringLiteral(", пауза"));
+  for (int i = 0; i < Form->LastWave()->LastFrame(); ++i)
+    QTest::keyClick(Form.get(), Qt::Key_Left);
+  EXPECT_EQ(StatusBar1->currentMessage(), Front.arg(0) + QStringLiteral(", пауза"));
+  QTest::keyClick(Form.get(), Qt::Key_Right);
+  EXPECT_EQ(StatusBar1->currentMessage(), Front.arg(1) + QStringLiteral(", пауза"));
+  for (int i = 0; i < 3; ++i)
+    QTest::keyClick(Form.get(), Qt::Key_Right);
+  EXPECT_EQ(StatusBar1->currentMessage(),
+            QStringLiteral("Обратный ход: клетка 1 из 4, от начальной (красной) точки, пауза"));
+  QTest::keyClick(Form.get(), Qt::Key_Space);
+  EXPECT_EQ(StatusBar1->currentMessage(),
+            QStringLiteral("Обратный ход: клетка 1 из 4, от начальной (красной) точки"));
+  // The finished view is no replay: the message goes, the Run's figures stay on the right.
+  QTest::keyClick(Form.get(), Qt::Key_Escape);
+  EXPECT_FALSE(Form->Replaying());
+  EXPECT_EQ(StatusBar1->currentMessage(), QString());
+  EXPECT_TRUE(Stats().startsWith(QStringLiteral("Трасса: 4 клетки"))) << Stats().toStdString();
+}
+
 TEST_F(MainFormWave, ReplayRunsOnATimerAtTheSlidersSpeed) {
   EXPECT_EQ(Child<QSlider>("SpeedSlider")->minimum(), 1);
   EXPECT_EQ(Child<QSlider>("SpeedSlider")->maximum(), 60);

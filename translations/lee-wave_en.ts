@@ -51,6 +51,14 @@
         <translation>Lee&apos;s wave algorithm</translation>
     </message>
     <message>
+        <source>Предупреждение</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
         <source>… и ещё %1 (все — в подробностях)</source>
         <translation>… and %1 more (all of them in the details)</translation>
     </message>
@@ -184,6 +192,18 @@
     <message>
         <source>Трасса: %1 · волна: %2 · проходов: %3 · %4</source>
         <translation>Track: %1 · wave: %2 · passes: %3 · %4</translation>
+    </message>
+    <message>
+        <source>Волна: фронт %1 из %2 · числа от 1 у конечной (зелёной) точки</source>
+        <translation>Wave: front %1 of %2 · numbers from 1 next to the end (green) point</translation>
+    </message>
+    <message>
+        <source>Обратный ход: клетка %1 из %2, от начальной (красной) точки</source>
+        <translation>Trace-back: cell %1 of %2, from the start (red) point</translation>
+    </message>
+    <message>
+        <source>, пауза</source>
+        <translation>, paused</translation>
     </message>
 </context>
 <context>
@@ -778,7 +798,7 @@
 <context>
     <name>lee::lab::LabCourseFiles</name>
     <message>
-        <source>%1:%2: трасса сети %3 не проложена: %4</source>
+        <source>%1:%2: трасса цепи %3 не проложена: %4</source>
         <translation>%1:%2: the route of net %3 is not laid: %4</translation>
     </message>
 </context>
@@ -809,15 +829,15 @@
         <translation>Painting</translation>
     </message>
     <message>
-        <source>Новая сеть</source>
+        <source>Новая цепь</source>
         <translation>New net</translation>
     </message>
     <message>
-        <source>Удалить сети</source>
+        <source>Удалить цепи</source>
         <translation>Delete nets</translation>
     </message>
     <message>
-        <source>Переместить сеть</source>
+        <source>Переместить цепь</source>
         <translation>Move net</translation>
     </message>
     <message>
@@ -881,11 +901,11 @@
         <translation>; stopped</translation>
     </message>
     <message>
-        <source>; повтор поиска сети %1 обрезан после %2</source>
+        <source>; повтор поиска цепи %1 обрезан после %2</source>
         <translation>; the search replay of net %1 is cut after %2</translation>
     </message>
     <message>
-        <source>; повторы поиска обрезаны после %1 у сетей %2</source>
+        <source>; повторы поиска обрезаны после %1 у цепей %2</source>
         <translation>; the search replays are cut after %1 for nets %2</translation>
     </message>
     <message>
@@ -901,8 +921,40 @@
         <translation>rerouting cancelled, the best routing found is kept: </translation>
     </message>
     <message>
+        <source>Поиск цепи %1: фронт %2 из %3, состояний %4 из %5</source>
+        <translation>Search of net %1: front %2 of %3, states %4 of %5</translation>
+    </message>
+    <message>
+        <source>Поиск цепи %1: состояний %2 из %3</source>
+        <translation>Search of net %1: states %2 of %3</translation>
+    </message>
+    <message>
+        <source> · метки: цена от вывода 1 и оценка остатка пути</source>
+        <translation> · labels: the cost from pin 1 and the estimate of the rest of the way</translation>
+    </message>
+    <message>
+        <source> · метки: цена от вывода 1, считая его клетку</source>
+        <translation> · labels: the cost from pin 1, its own cell included</translation>
+    </message>
+    <message>
+        <source> · метки от 0 у вывода 1</source>
+        <translation> · labels from 0 at pin 1</translation>
+    </message>
+    <message>
+        <source>, запись обрезана</source>
+        <translation>, record cut</translation>
+    </message>
+    <message>
+        <source>, пауза</source>
+        <translation>, paused</translation>
+    </message>
+    <message>
         <source>перетрассировка прервана, трассы остались прежними: </source>
         <translation>rerouting cancelled, the routes are as they were: </translation>
+    </message>
+    <message>
+        <source>, воспроизведение</source>
+        <translation>, playing</translation>
     </message>
 </context>
 <context>
@@ -1273,7 +1325,7 @@
         <translation>routed</translation>
     </message>
     <message>
-        <source>нет пути: вывод занят другой сетью</source>
+        <source>нет пути: вывод занят другой цепью</source>
         <translation>no path: a pin is taken by another net</translation>
     </message>
     <message>
@@ -1313,11 +1365,11 @@
         <translation>Expanded</translation>
     </message>
     <message>
-        <source>Переместить сеть</source>
+        <source>Переместить цепь</source>
         <translation>Move net</translation>
     </message>
     <message>
-        <source>Переместить сети</source>
+        <source>Переместить цепи</source>
         <translation>Move nets</translation>
     </message>
 </context>

@@ -295,7 +295,7 @@ std::unique_ptr<QUndoCommand> AddNet(LabDocument &Doc, const maze::Cell &Pin1,
       ++Id;
   }
   auto Step = std::make_unique<QUndoCommand>(
-      QCoreApplication::translate("lee::lab::LabDocument", "Новая сеть"));
+      QCoreApplication::translate("lee::lab::LabDocument", "Новая цепь"));
   NetsPtr Open = Was;
   if (!Rip.empty()) {
     NetsPtr Ripped = RippedUp(*Was, Rip);
@@ -318,7 +318,7 @@ std::unique_ptr<QUndoCommand> DeleteNets(LabDocument &Doc, std::vector<int> Rows
   if (Rows.empty())
     return nullptr;
   auto Step = std::make_unique<QUndoCommand>(
-      QCoreApplication::translate("lee::lab::LabDocument", "Удалить сети"));
+      QCoreApplication::translate("lee::lab::LabDocument", "Удалить цепи"));
   auto *Delete = new DeleteRowsTask(Doc, LabTask::Nets(Doc), Rows, Step.get());
   // A pin shared with a net deleted is the other net's own now: it may be routed again.
   const NetsPtr Left = Delete->Result();
@@ -349,7 +349,7 @@ std::unique_ptr<QUndoCommand> MoveNet(LabDocument &Doc, int From, int To) {
   const NetsPtr &Was = LabTask::Nets(Doc);
   return std::make_unique<NetsTask>(
       Doc, Was, Reordered(*Was, Order), Span(NetsChange::Moved, From, To),
-      QCoreApplication::translate("lee::lab::LabDocument", "Переместить сеть"));
+      QCoreApplication::translate("lee::lab::LabDocument", "Переместить цепь"));
 }
 
 std::unique_ptr<QUndoCommand> SortShortFirst(LabDocument &Doc) {

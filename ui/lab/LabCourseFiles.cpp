@@ -64,7 +64,7 @@ QString ReadRoutes(const QString &RoutesFile, const maze::Grid &G, const NetsPar
     const maze::NetCheck &Nc = Report.Nets[i];
     if (!Nc.Valid) {
       Left << QCoreApplication::translate("lee::lab::LabCourseFiles",
-                                          "%1:%2: трасса сети %3 не проложена: %4")
+                                          "%1:%2: трасса цепи %3 не проложена: %4")
                   .arg(RoutesFile)
                   .arg(Nc.ReasonLine)
                   .arg(Nets[Nc.Net].Id)

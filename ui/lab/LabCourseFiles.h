@@ -25,7 +25,7 @@ QString ReadBoard(const QString &GridFile, const QString &NetsFile, CourseBoard 
 
 // Reads RoutesFile for the nets P on G and checks its routes with maze::Check. Laid is then the
 // routing the file gives, the nets in P's rows with no search behind any route, its valid routes
-// laid in the file's order; NotLaid holds one "FILE:LINE: трасса сети N не проложена: why" line
+// laid in the file's order; NotLaid holds one "FILE:LINE: трасса цепи N не проложена: why" line
 // for each route left out. An error returns the message and leaves both as they were.
 QString ReadRoutes(const QString &RoutesFile, const maze::Grid &G, const NetsPart &P,
                    std::shared_ptr<NetsPart> &Laid, QString &NotLaid);

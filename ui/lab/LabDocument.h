@@ -156,7 +156,7 @@ public:
   // Course files. Each reads everything first; an error changes nothing and returns the
   // engine's "FILE:LINE: message". A routes file must match the current grid and nets; its
   // routes are checked with maze::Check and only valid ones are laid: then the routes not laid
-  // are returned, one "FILE:LINE: трасса сети N не проложена: why" a line, and the rest is
+  // are returned, one "FILE:LINE: трасса цепи N не проложена: why" a line, and the rest is
   // still one undo step.
   // An empty NetsFile opens or saves the grid alone.
   QString Open(const QString &GridFile, const QString &NetsFile);

@@ -35,11 +35,11 @@ QString RunNote(const QString &Lead, const maze::Ranking &Rank, int Nets, bool S
   // count's last digits, so this is a choice of two texts and not a count's plural forms.
   if (Cut.size() == 1)
     Note += QCoreApplication::translate("lee::lab::LabTexts",
-                                        "; повтор поиска сети %1 обрезан после %2")
+                                        "; повтор поиска цепи %1 обрезан после %2")
                 .arg(Cut[0], StatesAfter(States));
   else if (Cut.size() > 1)
     Note += QCoreApplication::translate("lee::lab::LabTexts",
-                                        "; повторы поиска обрезаны после %1 у сетей %2")
+                                        "; повторы поиска обрезаны после %1 у цепей %2")
                 .arg(StatesAfter(States), Cut.join(QStringLiteral(", ")));
   return Note;
 }
@@ -75,6 +75,36 @@ QString RunNoteOf(const LabDocument &Doc) {
   return Said ? RunNote(RunLead(*Said), Doc.Rank(), Doc.NetCount(), Said->Stopped, Said->Cut,
                         Said->States)
               : QString();
+}
+
+QString ReplayText(int NetId, const maze::SearchRecord &Record, const maze::ReplayCursor &Cursor,
+                   bool Paused) {
+  const QString States = QString::number(Cursor.Shown()), All = QString::number(Record.Size());
+  QString Text =
+      Cursor.ByFronts()
+          ? QCoreApplication::translate("lee::lab::LabTexts",
+                                        "Поиск цепи %1: фронт %2 из %3, состояний %4 из %5")
+                .arg(NetId)
+                .arg(Cursor.FrontsAt(Cursor.Frame()))
+                .arg(Cursor.Fronts())
+                .arg(States, All)
+          : QCoreApplication::translate("lee::lab::LabTexts", "Поиск цепи %1: состояний %2 из %3")
+                .arg(NetId)
+                .arg(States, All);
+  // The waves label pin 1 with 0; Dijkstra with its own cell's cost, A* with that and the estimate.
+  const std::optional<maze::Algorithm> Search = Record.Search();
+  Text += Search == maze::Algorithm::AStar
+              ? QCoreApplication::translate("lee::lab::LabTexts",
+                                            " · метки: цена от вывода 1 и оценка остатка пути")
+          : Search == maze::Algorithm::Dijkstra
+              ? QCoreApplication::translate("lee::lab::LabTexts",
+                                            " · метки: цена от вывода 1, считая его клетку")
+              : QCoreApplication::translate("lee::lab::LabTexts", " · метки от 0 у вывода 1");
+  if (Record.Cut())
+    Text += QCoreApplication::translate("lee::lab::LabTexts", ", запись обрезана");
+  Text += Paused ? QCoreApplication::translate("lee::lab::LabTexts", ", пауза")
+                 : QCoreApplication::translate("lee::lab::LabTexts", ", воспроизведение");
+  return Text;
 }
 
 } // namespace lee::lab

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "maze/Grid.h"
+#include "maze/ReplayCursor.h"
+#include "maze/SearchRecord.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,8 +23,8 @@ QString RoutingSummary(const LabDocument &Doc);
 QString StatesAfter(std::size_t N);
 
 // A run's note: Lead, the summary of Rank over Nets nets, "; остановлено" when Stopped, and
-// where the replays of the nets Cut (their NetIDs) were cut: "; повтор поиска сети 7 обрезан
-// после 5 состояний", or for several "; повторы поиска обрезаны после 5 состояний у сетей 7, 9".
+// where the replays of the nets Cut (their NetIDs) were cut: "; повтор поиска цепи 7 обрезан
+// после 5 состояний", or for several "; повторы поиска обрезаны после 5 состояний у цепей 7, 9".
 QString RunNote(const QString &Lead, const maze::Ranking &Rank, int Nets, bool Stopped,
                 const QStringList &Cut, std::size_t States);
 // The lead of a rip-up and reroute's note: "перетрассировка: ", or "перетрассировка не нашла
@@ -39,5 +41,12 @@ QString RunLead(const RunSaid &Said);
 // The note of the run that laid the routing Doc shows, with Doc's figures; "" when no run laid
 // it. The status bar shows it, so it cannot outlive the routing it speaks of.
 QString RunNoteOf(const LabDocument &Doc);
+
+// The status bar's words while the replay of net NetId's search Record is at Cursor's frame: the
+// front (or the states) shown and where the labels start, "Поиск цепи 2: фронт 3 из 12,
+// состояний 40 из 139 · метки от 0 у вывода 1" (Dijkstra's and A*'s labels start elsewhere, and
+// say so), with ", запись обрезана" when Record was cut and ", пауза" when Paused.
+QString ReplayText(int NetId, const maze::SearchRecord &Record, const maze::ReplayCursor &Cursor,
+                   bool Paused);
 
 } // namespace lee::lab

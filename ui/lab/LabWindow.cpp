@@ -92,13 +92,25 @@ LabWindow::LabWindow(QWidget *Parent)
   CreateStatusBar();
   NameParts();
   ReadSettings();
+  // While a replay is shown the status bar says which front it shows and where the labels start.
+  const auto ShowReplayed = [this] {
+    const SearchKept Record = HeldSearch(*Replay);
+    const maze::ReplayCursor *Cursor = HeldCursor(*Replay);
+    if (!Record || !Cursor || !Replay->Active())
+      return;
+    for (int Row = 0; Row < Doc->NetCount(); ++Row)
+      if (Doc->Net(Row).Record && Doc->Net(Row).Record->Holds(Record.get()))
+        statusBar()->showMessage(
+            ReplayText(Doc->Net(Row).Net.Id, *Record, *Cursor, Replay->Paused()));
+  };
   Searches = std::make_unique<SearchReplay>(*Replay, std::vector<LabView *>{View}, LabPlan,
-                                            [this](int Frame) {
+                                            [this, ShowReplayed](int) {
                                               Shortest->Follow();
-                                              if (Frame >= 0)
-                                                ShowReplayPlace();
+                                              ShowReplayed();
                                             });
-  connect(Replay, &TWaveReplay::PauseSwitched, this, &LabWindow::ShowReplayPlace);
+  connect(Replay, &TWaveReplay::PauseSwitched, this, ShowReplayed);
+  connect(Replay, &TWaveReplay::Ended, statusBar(), &QStatusBar::clearMessage);
+  Texts->OnChange(ShowReplayed);
   connect(ShowSearchItem, &QAction::toggled, Replay, &TWaveReplay::SetViewOn);
   connect(Replay, &TWaveReplay::ViewSwitched, ShowSearchItem, &QAction::setChecked);
 
@@ -699,7 +711,7 @@ bool LabWindow::OpenGrid(const QString &Grid, QString NetsFile) {
   }
   const QString Error = Doc->Open(Grid, NetsFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   Saved.GridKept(*Doc);
@@ -728,7 +740,7 @@ bool LabWindow::OpenRoutes(const QString &RoutesFile) {
   const std::uint64_t Before = Doc->Generation();
   const QString Error = Doc->OpenRoutes(RoutesFile);
   if (Doc->Generation() == Before) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   Saved.RoutesKept(*Doc);
@@ -754,7 +766,7 @@ bool LabWindow::SaveRoutesClick() {
 bool LabWindow::SaveRoutes(const QString &RoutesFile) {
   const QString Error = Doc->SaveRoutes(RoutesFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   Saved.RoutesKept(*Doc);
@@ -785,7 +797,7 @@ bool LabWindow::SaveGrid(const QString &Grid) {
   const QString NetsFile = Beside(Grid, QStringLiteral("nets"));
   const QString Error = Doc->SaveGrid(Grid, NetsFile);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   Saved.GridKept(*Doc);
@@ -813,7 +825,7 @@ void LabWindow::ExportClick() {
 bool LabWindow::ExportFigure(const QString &File) {
   const QString Error = ExportView(*View, File);
   if (!Error.isEmpty()) {
-    ShowError(Error);
+    ShowTranslatedError(Error);
     return false;
   }
   RememberFolder(File);
@@ -824,7 +836,7 @@ bool LabWindow::ExportFigure(const QString &File) {
 bool LabWindow::TakeMainBoard() {
   const std::optional<TArray> Codes = MainBoard ? MainBoard() : std::nullopt;
   if (!Codes) {
-    ShowError(tr("Не задан размер печатной платы!"));
+    ShowTranslatedError(tr("Не задан размер печатной платы!"));
     return false;
   }
   ImportedBoard B = ImportBoard(*Codes, BendBox->value(), ViaBox->value());
@@ -891,7 +903,7 @@ void LabWindow::RunFinished(RoutingRun Run, const QString &Error) {
   if (!Error.isEmpty()) {
     statusBar()->clearMessage();
     UpdateActions();
-    ShowError(Error);
+    ShowTranslatedError(Error);
     emit RoutingEnded();
     return;
   }
@@ -922,8 +934,6 @@ void LabWindow::ReplayClick() {
                                  .arg(Doc->Net(Rows.front()).Net.Id)
                                  .arg(Record->Size()));
 }
-
-void LabWindow::ShowReplayPlace() { statusBar()->showMessage(ReplayPlace(*Replay)); }
 
 void LabWindow::ShowHover(const maze::Cell &C, bool Inside) {
   if (!Inside) {

@@ -183,8 +183,6 @@ private:
   void ShowHover(const maze::Cell &C, bool Inside);
   // The one net selected highlighted and brought into view; none highlighted otherwise.
   void ShowSelectedNet();
-  // Where the replay is, in the status bar.
-  void ShowReplayPlace();
   // The folder the file dialogs start in, and the one to remember after a choice.
   QString Folder() const;
   void RememberFolder(const QString &File);

@@ -46,7 +46,7 @@ QString StatusText(const maze::NetOutcome &O) {
   case maze::NetStatus::Routed:
     return QCoreApplication::translate("lee::lab::NetsModel", "трассирована");
   case maze::NetStatus::PinTaken:
-    return QCoreApplication::translate("lee::lab::NetsModel", "нет пути: вывод занят другой сетью");
+    return QCoreApplication::translate("lee::lab::NetsModel", "нет пути: вывод занят другой цепью");
   case maze::NetStatus::WalledOff:
     return QCoreApplication::translate("lee::lab::NetsModel",
                                        "нет пути: выводы отрезаны друг от друга");
@@ -264,8 +264,8 @@ bool NetsModel::MoveRowsBefore(std::vector<int> Rows, int Before) {
   if (Final == Order)
     return false;
   Doc.History().beginMacro(
-      Rows.size() == 1 ? QCoreApplication::translate("lee::lab::NetsModel", "Переместить сеть")
-                       : QCoreApplication::translate("lee::lab::NetsModel", "Переместить сети"));
+      Rows.size() == 1 ? QCoreApplication::translate("lee::lab::NetsModel", "Переместить цепь")
+                       : QCoreApplication::translate("lee::lab::NetsModel", "Переместить цепи"));
   // Row by row from the top, the net that belongs there is brought up; the rows above it stay.
   for (int k = 0; k < N; ++k) {
     if (Order[k] == Final[k])

@@ -17,7 +17,7 @@ struct NetsChange;
 
 // "(3, 4) слой 1 → (7, 4) слой 2".
 QString PinsText(const maze::Net &N);
-// "не трассирована", "трассирована", "нет пути: вывод занят другой сетью", ...
+// "не трассирована", "трассирована", "нет пути: вывод занят другой цепью", ...
 QString StatusText(const maze::NetOutcome &O);
 
 // The document's nets as a table. It follows the document's changes row by row, a whole reset

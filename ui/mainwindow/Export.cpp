@@ -36,16 +36,17 @@ bool ExportView(TImage &View, const QString &FileName,
                 const std::function<void(const QString &)> &Say) {
   const QString Shown = QDir::toNativeSeparators(FileName);
   if (!render::FigureFormatOf(FileName)) {
-    ShowError(QCoreApplication::translate("lee::Export",
-                                          "Рисунок «%1» не сохранён: его можно сохранить только "
-                                          "как PNG, SVG или PDF (расширение .png, .svg или .pdf).")
-                  .arg(Shown));
+    ShowTranslatedError(QCoreApplication::translate(
+                            "lee::Export", "Рисунок «%1» не сохранён: его можно сохранить только "
+                                           "как PNG, SVG или PDF (расширение .png, .svg или .pdf).")
+                            .arg(Shown));
     return false;
   }
   QString Error;
   if (!WriteViewFigure(FileName, View, &Error)) {
-    ShowError(QCoreApplication::translate("lee::Export", "Не удалось сохранить рисунок «%1»: %2")
-                  .arg(Shown, Error));
+    ShowTranslatedError(
+        QCoreApplication::translate("lee::Export", "Не удалось сохранить рисунок «%1»: %2")
+            .arg(Shown, Error));
     return false;
   }
   Say(QCoreApplication::translate("lee::Export", "Рисунок сохранён: %1").arg(Shown));

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace lee {
 
 QString CellCount(int n) {
@@ -42,6 +44,23 @@ QString RunReportText(const TRunReport &Report) {
       .arg(CellCount(Report.TrackCells), CellCount(Report.WaveCells))
       .arg(Report.Passes)
       .arg(Time);
+}
+
+QString ReplayReportText(const TWaveModel &Wave, int Frame, bool Paused) {
+  const int Traced = Wave.TrackShown(Frame);
+  const QString Shown =
+      Traced == 0
+          ? QCoreApplication::translate("lee::RunReport",
+                                        "Волна: фронт %1 из %2 · числа от 1 у конечной (зелёной) "
+                                        "точки")
+                .arg(std::clamp(Frame, 0, Wave.MaxNumber()))
+                .arg(Wave.MaxNumber())
+          : QCoreApplication::translate("lee::RunReport",
+                                        "Обратный ход: клетка %1 из %2, от начальной (красной) "
+                                        "точки")
+                .arg(Traced)
+                .arg(Wave.Track().size());
+  return Paused ? Shown + QCoreApplication::translate("lee::RunReport", ", пауза") : Shown;
 }
 
 } // namespace lee

@@ -93,6 +93,15 @@ TMainForm::TMainForm(QWidget *Parent) : QMainWindow(Parent) {
   StatusBar1->addPermanentWidget(StatsLabel);
   new TWaveHover(Image1, StatusBar1);
   Texts->OnChange([this] { ShowFigures(); });
+  // While a replay is shown the status bar says which front it shows and where the numbers start.
+  const auto ShowReplayed = [this] {
+    if (const TWaveModel *Wave = Replay->Held<TWaveModel>(); Wave && Replay->Active())
+      StatusBar1->showMessage(ReplayReportText(*Wave, Replay->Frame(), Replay->Paused()));
+  };
+  connect(Replay, &TWaveReplay::FrameShown, this, ShowReplayed);
+  connect(Replay, &TWaveReplay::PauseSwitched, this, ShowReplayed);
+  connect(Replay, &TWaveReplay::Ended, StatusBar1, &QStatusBar::clearMessage);
+  Texts->OnChange(ShowReplayed);
 
   History = std::make_unique<TPictureHistory>(Image1->Picture());
   History->SetStateObserver([this](bool CanUndo, bool CanRedo) {

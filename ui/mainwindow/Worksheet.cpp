@@ -168,9 +168,9 @@ bool Fail(QString *Error, const QString &Why) {
 std::optional<TWorksheet> BoardWorksheet(const TBoardSurface &Picture, int Cols, int Rows) {
   std::optional<TWorksheet> Sheet = MakeWorksheet(Picture, Cols, Rows);
   if (!Sheet)
-    ShowError(QCoreApplication::translate("lee::Worksheet",
-                                          "Для рабочего листа на плате нужны начальная (красная) "
-                                          "и конечная (зелёная) точки."));
+    ShowTranslatedError(QCoreApplication::translate(
+        "lee::Worksheet", "Для рабочего листа на плате нужны начальная (красная) "
+                          "и конечная (зелёная) точки."));
   return Sheet;
 }
 
@@ -179,7 +179,7 @@ bool SaveReporting(const TWorksheet &Sheet, const QString &FileName,
   const QString Shown = QDir::toNativeSeparators(FileName);
   QString Error;
   if (!WriteWorksheet(FileName, Sheet, &Error)) {
-    ShowError(
+    ShowTranslatedError(
         QCoreApplication::translate("lee::Worksheet", "Не удалось сохранить рабочий лист «%1»: %2")
             .arg(Shown, Error));
     return false;

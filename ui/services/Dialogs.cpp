@@ -66,7 +66,17 @@ void ShowError(const QString &Text) {
 }
 
 void ShowWarningList(const QString &Summary, const QStringList &Items) {
-  ShowListBox(QMessageBox::Warning, QStringLiteral("Warning"), Summary, Items);
+  ShowListBox(QMessageBox::Warning,
+              QCoreApplication::translate("lee::Dialogs", "Предупреждение"), Summary, Items);
+}
+
+void ShowTranslatedWarning(const QString &Text) {
+  ShowBox(QMessageBox::Warning, QCoreApplication::translate("lee::Dialogs", "Предупреждение"),
+          Text);
+}
+
+void ShowTranslatedError(const QString &Text) {
+  ShowBox(QMessageBox::Critical, QCoreApplication::translate("lee::Dialogs", "Ошибка"), Text);
 }
 
 void ShowException(const QString &Message) {

@@ -33,6 +33,10 @@ void ShowError(const QString &Text);
 // Summary and the first BoxListShown items in the box's text, and, when there are more, every
 // item in its details, which scroll.
 void ShowWarningList(const QString &Summary, const QStringList &Items);
+// The boxes of the lab and of the later dialogs (export, worksheet, exercise, recent files):
+// as ShowWarning and ShowError, captioned "Предупреждение" and "Ошибка" in the windows' language.
+void ShowTranslatedWarning(const QString &Text);
+void ShowTranslatedError(const QString &Text);
 // The report of an exception that ended a command: the application's title, a stop icon and
 // the message, closed by a full stop.
 void ShowException(const QString &Message);

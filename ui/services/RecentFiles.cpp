@@ -40,9 +40,10 @@ void Fill(QMenu *Recent, const QString &Key, const std::function<void(const QStr
           }
           QSettings Settings;
           RemoveRecentFile(Settings, Key, File);
-          ShowWarning(QCoreApplication::translate("lee::RecentFiles",
-                                                  "Файл %1 не найден; он убран из недавних файлов.")
-                          .arg(QDir::toNativeSeparators(File)));
+          ShowTranslatedWarning(
+              QCoreApplication::translate("lee::RecentFiles",
+                                          "Файл %1 не найден; он убран из недавних файлов.")
+                  .arg(QDir::toNativeSeparators(File)));
         });
   }
 }

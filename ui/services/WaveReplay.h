@@ -87,11 +87,11 @@ public:
 
 signals:
   void FrameShown(int Frame);
+  // Pause paused the replay, or resumed it: the window's status may say which.
+  void PauseSwitched(bool Paused);
   void Ended();
   // The view was switched on or off from here (by Replay), for the window's switch to follow.
   void ViewSwitched(bool On);
-  // A running replay was paused, or a paused one resumed.
-  void PauseSwitched(bool Paused);
 
 private:
   void Tick();

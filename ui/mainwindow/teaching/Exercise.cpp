@@ -139,14 +139,15 @@ void TExercisePanel::SetOn(bool On) {
   }
   const std::optional<TArray> Codes = Codes_();
   if (!Codes) {
-    ShowWarning(tr("Для упражнения нужна плата: создайте её командой «Новый» или откройте из "
-                   "файла."));
+    ShowTranslatedWarning(
+        tr("Для упражнения нужна плата: создайте её командой «Новый» или откройте из "
+           "файла."));
     emit Switched(false);
     return;
   }
   auto Exercise = std::make_unique<TExercise>(*Codes, Seeds_());
   if (Exercise->Refusal() != TExerciseRefusal::None) {
-    ShowWarning(RefusalText(Exercise->Refusal()));
+    ShowTranslatedWarning(RefusalText(Exercise->Refusal()));
     emit Switched(false);
     return;
   }
