@@ -124,7 +124,7 @@ int RunDraw(const CommandLine &Line) {
   if (!render::WriteFigure(
           QString::fromStdString(Output), Figure->Size(), FigureDpi,
           [&](QPainter &P) { Figure->Paint(P, Nets, Routes); }, &Error))
-    throw FileError(Output, 0, "cannot write the figure: " + Error.toStdString());
+    throw FileError(Output, 0, {FaultKind::CannotWriteFigure, {}, Error.toStdString()});
   return R.Invalid ? ExitFailed : ExitDone;
 }
 

@@ -209,7 +209,7 @@ int RunRoute(const CommandLine &Line) {
   if (const std::string Output = Line.Value("-o"); Output.empty()) {
     std::cout << Text << std::flush;
     if (!std::cout)
-      throw FileError("<stdout>", 0, "cannot write");
+      throw FileError("<stdout>", 0, {FaultKind::CannotWriteStream});
   } else {
     WriteFileAtomically(Output, Text);
   }

@@ -12,32 +12,27 @@ namespace lee::maze {
 
 namespace {
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
-std::string Xy(int X, int Y) {
-  std::string Out(1, '(');
-  Out += std::to_string(X);
-  Out += ", ";
-  Out += std::to_string(Y);
-  Out += ')';
-  return Out;
-}
-
-std::string Where(const Cell &C) {
-  return Xy(C.X, C.Y) + " on layer " + std::to_string(FileLayer(C.Layer));
+// A fault of Kind at cell C, with the values More after it.
+Fault At(FaultKind Kind, const Cell &C, std::vector<std::int64_t> More = {}) {
+  std::vector<std::int64_t> Values{C.X, C.Y, FileLayer(C.Layer)};
+  Values.insert(Values.end(), More.begin(), More.end());
+  return {Kind, std::move(Values)};
 }
 
 // The route of one block, or the first thing wrong with it.
 struct Walk {
   Route Path;
-  std::string Reason;
+  bool Valid = true;
+  Fault Why;
   int ReasonLine = 0;
 };
 
 Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   Walk W;
   const Net &N = B.Nets()[Block.Net];
-  const auto Fail = [&W](int Line, std::string Reason) {
-    W.Reason = std::move(Reason);
+  const auto Fail = [&W](int Line, Fault Why) {
+    W.Valid = false;
+    W.Why = std::move(Why);
     W.ReasonLine = Line;
     return W;
   };
@@ -48,51 +43,48 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
     const RouteBlock::Step &S = Steps[i];
     const Cell C{S.Layer == ViaLine ? 0 : LayerOfFile(S.Layer), S.X, S.Y};
     if (!G.Contains(C))
-      return Fail(S.Line, "cell " + Xy(S.X, S.Y) + " is outside the grid");
+      return Fail(S.Line, {FaultKind::CellOutsideGrid, {S.X, S.Y}});
     const Cell *Prev = W.Path.Cells.empty() ? nullptr : &W.Path.Cells.back();
     if (S.Layer == ViaLine) {
       if (!Prev || Via || Prev->X != S.X || Prev->Y != S.Y)
-        return Fail(S.Line,
-                    "via line at " + Xy(S.X, S.Y) + " does not follow a cell of that (x, y)");
+        return Fail(S.Line, {FaultKind::ViaNotAfterCell, {S.X, S.Y}});
       Via = &S;
       continue;
     }
     if (Prev) {
       const bool SameXy = Prev->X == C.X && Prev->Y == C.Y;
       if (Via && !IsVia(*Prev, C))
-        return Fail(Via->Line, "via line at " + Xy(Via->X, Via->Y) +
-                                   " is not between the two layers of one cell");
+        return Fail(Via->Line, {FaultKind::ViaNotBetweenLayers, {Via->X, Via->Y}});
       if (!Via && IsVia(*Prev, C))
-        return Fail(S.Line, "layer change at " + Xy(C.X, C.Y) + " without a via line (3 x y)");
+        return Fail(S.Line, {FaultKind::LayerChangeWithoutVia, {C.X, C.Y}});
       if (!SameXy &&
           (Prev->Layer != C.Layer || std::abs(Prev->X - C.X) + std::abs(Prev->Y - C.Y) != 1))
-        return Fail(S.Line, "step from " + Where(*Prev) + " to " + Where(C) +
-                                " is not to a neighbouring cell");
+        return Fail(S.Line,
+                    At(FaultKind::StepNotToNeighbour, *Prev, {C.X, C.Y, FileLayer(C.Layer)}));
     } else if (C != N.Pin1) {
-      return Fail(S.Line, "route starts at " + Where(C) + ", not at pin 1 " + Where(N.Pin1));
+      return Fail(S.Line,
+                  At(FaultKind::StartNotAtPin1, C, {N.Pin1.X, N.Pin1.Y, FileLayer(N.Pin1.Layer)}));
     }
     Via = nullptr;
     if (!Used.insert(G.Index(C)).second)
-      return Fail(S.Line, "cell " + Where(C) + " is used twice");
+      return Fail(S.Line, At(FaultKind::CellUsedTwice, C));
     const bool OwnPin = C == N.Pin1 || C == N.Pin2;
     const int Pin = B.PinOwner(C);
     if (Pin != -1 && Pin != Block.Net)
-      return Fail(S.Line, "cell " + Where(C) + " is " +
-                              (Pin == Board::SharedPin
-                                   ? std::string("a pin of more than one net")
-                                   : "a pin of net " + std::to_string(B.Nets()[Pin].Id)));
+      return Fail(S.Line, Pin == Board::SharedPin
+                              ? At(FaultKind::CellIsSharedPin, C)
+                              : At(FaultKind::CellIsPinOfNet, C, {B.Nets()[Pin].Id}));
     if (G.Cost(C) < 0 && !OwnPin)
-      return Fail(S.Line, "cell " + Where(C) + " is blocked");
+      return Fail(S.Line, At(FaultKind::CellBlocked, C));
     if (const int Owner = B.RouteOwner(C); Owner != -1)
-      return Fail(S.Line, "cell " + Where(C) + " is used by net " +
-                              std::to_string(B.Nets()[Owner].Id) + ", routed before it");
+      return Fail(S.Line, At(FaultKind::CellUsedByEarlierNet, C, {B.Nets()[Owner].Id}));
     W.Path.Cells.push_back(C);
   }
   if (Via)
-    return Fail(Via->Line, "via line at " + Xy(Via->X, Via->Y) + " ends the route");
+    return Fail(Via->Line, {FaultKind::ViaEndsRoute, {Via->X, Via->Y}});
   if (W.Path.Cells.back() != N.Pin2)
-    return Fail(Steps.back().Line,
-                "route ends at " + Where(W.Path.Cells.back()) + ", not at pin 2 " + Where(N.Pin2));
+    return Fail(Steps.back().Line, At(FaultKind::EndNotAtPin2, W.Path.Cells.back(),
+                                      {N.Pin2.X, N.Pin2.Y, FileLayer(N.Pin2.Layer)}));
   return W;
 }
 
@@ -171,9 +163,10 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
     Walk W;
     if (Nc.Routed) {
       W = ReadWalk(G, B, Block);
-      if (!W.Reason.empty()) {
+      if (!W.Valid) {
         Nc.Valid = false;
-        Nc.Reason = std::move(W.Reason);
+        Nc.Reason = FaultText(W.Why);
+        Nc.Why = std::move(W.Why);
         Nc.ReasonLine = W.ReasonLine;
         ++R.Invalid;
         W.Path.Cells.clear();

@@ -24,7 +24,8 @@ struct NetCheck {
   int Net = 0;  // index in the netlist
   int Line = 0; // of the block's NetID
   bool Valid = true;
-  std::string Reason; // why not valid
+  Fault Why;          // why not valid
+  std::string Reason; // Why in lee-route's words
   int ReasonLine = 0;
   bool Routed = false; // the block holds a route, not "unroutable"
   RouteFigures Figures;

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,30 +50,34 @@ public:
     return true;
   }
 
-  // The next integer, or the error What names when the text has ended.
-  std::int64_t Expect(const std::string &What) {
+  // The next integer, or the fault Ended() gives when the text has ended.
+  template <class Why> std::int64_t Expect(const Why &Ended) {
     std::int64_t V = 0;
     if (!Next(V))
-      FailAt(LastLine(), "the file ends where " + What + " should be");
+      FailAt(LastLine(), Ended());
     return V;
   }
+  // The next integer, or a fault of Kind when the text has ended.
+  std::int64_t Expect(FaultKind Kind) {
+    return Expect([Kind] { return Fault{Kind}; });
+  }
 
-  [[noreturn]] void Fail(const std::string &Message) const { FailAt(TokenLine, Message); }
+  [[noreturn]] void Fail(Fault Why) const { FailAt(TokenLine, std::move(Why)); }
   // Kept out of Next so that the loop over digits stays small.
   [[noreturn, gnu::noinline]] void BadToken(const char *Start, bool NotInteger) {
     while (P != End && !IsSpace(*P))
       ++P;
-    const std::string Token(Start, std::min<std::size_t>(P - Start, 24));
-    const std::string Shown = "'" + Token + (P - Start > 24 ? "...'" : "'");
-    Fail(Shown + (NotInteger ? " is not an integer" : " is out of range"));
+    std::string Token(Start, std::min<std::size_t>(P - Start, 24));
+    if (P - Start > 24)
+      Token += "...";
+    Fail({NotInteger ? FaultKind::NotInteger : FaultKind::OutOfRange, {}, std::move(Token)});
   }
-  [[noreturn]] void FailAt(int At, const std::string &Message) const {
-    throw FileError(Name, At, Message);
-  }
-  void ExpectEnd(const std::string &What) {
+  [[noreturn]] void FailAt(int At, Fault Why) const { throw FileError(Name, At, std::move(Why)); }
+  // A fault of Kind, with the value and Count, if a value follows the last one.
+  void ExpectEnd(FaultKind Kind, std::int64_t Count) {
     std::int64_t V = 0;
     if (Next(V))
-      Fail("extra value " + std::to_string(V) + " after " + What);
+      Fail({Kind, {V, Count}});
   }
   // Bytes not yet read: each further value takes at least two, a digit and the white space
   // before it.
@@ -106,21 +109,9 @@ void Append(std::string &Out, std::int64_t V) {
   Out.append(Buf, R.ptr);
 }
 
-// Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
-std::string CellText(std::int64_t Layer, std::int64_t X, std::int64_t Y) {
-  std::string Out(1, '(');
-  Out += std::to_string(X);
-  Out += ", ";
-  Out += std::to_string(Y);
-  Out += ") on layer ";
-  Out += std::to_string(Layer);
-  return Out;
-}
-
 [[noreturn, gnu::noinline]] void BadCost(const Scanner &S, std::int64_t C, int Layer,
                                          std::int64_t X, std::int64_t Y) {
-  S.Fail("cost " + std::to_string(C) + " at " + CellText(FileLayer(Layer), X, Y) +
-         ": a cost is 1.." + std::to_string(MaxCellCost) + " or negative (blocked)");
+  S.Fail({FaultKind::BadCost, {C, X, Y, FileLayer(Layer), MaxCellCost}});
 }
 
 } // namespace
@@ -140,20 +131,20 @@ std::string ReadWholeFile(const std::string &Path) {
   // between the check and the read.
   const int Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
   if (Fd < 0)
-    throw FileError(Path, 0, std::string("cannot open: ") + std::strerror(errno));
+    throw FileError(Path, 0, {FaultKind::CannotOpen, {errno}});
   struct stat St {};
   if (::fstat(Fd, &St) != 0) {
     const int Err = errno;
     ::close(Fd);
-    throw FileError(Path, 0, std::string("cannot read: ") + std::strerror(Err));
+    throw FileError(Path, 0, {FaultKind::CannotRead, {Err}});
   }
   if (!S_ISREG(St.st_mode)) {
     ::close(Fd);
-    throw FileError(Path, 0, "not a regular file");
+    throw FileError(Path, 0, {FaultKind::NotRegularFile});
   }
   if (St.st_size > MaxFileBytes) {
     ::close(Fd);
-    throw FileError(Path, 0, "larger than " + std::to_string(MaxFileBytes) + " bytes");
+    throw FileError(Path, 0, {FaultKind::TooLarge, {MaxFileBytes}});
   }
   std::string Text(static_cast<std::size_t>(St.st_size), '\0');
   std::size_t Done = 0;
@@ -165,8 +156,8 @@ std::string ReadWholeFile(const std::string &Path) {
       const int Err = errno;
       ::close(Fd);
       throw FileError(Path, 0,
-                      N == 0 ? "changed while being read"
-                             : std::string("cannot read: ") + std::strerror(Err));
+                      N == 0 ? Fault{FaultKind::ChangedWhileRead}
+                             : Fault{FaultKind::CannotRead, {Err}});
     }
     Done += static_cast<std::size_t>(N);
   }
@@ -176,21 +167,21 @@ std::string ReadWholeFile(const std::string &Path) {
 
 Grid ParseGrid(std::string_view Text, const std::string &Name) {
   Scanner S(Text, Name);
-  const std::int64_t X = S.Expect("the number of columns X");
+  const std::int64_t X = S.Expect(FaultKind::EndsBeforeColumns);
   if (X < 1)
-    S.Fail("X must be at least 1, not " + std::to_string(X));
-  const std::int64_t Y = S.Expect("the number of rows Y");
+    S.Fail({FaultKind::ColumnsBelowOne, {X}});
+  const std::int64_t Y = S.Expect(FaultKind::EndsBeforeRows);
   if (Y < 1)
-    S.Fail("Y must be at least 1, not " + std::to_string(Y));
+    S.Fail({FaultKind::RowsBelowOne, {Y}});
   if (X * Y > MaxGridCells)
-    S.Fail("X * Y = " + std::to_string(X * Y) + " is above " + std::to_string(MaxGridCells));
+    S.Fail({FaultKind::GridTooLarge, {X * Y, MaxGridCells}});
   std::int64_t Penalty[2];
   for (int i = 0; i < 2; ++i) {
-    const std::string What = i == 0 ? "the bend penalty" : "the via penalty";
-    Penalty[i] = S.Expect(What);
+    Penalty[i] =
+        S.Expect(i == 0 ? FaultKind::EndsBeforeBendPenalty : FaultKind::EndsBeforeViaPenalty);
     if (Penalty[i] < 0 || Penalty[i] > MaxPenalty)
-      S.Fail(What + " must be 0.." + std::to_string(MaxPenalty) + ", not " +
-             std::to_string(Penalty[i]));
+      S.Fail({i == 0 ? FaultKind::BendPenaltyOutOfRange : FaultKind::ViaPenaltyOutOfRange,
+              {Penalty[i], MaxPenalty}});
   }
   const std::int64_t PerLayer = X * Y;
   // A text too short for every cost is read to its error without the grid's storage, so that a
@@ -207,59 +198,55 @@ Grid ParseGrid(std::string_view Text, const std::string &Name) {
     for (std::int64_t i = 0; i < PerLayer; ++i) {
       std::int64_t C = 0;
       if (!S.Next(C))
-        S.FailAt(S.LastLine(), "the file ends after " + std::to_string(Layer * PerLayer + i) +
-                                   " of the " + std::to_string(2 * PerLayer) + " costs");
+        S.FailAt(S.LastLine(), {FaultKind::EndsInCosts, {Layer * PerLayer + i, 2 * PerLayer}});
       if (C == 0 || C > MaxCellCost)
         BadCost(S, C, Layer, i % X, i / X);
       if (Room)
         G.Costs[static_cast<std::size_t>(i) * 2 + Layer] = static_cast<std::int32_t>(C);
     }
-  S.ExpectEnd("the " + std::to_string(2 * PerLayer) + " costs");
+  S.ExpectEnd(FaultKind::ExtraAfterCosts, 2 * PerLayer);
   return G;
 }
 
 std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, const Grid &G) {
   Scanner S(Text, Name);
-  const std::int64_t N = S.Expect("the number of nets");
+  const std::int64_t N = S.Expect(FaultKind::EndsBeforeNetCount);
   if (N < 0 || N > MaxNets)
-    S.Fail("the number of nets must be 0.." + std::to_string(MaxNets) + ", not " +
-           std::to_string(N));
+    S.Fail({FaultKind::NetCountOutOfRange, {N, MaxNets}});
   std::vector<Net> Nets;
   // Seven values to a net: no more nets than the text has room for.
   Nets.reserve(static_cast<std::size_t>(std::min(N, S.Left() / 14)));
   std::unordered_map<std::int64_t, int> Seen;
   for (std::int64_t i = 0; i < N; ++i) {
-    const std::string Which = "net " + std::to_string(i + 1) + " of " + std::to_string(N);
+    const auto Ended = [i, N](FaultKind Kind) { return [=] { return Fault{Kind, {i + 1, N}}; }; };
     Net Each;
-    const std::int64_t Id = S.Expect("the NetID of " + Which);
+    const std::int64_t Id = S.Expect(Ended(FaultKind::EndsBeforeNetId));
     if (!Seen.emplace(Id, static_cast<int>(i)).second)
-      S.Fail("NetID " + std::to_string(Id) + " repeated");
+      S.Fail({FaultKind::NetIdRepeated, {Id}});
     Each.Id = static_cast<int>(Id);
+    const auto PinEnded = Ended(FaultKind::EndsBeforePin);
     for (Cell *Pin : {&Each.Pin1, &Each.Pin2}) {
-      const std::int64_t L = S.Expect("a pin of " + Which);
+      const std::int64_t L = S.Expect(PinEnded);
       if (L != FileLayer(0) && L != FileLayer(1))
-        S.Fail("layer " + std::to_string(L) + " of net " + std::to_string(Id) +
-               ": layers are 1 and 2");
-      const std::int64_t Px = S.Expect("a pin of " + Which);
-      const std::int64_t Py = S.Expect("a pin of " + Which);
+        S.Fail({FaultKind::PinLayerBad, {L, Id}});
+      const std::int64_t Px = S.Expect(PinEnded);
+      const std::int64_t Py = S.Expect(PinEnded);
       if (Px < 0 || Px >= G.X || Py < 0 || Py >= G.Y)
-        S.Fail("pin " + CellText(L, Px, Py) + " of net " + std::to_string(Id) + " is outside the " +
-               std::to_string(G.X) + " x " + std::to_string(G.Y) + " grid");
+        S.Fail({FaultKind::PinOutsideGrid, {Px, Py, L, Id, G.X, G.Y}});
       *Pin = {LayerOfFile(static_cast<int>(L)), static_cast<int>(Px), static_cast<int>(Py)};
     }
     Nets.push_back(Each);
   }
-  S.ExpectEnd("the " + std::to_string(N) + " nets");
+  S.ExpectEnd(FaultKind::ExtraAfterNets, N);
   return Nets;
 }
 
 std::vector<RouteBlock> ParseRoutes(std::string_view Text, const std::string &Name, const Grid &G,
                                     const std::vector<Net> &Nets) {
   Scanner S(Text, Name);
-  const std::int64_t N = S.Expect("the number of routes");
+  const std::int64_t N = S.Expect(FaultKind::EndsBeforeRouteCount);
   if (N != static_cast<std::int64_t>(Nets.size()))
-    S.Fail("the file has " + std::to_string(N) + " routes for the netlist's " +
-           std::to_string(Nets.size()) + " nets");
+    S.Fail({FaultKind::RouteCountMismatch, {N, static_cast<std::int64_t>(Nets.size())}});
   std::unordered_map<std::int64_t, int> IndexOf;
   for (int i = 0; i < static_cast<int>(Nets.size()); ++i)
     IndexOf.emplace(Nets[i].Id, i);
@@ -269,35 +256,36 @@ std::vector<RouteBlock> ParseRoutes(std::string_view Text, const std::string &Na
   std::vector<RouteBlock> Blocks;
   Blocks.reserve(Nets.size());
   for (std::int64_t b = 0; b < N; ++b) {
-    const std::int64_t Id = S.Expect("the NetID of route " + std::to_string(b + 1));
+    const std::int64_t Id = S.Expect([b] {
+      return Fault{FaultKind::EndsBeforeRouteNetId, {b + 1}};
+    });
     const auto It = IndexOf.find(Id);
     if (It == IndexOf.end())
-      S.Fail("NetID " + std::to_string(Id) + " is not in the netlist");
+      S.Fail({FaultKind::RouteNetUnknown, {Id}});
     if (Done[It->second])
-      S.Fail("NetID " + std::to_string(Id) + " has a second route");
+      S.Fail({FaultKind::RouteNetRepeated, {Id}});
     Done[It->second] = true;
     RouteBlock Block;
     Block.Net = It->second;
     Block.Line = S.TokenLine;
-    const std::string Of = "the route of net " + std::to_string(Id);
+    const auto Ended = [Id](FaultKind Kind) { return [=] { return Fault{Kind, {Id}}; }; };
     for (;;) {
-      const std::int64_t L = S.Expect("the closing 0 of " + Of);
+      const std::int64_t L = S.Expect(Ended(FaultKind::EndsBeforeRouteEnd));
       if (L == 0)
         break;
       const int Line = S.TokenLine;
       if (L < FileLayer(0) || L > ViaLine)
-        S.Fail("layer " + std::to_string(L) + " in " + Of +
-               ": a line is 1 x y, 2 x y, 3 x y (a via) or 0");
-      const std::int64_t Px = S.Expect("the x of a cell of " + Of);
-      const std::int64_t Py = S.Expect("the y of a cell of " + Of);
+        S.Fail({FaultKind::RouteLayerBad, {L, Id}});
+      const std::int64_t Px = S.Expect(Ended(FaultKind::EndsBeforeCellX));
+      const std::int64_t Py = S.Expect(Ended(FaultKind::EndsBeforeCellY));
       if (static_cast<std::int64_t>(Block.Steps.size()) >= MaxSteps)
-        S.Fail(Of + " has more lines than the grid has room for");
+        S.Fail({FaultKind::RouteTooLong, {Id}});
       Block.Steps.push_back(
           {static_cast<int>(L), static_cast<int>(Px), static_cast<int>(Py), Line});
     }
     Blocks.push_back(std::move(Block));
   }
-  S.ExpectEnd("the " + std::to_string(N) + " routes");
+  S.ExpectEnd(FaultKind::ExtraAfterRoutes, N);
   return Blocks;
 }
 
@@ -379,38 +367,37 @@ void WriteFileAtomically(const std::string &Path, std::string_view Content) {
   std::string Temp = Path + ".XXXXXX";
   const int Fd = ::mkstemp(Temp.data());
   if (Fd < 0)
-    throw FileError(
-        Path, 0, std::string("cannot create a temporary file beside it: ") + std::strerror(errno));
-  const auto Fail = [&](const char *What) {
+    throw FileError(Path, 0, {FaultKind::CannotCreateTemporary, {errno}});
+  const auto Fail = [&](FaultKind Kind) {
     const int Err = errno;
     ::close(Fd);
     ::unlink(Temp.c_str());
-    throw FileError(Path, 0, std::string(What) + std::strerror(Err));
+    throw FileError(Path, 0, {Kind, {Err}});
   };
   const mode_t Mask = ::umask(0);
   ::umask(Mask);
   if (::fchmod(Fd, 0666 & ~Mask) != 0)
-    Fail("cannot set the file's mode: ");
+    Fail(FaultKind::CannotSetMode);
   std::size_t Done = 0;
   while (Done < Content.size()) {
     const ssize_t N = ::write(Fd, Content.data() + Done, Content.size() - Done);
     if (N < 0 && errno == EINTR)
       continue;
     if (N <= 0)
-      Fail("cannot write: ");
+      Fail(FaultKind::CannotWrite);
     Done += static_cast<std::size_t>(N);
   }
   if (::fsync(Fd) != 0)
-    Fail("cannot flush to disk: ");
+    Fail(FaultKind::CannotFlush);
   if (::close(Fd) != 0) {
     const int Err = errno;
     ::unlink(Temp.c_str());
-    throw FileError(Path, 0, std::string("cannot write: ") + std::strerror(Err));
+    throw FileError(Path, 0, {FaultKind::CannotWrite, {Err}});
   }
   if (::rename(Temp.c_str(), Path.c_str()) != 0) {
     const int Err = errno;
     ::unlink(Temp.c_str());
-    throw FileError(Path, 0, std::string("cannot replace the file: ") + std::strerror(Err));
+    throw FileError(Path, 0, {FaultKind::CannotReplace, {Err}});
   }
 }
 

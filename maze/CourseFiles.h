@@ -1,7 +1,8 @@
-// The course's three text files (grid, netlist, routes): reading with {file, line, message}
+// The course's three text files (grid, netlist, routes): reading with {file, line, fault}
 // errors, writing, and saving a file atomically.
 #pragma once
 
+#include "maze/Fault.h"
 #include "maze/Grid.h"
 
 #include <cstdint>
@@ -21,14 +22,16 @@ inline int LayerOfFile(int Written) { return Written - 1; }
 constexpr std::int64_t MaxFileBytes = std::int64_t{1} << 30;
 constexpr int MaxNets = 1'000'000;
 
-// A file that cannot be read or breaks the format: what() is the message, Line counts from 1 (0
-// for the file as a whole).
+// A file that cannot be read or breaks the format: Why is what is wrong and what() its English
+// words, Line counts from 1 (0 for the file as a whole).
 class FileError : public std::runtime_error {
 public:
-  FileError(std::string File, int Line, const std::string &Message)
-      : std::runtime_error(Message), File(std::move(File)), Line(Line) {}
+  FileError(std::string File, int Line, Fault What)
+      : std::runtime_error(FaultText(What)), File(std::move(File)), Line(Line),
+        Why(std::move(What)) {}
   std::string File;
   int Line;
+  Fault Why;
 };
 
 // One block of a routes file as written: the net and its lines in order. Layer is 1, 2 or 3 (a

@@ -28,7 +28,7 @@ RoutingResult CheckedRouting(const Grid &G, const std::vector<Net> &Nets,
   for (std::size_t K = 0; K < Blocks.size(); ++K) {
     const NetCheck &Nc = Report.Nets[K];
     if (!Nc.Valid)
-      throw FileError(File, Nc.ReasonLine, Nc.Reason);
+      throw FileError(File, Nc.ReasonLine, Nc.Why);
     if (!Nc.Routed)
       continue;
     NetOutcome O;

@@ -517,7 +517,7 @@ TEST_P(LabBadFile, ChangesNothingAndSaysWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, LabBadFile,
     ::testing::Values(
-        BadFileCase{.Name = "Missing", .Message = "g.txt:0: cannot open"},
+        BadFileCase{.Name = "Missing", .Message = "g.txt:0: не удаётся открыть"},
         BadFileCase{
             .Name = "ShortGrid", .Grid = "2 2 0 0\n1 1\n1 1\n1 1\n", .Message = "g.txt:4: "},
         BadFileCase{.Name = "ZeroCost", .Grid = "2 1 0 0\n1 0\n1 1\n", .Message = "g.txt:2: "},
@@ -528,7 +528,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFileCase{.Name = "RepeatedNetId",
                     .Grid = "2 1 0 0\n1 1\n1 1\n",
                     .Nets = "2\n7 1 0 0 1 1 0\n7 2 0 0 2 1 0\n",
-                    .Message = "n.txt:3: NetID 7 repeated"}),
+                    .Message = "n.txt:3: номер цепи 7 повторяется"}),
     [](const ::testing::TestParamInfo<BadFileCase> &I) { return std::string(I.param.Name); });
 
 // A routes file the reader refuses changes nothing; one with an invalid route lays the others
@@ -548,8 +548,8 @@ TEST_F(LabFiles, RoutesFileIsCheckedBeforeItsRoutesAreLaid) {
   const QString Message = D.OpenRoutes(Write("r.txt", "2\n"
                                                       "1\n1 0 0\n1 1 0\n1 2 0\n0\n"
                                                       "2\n1 0 1\n1 1 1\n1 2 1\n0\n"));
-  EXPECT_EQ(Message,
-            Path("r.txt") + ":9: трасса цепи 2 не проложена: cell (1, 1) on layer 1 is blocked");
+  EXPECT_EQ(Message, Path("r.txt") +
+                         ":9: трасса цепи 2 не проложена: клетка (1, 1) на слое 1 заблокирована");
   EXPECT_EQ(D.History().count(), Steps + 1);
   EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::Routed);
   EXPECT_EQ(D.Net(0).Outcome.Figures.Cost, 3);
@@ -562,7 +562,7 @@ TEST_F(LabFiles, FailedSaveSaysWhy) {
   LabDocument D;
   Load(D);
   const QString Nowhere = Path("no/such/dir/g.txt");
-  EXPECT_TRUE(D.SaveGrid(Nowhere, {}).startsWith(Nowhere + ":0: cannot create"));
+  EXPECT_TRUE(D.SaveGrid(Nowhere, {}).startsWith(Nowhere + ":0: не удаётся создать"));
   EXPECT_TRUE(D.SaveRoutes(Nowhere).startsWith(Nowhere + ":0: "));
   EXPECT_FALSE(QFile::exists(Nowhere));
 }

@@ -877,6 +877,301 @@
     </message>
 </context>
 <context>
+    <name>lee::lab::LabFaults</name>
+    <message>
+        <source>нет такого файла или каталога</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>часть пути — не каталог</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>это каталог</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>нет доступа</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>действие не разрешено</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>файловая система только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>нет места на диске</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>превышена дисковая квота</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>слишком много символических ссылок</source>
+        <translation>Too many levels of symbolic links</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>не хватило памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>устройство или файл заняты</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>не удаётся открыть: %1</source>
+        <translation>cannot open: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся прочитать: %1</source>
+        <translation>cannot read: %1</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>файл больше %1 байт</source>
+        <translation>larger than %1 bytes</translation>
+    </message>
+    <message>
+        <source>файл изменился во время чтения</source>
+        <translation>changed while being read</translation>
+    </message>
+    <message>
+        <source>не удаётся создать рядом временный файл: %1</source>
+        <translation>cannot create a temporary file beside it: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся задать права доступа к файлу: %1</source>
+        <translation>cannot set the file&apos;s mode: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся записать: %1</source>
+        <translation>cannot write: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся сохранить данные на диске: %1</source>
+        <translation>cannot flush to disk: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся заменить файл: %1</source>
+        <translation>cannot replace the file: %1</translation>
+    </message>
+    <message>
+        <source>не удаётся записать</source>
+        <translation>cannot write</translation>
+    </message>
+    <message>
+        <source>не удаётся записать рисунок: %1</source>
+        <translation>cannot write the figure: %1</translation>
+    </message>
+    <message>
+        <source>«%1» — не целое число</source>
+        <translation>&apos;%1&apos; is not an integer</translation>
+    </message>
+    <message>
+        <source>«%1» — число вне допустимых пределов</source>
+        <translation>&apos;%1&apos; is out of range</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должно быть число столбцов</source>
+        <translation>the file ends where the number of columns X should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должно быть число строк</source>
+        <translation>the file ends where the number of rows Y should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть штраф за изгиб</source>
+        <translation>the file ends where the bend penalty should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть штраф за переход между слоями</source>
+        <translation>the file ends where the via penalty should be</translation>
+    </message>
+    <message>
+        <source>файл кончается раньше стоимостей всех клеток: прочитано %1 из %2</source>
+        <translation>the file ends after %1 of the %2 costs</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должно быть число цепей</source>
+        <translation>the file ends where the number of nets should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть номер %1-й цепи (всего цепей: %2)</source>
+        <translation>the file ends where the NetID of net %1 of %2 should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть вывод %1-й цепи (всего цепей: %2)</source>
+        <translation>the file ends where a pin of net %1 of %2 should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должно быть число трасс</source>
+        <translation>the file ends where the number of routes should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть номер цепи %1-й трассы</source>
+        <translation>the file ends where the NetID of route %1 should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть завершающий 0 трассы цепи %1</source>
+        <translation>the file ends where the closing 0 of the route of net %1 should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должен быть столбец клетки трассы цепи %1</source>
+        <translation>the file ends where the x of a cell of the route of net %1 should be</translation>
+    </message>
+    <message>
+        <source>файл кончается там, где должна быть строка клетки трассы цепи %1</source>
+        <translation>the file ends where the y of a cell of the route of net %1 should be</translation>
+    </message>
+    <message>
+        <source>лишнее значение %1 после стоимостей всех клеток (их %2)</source>
+        <translation>extra value %1 after the %2 costs</translation>
+    </message>
+    <message>
+        <source>лишнее значение %1 после всех цепей (цепей: %2)</source>
+        <translation>extra value %1 after the %2 nets</translation>
+    </message>
+    <message>
+        <source>лишнее значение %1 после всех трасс (трасс: %2)</source>
+        <translation>extra value %1 after the %2 routes</translation>
+    </message>
+    <message>
+        <source>число столбцов должно быть не меньше 1, а не %1</source>
+        <translation>X must be at least 1, not %1</translation>
+    </message>
+    <message>
+        <source>число строк должно быть не меньше 1, а не %1</source>
+        <translation>Y must be at least 1, not %1</translation>
+    </message>
+    <message>
+        <source>клеток на слое %1, больше предела %2</source>
+        <translation>X * Y = %1 is above %2</translation>
+    </message>
+    <message>
+        <source>штраф за изгиб должен быть от 0 до %1, а не %2</source>
+        <translation>the bend penalty must be 0..%1, not %2</translation>
+    </message>
+    <message>
+        <source>штраф за переход между слоями должен быть от 0 до %1, а не %2</source>
+        <translation>the via penalty must be 0..%1, not %2</translation>
+    </message>
+    <message>
+        <source>стоимость %1 в клетке (%2, %3) на слое %4: стоимость клетки от 1 до %5 или отрицательная (клетка заблокирована)</source>
+        <translation>cost %1 at (%2, %3) on layer %4: a cost is 1..%5 or negative (blocked)</translation>
+    </message>
+    <message>
+        <source>число цепей должно быть от 0 до %1, а не %2</source>
+        <translation>the number of nets must be 0..%1, not %2</translation>
+    </message>
+    <message>
+        <source>номер цепи %1 повторяется</source>
+        <translation>NetID %1 repeated</translation>
+    </message>
+    <message>
+        <source>слой %1 у цепи %2: слои — 1 и 2</source>
+        <translation>layer %1 of net %2: layers are 1 and 2</translation>
+    </message>
+    <message>
+        <source>вывод (%1, %2) на слое %3 цепи %4 вне сетки %5 x %6</source>
+        <translation>pin (%1, %2) on layer %3 of net %4 is outside the %5 x %6 grid</translation>
+    </message>
+    <message>
+        <source>трасс в файле %1, а цепей в списке %2</source>
+        <translation>the file has %1 routes for the netlist&apos;s %2 nets</translation>
+    </message>
+    <message>
+        <source>цепи %1 нет в списке цепей</source>
+        <translation>NetID %1 is not in the netlist</translation>
+    </message>
+    <message>
+        <source>у цепи %1 вторая трасса</source>
+        <translation>NetID %1 has a second route</translation>
+    </message>
+    <message>
+        <source>слой %1 в трассе цепи %2: строка трассы начинается с 1 или 2 (слой), 3 (переход) или 0 (конец трассы)</source>
+        <translation>layer %1 in the route of net %2: a line is 1 x y, 2 x y, 3 x y (a via) or 0</translation>
+    </message>
+    <message>
+        <source>в трассе цепи %1 больше строк, чем умещается в сетке</source>
+        <translation>the route of net %1 has more lines than the grid has room for</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) вне сетки</source>
+        <translation>cell (%1, %2) is outside the grid</translation>
+    </message>
+    <message>
+        <source>строка перехода в (%1, %2) не следует за клеткой с теми же координатами</source>
+        <translation>via line at (%1, %2) does not follow a cell of that (x, y)</translation>
+    </message>
+    <message>
+        <source>строка перехода в (%1, %2) стоит не между двумя слоями одной клетки</source>
+        <translation>via line at (%1, %2) is not between the two layers of one cell</translation>
+    </message>
+    <message>
+        <source>смена слоя в (%1, %2) без строки перехода «3 %1 %2»</source>
+        <translation>layer change at (%1, %2) without a via line (3 x y)</translation>
+    </message>
+    <message>
+        <source>шаг из (%1, %2) на слое %3 в (%4, %5) на слое %6 — не в соседнюю клетку</source>
+        <translation>step from (%1, %2) on layer %3 to (%4, %5) on layer %6 is not to a neighbouring cell</translation>
+    </message>
+    <message>
+        <source>трасса начинается в (%1, %2) на слое %3, а не в выводе 1 (%4, %5) на слое %6</source>
+        <translation>route starts at (%1, %2) on layer %3, not at pin 1 (%4, %5) on layer %6</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) на слое %3 пройдена дважды</source>
+        <translation>cell (%1, %2) on layer %3 is used twice</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) на слое %3 — вывод цепи %4</source>
+        <translation>cell (%1, %2) on layer %3 is a pin of net %4</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) на слое %3 — вывод нескольких цепей</source>
+        <translation>cell (%1, %2) on layer %3 is a pin of more than one net</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) на слое %3 заблокирована</source>
+        <translation>cell (%1, %2) on layer %3 is blocked</translation>
+    </message>
+    <message>
+        <source>клетка (%1, %2) на слое %3 занята цепью %4, проложенной раньше</source>
+        <translation>cell (%1, %2) on layer %3 is used by net %4, routed before it</translation>
+    </message>
+    <message>
+        <source>трасса кончается строкой перехода в (%1, %2)</source>
+        <translation>via line at (%1, %2) ends the route</translation>
+    </message>
+    <message>
+        <source>трасса кончается в (%1, %2) на слое %3, а не в выводе 2 (%4, %5) на слое %6</source>
+        <translation>route ends at (%1, %2) on layer %3, not at pin 2 (%4, %5) on layer %6</translation>
+    </message>
+</context>
+<context>
     <name>lee::lab::LabShortest</name>
     <message>
         <source>Все кратчайшие пути</source>

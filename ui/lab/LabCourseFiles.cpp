@@ -3,10 +3,13 @@
 
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
+#include "ui/lab/LabFaults.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
+
+#include <new>
 
 namespace lee::lab {
 
@@ -18,11 +21,14 @@ QString MessageOf(const maze::FileError &E) {
   return QStringLiteral("%1:%2: %3")
       .arg(QFile::decodeName(E.File.c_str()))
       .arg(E.Line)
-      .arg(QString::fromUtf8(E.what()));
+      .arg(FaultMessage(E.Why));
 }
 
 QString MessageOf(const QString &File, const std::exception &E) {
-  return QStringLiteral("%1:0: %2").arg(File, QString::fromUtf8(E.what()));
+  const bool Memory = dynamic_cast<const std::bad_alloc *>(&E);
+  return QStringLiteral("%1:0: %2")
+      .arg(File,
+           Memory ? FaultMessage({maze::FaultKind::OutOfMemory}) : QString::fromUtf8(E.what()));
 }
 
 } // namespace
@@ -68,7 +74,7 @@ QString ReadRoutes(const QString &RoutesFile, const maze::Grid &G, const NetsPar
                   .arg(RoutesFile)
                   .arg(Nc.ReasonLine)
                   .arg(Nets[Nc.Net].Id)
-                  .arg(QString::fromStdString(Nc.Reason));
+                  .arg(FaultMessage(Nc.Why));
       continue;
     }
     if (!Nc.Routed)

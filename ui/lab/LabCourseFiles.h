@@ -1,5 +1,5 @@
 // The course files of the lab's document: its grid, nets and routes read and written through
-// maze's CourseFiles, with the engine's "FILE:LINE: message" for what cannot be.
+// maze's CourseFiles, with "FILE:LINE: message" in the windows' language for what cannot be.
 #pragma once
 
 #include "maze/Grid.h"
@@ -20,7 +20,7 @@ struct CourseBoard {
 };
 
 // Reads GridFile and, unless NetsFile is empty, NetsFile into Board; an error returns the
-// engine's message and leaves Board as it was.
+// engine's fault in the windows' words and leaves Board as it was.
 QString ReadBoard(const QString &GridFile, const QString &NetsFile, CourseBoard &Board);
 
 // Reads RoutesFile for the nets P on G and checks its routes with maze::Check. Laid is then the

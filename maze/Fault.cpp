@@ -1,0 +1,164 @@
+// lee-route's English words for each kind of fault.
+#include "maze/Fault.h"
+
+#include <cstring>
+
+namespace lee::maze {
+
+namespace {
+
+class Words {
+public:
+  explicit Words(const Fault &F) : F(F) {}
+  std::string N(std::size_t I) const { return std::to_string(F.Value(I)); }
+  // Built by appending: g++ 12 warns falsely (-Wrestrict) on "(" + std::string.
+  std::string Xy(std::size_t I) const {
+    std::string Out(1, '(');
+    Out += N(I);
+    Out += ", ";
+    Out += N(I + 1);
+    Out += ')';
+    return Out;
+  }
+  // The cell in values I, I + 1 and I + 2.
+  std::string Cell(std::size_t I) const { return Xy(I) + " on layer " + N(I + 2); }
+  std::string Reason(std::size_t I) const { return std::strerror(static_cast<int>(F.Value(I))); }
+  std::string Quoted() const { return "'" + F.Token + "'"; }
+
+private:
+  const Fault &F;
+};
+
+std::string Ends(const std::string &What) { return "the file ends where " + What + " should be"; }
+
+} // namespace
+
+std::string FaultText(const Fault &F) {
+  const Words W(F);
+  switch (F.Kind) {
+  case FaultKind::CannotOpen:
+    return "cannot open: " + W.Reason(0);
+  case FaultKind::CannotRead:
+    return "cannot read: " + W.Reason(0);
+  case FaultKind::NotRegularFile:
+    return "not a regular file";
+  case FaultKind::TooLarge:
+    return "larger than " + W.N(0) + " bytes";
+  case FaultKind::ChangedWhileRead:
+    return "changed while being read";
+  case FaultKind::CannotCreateTemporary:
+    return "cannot create a temporary file beside it: " + W.Reason(0);
+  case FaultKind::CannotSetMode:
+    return "cannot set the file's mode: " + W.Reason(0);
+  case FaultKind::CannotWrite:
+    return "cannot write: " + W.Reason(0);
+  case FaultKind::CannotFlush:
+    return "cannot flush to disk: " + W.Reason(0);
+  case FaultKind::CannotReplace:
+    return "cannot replace the file: " + W.Reason(0);
+  case FaultKind::CannotWriteStream:
+    return "cannot write";
+  case FaultKind::CannotWriteFigure:
+    return "cannot write the figure: " + F.Token;
+  case FaultKind::OutOfMemory:
+    return "out of memory";
+  case FaultKind::NotInteger:
+    return W.Quoted() + " is not an integer";
+  case FaultKind::OutOfRange:
+    return W.Quoted() + " is out of range";
+  case FaultKind::EndsBeforeColumns:
+    return Ends("the number of columns X");
+  case FaultKind::EndsBeforeRows:
+    return Ends("the number of rows Y");
+  case FaultKind::EndsBeforeBendPenalty:
+    return Ends("the bend penalty");
+  case FaultKind::EndsBeforeViaPenalty:
+    return Ends("the via penalty");
+  case FaultKind::EndsInCosts:
+    return "the file ends after " + W.N(0) + " of the " + W.N(1) + " costs";
+  case FaultKind::EndsBeforeNetCount:
+    return Ends("the number of nets");
+  case FaultKind::EndsBeforeNetId:
+    return Ends("the NetID of net " + W.N(0) + " of " + W.N(1));
+  case FaultKind::EndsBeforePin:
+    return Ends("a pin of net " + W.N(0) + " of " + W.N(1));
+  case FaultKind::EndsBeforeRouteCount:
+    return Ends("the number of routes");
+  case FaultKind::EndsBeforeRouteNetId:
+    return Ends("the NetID of route " + W.N(0));
+  case FaultKind::EndsBeforeRouteEnd:
+    return Ends("the closing 0 of the route of net " + W.N(0));
+  case FaultKind::EndsBeforeCellX:
+    return Ends("the x of a cell of the route of net " + W.N(0));
+  case FaultKind::EndsBeforeCellY:
+    return Ends("the y of a cell of the route of net " + W.N(0));
+  case FaultKind::ExtraAfterCosts:
+    return "extra value " + W.N(0) + " after the " + W.N(1) + " costs";
+  case FaultKind::ExtraAfterNets:
+    return "extra value " + W.N(0) + " after the " + W.N(1) + " nets";
+  case FaultKind::ExtraAfterRoutes:
+    return "extra value " + W.N(0) + " after the " + W.N(1) + " routes";
+  case FaultKind::ColumnsBelowOne:
+    return "X must be at least 1, not " + W.N(0);
+  case FaultKind::RowsBelowOne:
+    return "Y must be at least 1, not " + W.N(0);
+  case FaultKind::GridTooLarge:
+    return "X * Y = " + W.N(0) + " is above " + W.N(1);
+  case FaultKind::BendPenaltyOutOfRange:
+    return "the bend penalty must be 0.." + W.N(1) + ", not " + W.N(0);
+  case FaultKind::ViaPenaltyOutOfRange:
+    return "the via penalty must be 0.." + W.N(1) + ", not " + W.N(0);
+  case FaultKind::BadCost:
+    return "cost " + W.N(0) + " at " + W.Cell(1) + ": a cost is 1.." + W.N(4) +
+           " or negative (blocked)";
+  case FaultKind::NetCountOutOfRange:
+    return "the number of nets must be 0.." + W.N(1) + ", not " + W.N(0);
+  case FaultKind::NetIdRepeated:
+    return "NetID " + W.N(0) + " repeated";
+  case FaultKind::PinLayerBad:
+    return "layer " + W.N(0) + " of net " + W.N(1) + ": layers are 1 and 2";
+  case FaultKind::PinOutsideGrid:
+    return "pin " + W.Cell(0) + " of net " + W.N(3) + " is outside the " + W.N(4) + " x " + W.N(5) +
+           " grid";
+  case FaultKind::RouteCountMismatch:
+    return "the file has " + W.N(0) + " routes for the netlist's " + W.N(1) + " nets";
+  case FaultKind::RouteNetUnknown:
+    return "NetID " + W.N(0) + " is not in the netlist";
+  case FaultKind::RouteNetRepeated:
+    return "NetID " + W.N(0) + " has a second route";
+  case FaultKind::RouteLayerBad:
+    return "layer " + W.N(0) + " in the route of net " + W.N(1) +
+           ": a line is 1 x y, 2 x y, 3 x y (a via) or 0";
+  case FaultKind::RouteTooLong:
+    return "the route of net " + W.N(0) + " has more lines than the grid has room for";
+  case FaultKind::CellOutsideGrid:
+    return "cell " + W.Xy(0) + " is outside the grid";
+  case FaultKind::ViaNotAfterCell:
+    return "via line at " + W.Xy(0) + " does not follow a cell of that (x, y)";
+  case FaultKind::ViaNotBetweenLayers:
+    return "via line at " + W.Xy(0) + " is not between the two layers of one cell";
+  case FaultKind::LayerChangeWithoutVia:
+    return "layer change at " + W.Xy(0) + " without a via line (3 x y)";
+  case FaultKind::StepNotToNeighbour:
+    return "step from " + W.Cell(0) + " to " + W.Cell(3) + " is not to a neighbouring cell";
+  case FaultKind::StartNotAtPin1:
+    return "route starts at " + W.Cell(0) + ", not at pin 1 " + W.Cell(3);
+  case FaultKind::CellUsedTwice:
+    return "cell " + W.Cell(0) + " is used twice";
+  case FaultKind::CellIsPinOfNet:
+    return "cell " + W.Cell(0) + " is a pin of net " + W.N(3);
+  case FaultKind::CellIsSharedPin:
+    return "cell " + W.Cell(0) + " is a pin of more than one net";
+  case FaultKind::CellBlocked:
+    return "cell " + W.Cell(0) + " is blocked";
+  case FaultKind::CellUsedByEarlierNet:
+    return "cell " + W.Cell(0) + " is used by net " + W.N(3) + ", routed before it";
+  case FaultKind::ViaEndsRoute:
+    return "via line at " + W.Xy(0) + " ends the route";
+  case FaultKind::EndNotAtPin2:
+    break;
+  }
+  return "route ends at " + W.Cell(0) + ", not at pin 2 " + W.Cell(3);
+}
+
+} // namespace lee::maze

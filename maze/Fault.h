@@ -1,0 +1,103 @@
+// What is wrong with a course file or a route in it, as a kind and its values, and lee-route's
+// English words for it; each window words the same kinds in its own language.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace lee::maze {
+
+// Each kind with its values in order (none where nothing is said). An errno value is worded by
+// std::strerror; a cell is three values, X, Y and its file layer (1 or 2); a NetID is as written.
+enum class FaultKind {
+  // A file as a whole (line 0).
+  CannotOpen, // errno
+  CannotRead, // errno
+  NotRegularFile,
+  TooLarge, // most bytes
+  ChangedWhileRead,
+  CannotCreateTemporary, // errno
+  CannotSetMode,         // errno
+  CannotWrite,           // errno
+  CannotFlush,           // errno
+  CannotReplace,         // errno
+  CannotWriteStream,     // (the standard output)
+  CannotWriteFigure,     // Token: the drawing's own reason
+  OutOfMemory,
+  // A value as written, in Token, cut after 24 characters with "...".
+  NotInteger,
+  OutOfRange,
+  // The text ends where a value should be.
+  EndsBeforeColumns,
+  EndsBeforeRows,
+  EndsBeforeBendPenalty,
+  EndsBeforeViaPenalty,
+  EndsInCosts, // costs read, costs in all
+  EndsBeforeNetCount,
+  EndsBeforeNetId, // net, nets (counted from 1)
+  EndsBeforePin,   // net, nets
+  EndsBeforeRouteCount,
+  EndsBeforeRouteNetId, // route (counted from 1)
+  EndsBeforeRouteEnd,   // NetID
+  EndsBeforeCellX,      // NetID
+  EndsBeforeCellY,      // NetID
+  // A value after the last one.
+  ExtraAfterCosts,  // value, costs
+  ExtraAfterNets,   // value, nets
+  ExtraAfterRoutes, // value, routes
+  // The grid file.
+  ColumnsBelowOne,       // X
+  RowsBelowOne,          // Y
+  GridTooLarge,          // X * Y, most cells
+  BendPenaltyOutOfRange, // value, most
+  ViaPenaltyOutOfRange,  // value, most
+  BadCost,               // cost, cell, most
+  // The netlist.
+  NetCountOutOfRange, // value, most
+  NetIdRepeated,      // NetID
+  PinLayerBad,        // layer, NetID
+  PinOutsideGrid,     // cell, NetID, the grid's X and Y
+  // The routes file.
+  RouteCountMismatch, // routes, nets
+  RouteNetUnknown,    // NetID
+  RouteNetRepeated,   // NetID
+  RouteLayerBad,      // layer, NetID
+  RouteTooLong,       // NetID
+  // A route the checker finds invalid.
+  CellOutsideGrid,       // X, Y
+  ViaNotAfterCell,       // X, Y
+  ViaNotBetweenLayers,   // X, Y
+  LayerChangeWithoutVia, // X, Y
+  StepNotToNeighbour,    // cell, cell
+  StartNotAtPin1,        // cell, pin 1
+  CellUsedTwice,         // cell
+  CellIsPinOfNet,        // cell, NetID
+  CellIsSharedPin,       // cell
+  CellBlocked,           // cell
+  CellUsedByEarlierNet,  // cell, NetID
+  ViaEndsRoute,          // X, Y
+  EndNotAtPin2,          // cell, pin 2
+};
+
+// The last kind: every kind lies from CannotOpen to it.
+constexpr FaultKind LastFaultKind = FaultKind::EndNotAtPin2;
+
+// One fault: its kind, its values in the kind's order, and the value quoted from the file.
+struct Fault {
+  Fault() = default;
+  Fault(FaultKind Kind, std::vector<std::int64_t> Values = {}, std::string Token = {})
+      : Kind(Kind), Values(std::move(Values)), Token(std::move(Token)) {}
+  FaultKind Kind = FaultKind::CannotOpen;
+  std::vector<std::int64_t> Values;
+  std::string Token;
+  // The I-th value, or 0 when there is none.
+  std::int64_t Value(std::size_t I) const { return I < Values.size() ? Values[I] : 0; }
+};
+
+// F in lee-route's English, without where it is: "cell (2, 2) on layer 1 is blocked".
+std::string FaultText(const Fault &F);
+
+} // namespace lee::maze
