@@ -15,14 +15,12 @@ namespace {
 std::string LocalPath(const QString &Path) { return QFile::encodeName(Path).toStdString(); }
 
 QString MessageOf(const maze::FileError &E) {
-  return QStringLiteral("%1:%2: %3")
-      .arg(QFile::decodeName(E.File.c_str()))
-      .arg(E.Line)
-      .arg(QString::fromUtf8(E.what()));
+  return QStringLiteral("%1: %2").arg(QFile::decodeName(maze::WhereOf(E).c_str()),
+                                      QString::fromUtf8(E.what()));
 }
 
 QString MessageOf(const QString &File, const std::exception &E) {
-  return QStringLiteral("%1:0: %2").arg(File, QString::fromUtf8(E.what()));
+  return QStringLiteral("%1: %2").arg(File, QString::fromUtf8(E.what()));
 }
 
 } // namespace
