@@ -262,6 +262,8 @@ CourseFigure::CourseFigure(const maze::Grid &G, FigureLayers Layers, int Cell, Q
   for (int Round = 0; Round < LayoutRounds; ++Round) {
     Layout(TextPixels);
     const double Line = QFontMetricsF(TextFont).height() / TextPixels;
+    if (Size_.isEmpty() || Line <= 0)
+      break;
     const int Wanted =
         std::clamp(static_cast<int>(std::lround(FigureTextMm / A4MmPerPixel(Size_) / Line)),
                    MinTextPixels, MaxTextPixels);

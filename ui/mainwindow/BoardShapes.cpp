@@ -79,10 +79,12 @@ private:
     for (int y = 0; y < H_; ++y)
       for (int x = 0; x < W_; ++x)
         ++Count[At(x, y)];
-    Background_ = Count.begin()->first;
+    int Most = 0;
     for (const auto &[Colour, n] : Count)
-      if (n > Count[Background_])
+      if (n > Most) {
+        Most = n;
         Background_ = Colour;
+      }
     Painter_.fillRect(Scaled(0, 0, W_, H_), QColor(Background_));
     for (int y = 0; y < H_; ++y)
       for (int x = 0; x < W_; ++x)
