@@ -15,20 +15,6 @@ app=$1 probe=$2
 name=e2e_small
 source "$(dirname "$0")/e2e_common.sh"
 shot() { import -window root "$work/shot.png"; }
-key() {
-  xdotool windowfocus --sync "$main"
-  xdotool key "$1"
-}
-# Answers a file dialog with this name by typing the file's full name and Enter.
-answer_file() {
-  local dialog
-  dialog=$(window "$1") || fail "no dialog '$1'"
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  xdotool type --delay 5 "$2"
-  xdotool key Return
-  gone "$1" || fail "the dialog '$1' did not close"
-}
 # Waits up to about ten seconds for a file to be written.
 written() {
   for _ in $(seq 100); do
@@ -42,22 +28,7 @@ QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
 pid=$!
 
 main=$(window "Волновой алгоритм Ли") || fail "the main window did not appear"
-key ctrl+n
-dialog=$(window "Новый файл") || fail "Ctrl+N did not open the new-board dialog"
-xdotool windowfocus --sync "$dialog"
-xdotool key Return
-gone "Новый файл" || fail "Enter did not close the dialog"
-
-origin=
-for _ in $(seq 50); do
-  shot
-  origin=$("$probe" board "$work/shot.png" 8 12) && break
-  sleep 0.1
-done
-[ -n "$origin" ] || fail "no 8 x 12 board on the screen after New"
-read -r x0 y0 <<<"$origin"
-cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }
-run=$("$probe" find "$work/shot.png" 1E8C3A) || fail "no Run button on the screen"
+new_board
 
 # End (0, 4), start (6, 4): the track covers both points.
 xdotool mousemove $(cell 0 4) click 3
@@ -74,7 +45,8 @@ done
 
 # The worksheet of the routed board: page 1 only the board's size among its numbers, page 2 the
 # wave's numbers 1 to 5 between the points and the track's seven cells.
-key ctrl+shift+w
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+shift+w
 answer_file "Рабочий лист" "$work/sheet.pdf"
 written "$work/sheet.pdf"
 [ "$(pdfinfo "$work/sheet.pdf" | sed -n 's/^Pages: *//p')" = 2 ] || fail "the worksheet has not two pages"
@@ -87,7 +59,8 @@ for n in 1 2 3 4 5; do
 done
 
 # The SVG export: the lattice as lines, the track's ends as circles, no picture.
-key ctrl+shift+e
+xdotool windowfocus --sync "$main"
+xdotool key ctrl+shift+e
 answer_file "Экспорт" "$work/board.svg"
 written "$work/board.svg"
 grep -q '<image' "$work/board.svg" && fail "the SVG holds a picture"
