@@ -104,7 +104,7 @@ int Dispatch(int Argc, char **Argv) {
   try {
     return C->Run(Line);
   } catch (const maze::FileError &E) {
-    std::cerr << E.File << ":" << E.Line << ": " << E.what() << "\n";
+    std::cerr << maze::WhereOf(E) << ": " << E.what() << "\n";
   } catch (const CommandError &E) {
     std::cerr << "lee-route: " << E.what() << "\n";
   } catch (const std::bad_alloc &) {

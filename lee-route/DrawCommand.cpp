@@ -19,7 +19,6 @@ namespace lee::route {
 
 namespace {
 
-constexpr int DefaultFigureCell = 24; // pixels; shrunk until a large grid's figure fits
 constexpr int MaxFigureCell = 256;
 constexpr int FigureDpi = 300;
 
@@ -58,7 +57,7 @@ constexpr Option DrawOptions[] = {
     {.Name = "--cell",
      .Takes = OptionValue::Next,
      .Placeholder = "PIXELS",
-     .Help = "a cell's side in pixels, 1 to 256 (24, less for a big grid)",
+     .Help = "a cell's side in pixels, 1 to 256 (24, more for a small grid, less for a big one)",
      .Accepts = [](std::string_view V) { return CellOf(V).has_value(); },
      .Refusal = "--cell takes pixels, 1 to 256"},
 };
@@ -106,24 +105,19 @@ int RunDraw(const CommandLine &Line) {
   const std::optional<int> Asked = CellOf(Line.Value("--cell"));
   const QString Title =
       render::CourseTitle(G, static_cast<int>(Nets.size()), {R.Routed, R.TotalCost});
-  int Cell = Asked.value_or(DefaultFigureCell);
-  std::optional<render::CourseFigure> Figure;
-  for (;; --Cell) {
-    Figure.emplace(G, Layers, Cell, Title);
-    if (render::FigureFits(Figure->Size()) || Asked || Cell == 1)
-      break;
-  }
-  if (!render::FigureFits(Figure->Size()))
-    throw CommandError("a figure of " + std::to_string(Figure->Size().width()) + " x " +
-                       std::to_string(Figure->Size().height()) + " pixels is too large (at most " +
+  const render::CourseFigure Figure(
+      G, Layers, Asked.value_or(render::DefaultFigureCell(G, Layers, Title)), Title);
+  if (!render::FigureFits(Figure.Size()))
+    throw CommandError("a figure of " + std::to_string(Figure.Size().width()) + " x " +
+                       std::to_string(Figure.Size().height()) + " pixels is too large (at most " +
                        std::to_string(render::MaxFigureSide) + " a side, " +
                        std::to_string(render::MaxFigurePixels) +
                        " in all): ask for a smaller --cell or one --layer");
   const std::string Output = Line.Value("-o");
   QString Error;
   if (!render::WriteFigure(
-          QString::fromStdString(Output), Figure->Size(), FigureDpi,
-          [&](QPainter &P) { Figure->Paint(P, Nets, Routes); }, &Error))
+          QString::fromStdString(Output), Figure.Size(), FigureDpi,
+          [&](QPainter &P) { Figure.Paint(P, Nets, Routes); }, &Error))
     throw FileError(Output, 0, {FaultKind::CannotWriteFigure, {}, Error.toStdString()});
   return R.Invalid ? ExitFailed : ExitDone;
 }

@@ -125,6 +125,10 @@ Route PathOf(const RouteBlock &Block) {
   return Path;
 }
 
+std::string WhereOf(const FileError &E) {
+  return E.Line > 0 ? E.File + ":" + std::to_string(E.Line) : E.File;
+}
+
 std::string ReadWholeFile(const std::string &Path) {
   // Without O_NONBLOCK, opening a FIFO waits for a writer and a terminal can become ours; only a
   // regular file is read, and it is told from the descriptor itself so nothing can swap the path

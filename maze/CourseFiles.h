@@ -34,6 +34,9 @@ public:
   Fault Why;
 };
 
+// Where E is, as its message begins: "FILE:LINE", or "FILE" alone for the file as a whole.
+std::string WhereOf(const FileError &E);
+
 // One block of a routes file as written: the net and its lines in order. Layer is 1, 2 or 3 (a
 // via line); X and Y are as written, not yet checked against the grid.
 struct RouteBlock {

@@ -20,9 +20,9 @@ std::vector<HandIn> GradeHandIns(const Grid &G, const std::vector<Net> &Nets,
       H.Report = Check(G, Nets, ReadRoutes(File, G, Nets), Scope);
       H.Read = true;
     } catch (const FileError &E) {
-      H.Error = E.File + ":" + std::to_string(E.Line) + ": " + E.what();
+      H.Error = WhereOf(E) + ": " + E.what();
     } catch (const std::bad_alloc &) {
-      H.Error = File + ":0: out of memory";
+      H.Error = File + ": out of memory";
     }
     for (const NetCheck &N : H.Report.Nets) {
       H.Optimal += N.Verdict == Optimality::Optimal;

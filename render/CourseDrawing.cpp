@@ -4,6 +4,7 @@
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
 #include "render/CourseColours.h"
+#include "render/Figure.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -16,11 +17,29 @@ namespace lee::render {
 
 namespace {
 
-// The figure's text: a size per cell size, within readable bounds.
-constexpr double TextPerCell = 0.75;
-constexpr int MinTextPixels = 12;
-constexpr int MaxTextPixels = 32;
+// The figure's text is never smaller than a screen's smallest readable pixels, whatever the page.
+constexpr int MinTextPixels = 8;
+constexpr int MaxTextPixels = 4096;
+constexpr int LayoutRounds = 6; // the text's size and the figure's settle within them
+constexpr int DefaultCell = 24;
+constexpr int SmallBoardPixels = 1200; // some 10 cm at 300 dpi
+constexpr int MaxDefaultCell = 256;
+constexpr double SwatchPart = 0.8; // a legend swatch's side, of a text line
 constexpr int NoPin = -1;
+
+// The legend's entries: what each swatch shows, and its words.
+enum class Swatch { Pin, Route, Via, Blocked, Faint };
+struct LegendEntry {
+  Swatch Shows;
+  const char *Words;
+};
+constexpr LegendEntry Legend[] = {
+    {Swatch::Pin, "pin, with its NetID"},
+    {Swatch::Route, "route"},
+    {Swatch::Via, "via"},
+    {Swatch::Blocked, "blocked"},
+    {Swatch::Faint, "the other layer, faint"},
+};
 
 } // namespace
 
@@ -218,19 +237,62 @@ QString CourseTitle(const maze::Grid &G, int Nets, const maze::Ranking &Rank) {
       .arg(Rank.TotalCost);
 }
 
+double A4MmPerPixel(QSize Size) {
+  if (Size.isEmpty())
+    return 0;
+  const double Across = A4WidthMm - 2 * PrintMarginMm, Down = A4HeightMm - 2 * PrintMarginMm;
+  const double W = Size.width(), H = Size.height();
+  return std::max(std::min(Across / W, Down / H), std::min(Down / W, Across / H));
+}
+
+int DefaultFigureCell(const maze::Grid &G, FigureLayers Layers, const QString &Title) {
+  const int Longest = std::max({G.X, G.Y, 1});
+  int Cell = std::clamp((SmallBoardPixels + Longest - 1) / Longest, DefaultCell, MaxDefaultCell);
+  for (; Cell > 1; --Cell)
+    if (FigureFits(CourseFigure(G, Layers, Cell, Title).Size()))
+      break;
+  return Cell;
+}
+
 CourseFigure::CourseFigure(const maze::Grid &G, FigureLayers Layers, int Cell, QString Title)
     : G(G), Layers(Layers), Cell(std::max(Cell, 1)), Title(std::move(Title)) {
-  TextFont.setPixelSize(std::clamp(static_cast<int>(std::lround(this->Cell * TextPerCell)),
-                                   MinTextPixels, MaxTextPixels));
+  // The text's size follows the figure's, which the text enlarges a little: a few rounds settle
+  // both.
+  int TextPixels = MinTextPixels;
+  for (int Round = 0; Round < LayoutRounds; ++Round) {
+    Layout(TextPixels);
+    const double Line = QFontMetricsF(TextFont).height() / TextPixels;
+    if (Size_.isEmpty() || Line <= 0)
+      break;
+    const int Wanted =
+        std::clamp(static_cast<int>(std::lround(FigureTextMm / A4MmPerPixel(Size_) / Line)),
+                   MinTextPixels, MaxTextPixels);
+    if (Wanted == TextPixels)
+      break;
+    TextPixels = Wanted;
+  }
+  Layout(TextPixels);
+}
+
+void CourseFigure::Layout(int TextPixels) {
+  TextFont.setPixelSize(TextPixels);
   const QFontMetricsF Metrics(TextFont);
-  TextHeight = static_cast<int>(std::ceil(Metrics.height()));
-  const int Margin = TextHeight;
+  TextHeight_ = static_cast<int>(std::ceil(Metrics.height()));
+  const int Margin = TextHeight_;
   // A board's lattice takes one pixel past its last cell.
-  const int W = G.X * this->Cell + 1, H = G.Y * this->Cell + 1;
+  const int W = G.X * Cell + 1, H = G.Y * Cell + 1;
   const bool SideBySide = G.X < G.Y;
-  const int PanelTop = Margin + TextHeight + Margin / 2;
-  const int PanelHeight = TextHeight + H;
-  double Widest = std::ceil(Metrics.horizontalAdvance(this->Title));
+  const double Swatch = TextHeight_ * SwatchPart, Gap = TextHeight_ / 3.0;
+  double LegendWidth = 0;
+  for (const LegendEntry &E : Legend)
+    LegendWidth += (LegendWidth > 0 ? 3 * Gap : 0) + Swatch + Gap +
+                   Metrics.horizontalAdvance(QString::fromLatin1(E.Words));
+  TitleRect_ = QRectF(Margin, Margin, std::ceil(Metrics.horizontalAdvance(Title)), TextHeight_);
+  LegendRect_ =
+      QRectF(Margin, TitleRect_.bottom() + Margin / 4.0, std::ceil(LegendWidth), TextHeight_);
+  const int PanelTop = static_cast<int>(std::ceil(LegendRect_.bottom())) + Margin / 2;
+  const int PanelHeight = TextHeight_ + H;
+  double Widest = std::max(TitleRect_.width(), LegendRect_.width());
   int Bottom = PanelTop;
   int Panel = 0;
   for (int L = 0; L < 2; ++L) {
@@ -238,7 +300,7 @@ CourseFigure::CourseFigure(const maze::Grid &G, FigureLayers Layers, int Cell, Q
       continue;
     const int Left = Margin + (SideBySide ? Panel * (W + Margin) : 0);
     const int Top = PanelTop + (SideBySide ? 0 : Panel * (PanelHeight + Margin));
-    Origins[L] = QPointF(Left, Top + TextHeight);
+    Origins[L] = QPointF(Left, Top + TextHeight_);
     Widest = std::max(Widest, static_cast<double>(Left - Margin + W));
     Bottom = std::max(Bottom, Top + PanelHeight);
     ++Panel;
@@ -262,9 +324,8 @@ void CourseFigure::Paint(QPainter &Painter, const std::vector<maze::Net> &Nets,
   Painter.save();
   Painter.setFont(TextFont);
   Painter.setPen(Qt::black);
-  const int Margin = TextHeight;
-  Painter.drawText(QRectF(Margin, Margin, Size_.width() - 2 * Margin, TextHeight),
-                   Qt::AlignLeft | Qt::AlignVCenter, Title);
+  Painter.drawText(TitleRect_, Qt::AlignLeft | Qt::AlignVCenter, Title);
+  PaintLegend(Painter);
   const QRect All(0, 0, G.X, G.Y);
   for (int L = 0; L < 2; ++L) {
     if (!Shows(L) || All.isEmpty())
@@ -272,7 +333,7 @@ void CourseFigure::Paint(QPainter &Painter, const std::vector<maze::Net> &Nets,
     Painter.save();
     Painter.setPen(Qt::black);
     Painter.drawText(
-        QRectF(Origins[L].x(), Origins[L].y() - TextHeight, G.X * Cell + 1.0, TextHeight),
+        QRectF(Origins[L].x(), Origins[L].y() - TextHeight_, G.X * Cell + 1.0, TextHeight_),
         Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("layer %1").arg(maze::FileLayer(L)));
     PaintCellImage(Painter, Images[L], All, Origins[L], Cell);
     if (Cell >= LineZoom)
@@ -290,6 +351,46 @@ void CourseFigure::Paint(QPainter &Painter, const std::vector<maze::Net> &Nets,
         }
     }
     Painter.restore();
+  }
+  Painter.restore();
+}
+
+void CourseFigure::PaintLegend(QPainter &Painter) const {
+  Painter.save();
+  Painter.setRenderHint(QPainter::Antialiasing, true);
+  const double Side = TextHeight_ * SwatchPart, Gap = TextHeight_ / 3.0;
+  const QPen Outline(Qt::black, std::max(1.0, Side / 24));
+  double X = LegendRect_.left();
+  for (const LegendEntry &E : Legend) {
+    const QRectF Box(X, LegendRect_.top() + (TextHeight_ - Side) / 2, Side, Side);
+    switch (E.Shows) {
+    case Swatch::Pin:
+      Painter.setPen(Outline);
+      Painter.setBrush(QColor(NetColour(0)));
+      Painter.drawEllipse(Box.adjusted(Side * 0.12, Side * 0.12, -Side * 0.12, -Side * 0.12));
+      break;
+    case Swatch::Route:
+      Painter.fillRect(Box, QColor(RouteShade(0)));
+      break;
+    case Swatch::Via:
+      Painter.fillRect(Box, QColor(ViaShade(0)));
+      Painter.setPen(QPen(Qt::black, std::max(1.0, Side / 12)));
+      Painter.setBrush(Qt::NoBrush);
+      Painter.drawEllipse(Box.adjusted(Side * 0.25, Side * 0.25, -Side * 0.25, -Side * 0.25));
+      break;
+    case Swatch::Blocked:
+      Painter.fillRect(Box, QColor(CostShade(-1)));
+      break;
+    case Swatch::Faint:
+      Painter.fillRect(Box, QColor(FaintShade(CostShade(1), RouteShade(0))));
+      break;
+    }
+    const QString Words = QString::fromLatin1(E.Words);
+    X += Side + Gap;
+    Painter.setPen(Qt::black);
+    Painter.drawText(QRectF(X, LegendRect_.top(), LegendRect_.right() - X, TextHeight_),
+                     Qt::AlignLeft | Qt::AlignVCenter, Words);
+    X += QFontMetricsF(TextFont).horizontalAdvance(Words) + 3 * Gap;
   }
   Painter.restore();
 }

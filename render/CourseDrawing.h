@@ -99,9 +99,24 @@ QString CourseTitle(const maze::Grid &G, int Nets, const maze::Ranking &Rank);
 // one above the other otherwise, so that the figure stays near square.
 enum class FigureLayers { First, Second, Both };
 
-// A figure of a course board: a title line, then each layer shown under its caption ("layer 1",
-// "layer 2"), its cells Cell pixels a side, drawn as the lab draws them at that zoom. G must
-// outlive the figure.
+// A figure is read printed on A4: fitted inside the page's margins, turned the way that shows it
+// larger. Its title and legend are sized for that page, whatever the grid's size.
+constexpr double A4WidthMm = 210;
+constexpr double A4HeightMm = 297;
+constexpr double PrintMarginMm = 10;
+constexpr double FigureTextMm = 4; // a text line's height printed so
+// Millimetres one pixel of a figure of Size takes printed so.
+double A4MmPerPixel(QSize Size);
+
+// The cell side a figure of G is drawn at when none is asked for: 24 pixels, more for a small
+// grid so that its board spans some 10 cm at 300 dpi and its text stays small beside it, fewer
+// while the figure would not fit render::FigureFits (down to 1).
+int DefaultFigureCell(const maze::Grid &G, FigureLayers Layers, const QString &Title);
+
+// A figure of a course board: a title line, a legend line (pins, routes, vias, blocked cells and
+// the other layer's faint cells), then each layer shown under its caption ("layer 1", "layer
+// 2"), its cells Cell pixels a side, drawn as the lab draws them at that zoom. The text is sized
+// for the figure printed on A4 (FigureTextMm a line). G must outlive the figure.
 class CourseFigure {
 public:
   CourseFigure(const maze::Grid &G, FigureLayers Layers, int Cell, QString Title);
@@ -111,19 +126,30 @@ public:
   bool Shows(int Layer) const;
   // Where cell (x, y) of a layer shown lies in the figure.
   QRectF CellRect(int Layer, int X, int Y) const;
+  // Where the title line and the legend line lie in the figure, and a text line's height in
+  // pixels.
+  QRectF TitleRect() const { return TitleRect_; }
+  QRectF LegendRect() const { return LegendRect_; }
+  int TextHeight() const { return TextHeight_; }
   // Paints the figure of Nets and Routes (as CourseImages takes them) on G onto Painter, which
   // is Size() large and already white; Painter is left as it was.
   void Paint(QPainter &Painter, const std::vector<maze::Net> &Nets,
              const std::vector<maze::NetRoute> &Routes) const;
 
 private:
+  // Lays the figure out with its text TextPixels high (the font's pixel size).
+  void Layout(int TextPixels);
+  void PaintLegend(QPainter &Painter) const;
+
   const maze::Grid &G;
   FigureLayers Layers;
   int Cell;
   QString Title;
   QFont TextFont;
-  int TextHeight = 0;
+  int TextHeight_ = 0;
   QPointF Origins[2];
+  QRectF TitleRect_;
+  QRectF LegendRect_;
   QSize Size_;
 };
 

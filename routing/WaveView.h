@@ -36,6 +36,8 @@ public:
   int Number(int x, int y) const { return Numbers_[x][y]; }
   bool IsEnd(int x, int y) const { return Read_[x][y] == ccEnd; }
   bool IsStart(int x, int y) const { return Read_[x][y] == ccStart; }
+  // The grid as ReadCells left it: the board's points and walls before the track.
+  const TArray &Read() const { return Read_; }
   // The largest number shown; 0 when the wave reached no free cell.
   int MaxNumber() const { return MaxNumber_; }
   // How many free cells the wave numbered.

@@ -29,26 +29,7 @@ QT_QPA_PLATFORM=xcb "$app" >"$work/app.log" 2>&1 &
 pid=$!
 
 main=$(window "$title") || fail "the main window did not appear"
-xdotool windowfocus --sync "$main"
-xdotool key ctrl+n
-dialog=$(window "$new_title") || fail "Ctrl+N did not open the new-board dialog"
-xdotool windowfocus --sync "$dialog"
-xdotool key Return
-gone "$new_title" || fail "Enter did not close the dialog"
-
-origin=
-for _ in $(seq 50); do
-  shot
-  origin=$("$probe" board "$work/shot.png" 8 12) && break
-  sleep 0.1
-done
-[ -n "$origin" ] || fail "no 8 x 12 board on the screen after New"
-read -r x0 y0 <<<"$origin"
-
-cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }
-
-# The Run button is the one place on the screen in its picture's green.
-run=$("$probe" find "$work/shot.png" 1E8C3A) || fail "no Run button on the screen"
+new_board
 
 # Waits until the board on the screen reads as the expected rows (one string, rows spaced).
 expect() {

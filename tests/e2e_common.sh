@@ -1,5 +1,6 @@
-# What both end-to-end scripts share, sourced after they set $name: a work folder removed at the
-# end with the program they started ($pid), fail, and waits for windows by their exact name.
+# What the end-to-end scripts share, sourced after they set $name: a work folder removed at the
+# end with the program they started ($pid), fail, waits for windows by their exact name, a file
+# dialog answered, and a new board in the main window.
 
 work=$(mktemp -d)
 pid=
@@ -42,3 +43,37 @@ english_settings() {
   printf '[General]\nlanguage=en\n' >"$work/config/lee-wave/lee-wave.conf"
   export XDG_CONFIG_HOME="$work/config"
 }
+
+# Answers a file dialog with this name by typing the file's full name and Enter.
+answer_file() {
+  local dialog
+  dialog=$(window "$1") || fail "no dialog '$1'"
+  xdotool windowfocus --sync "$dialog"
+  xdotool key ctrl+a
+  xdotool type --delay 5 "$2"
+  xdotool key Return
+  gone "$1" || fail "the dialog '$1' did not close"
+}
+
+# In the main window $main, Ctrl+N and Enter: a new board of the dialog's 8 x 12 cells. Sets x0
+# and y0 to its corner on the screen (found in shot's $work/shot.png by $probe) and run to the
+# Run button, the one place on the screen in its picture's green.
+new_board() {
+  local dialog origin=
+  xdotool windowfocus --sync "$main"
+  xdotool key ctrl+n
+  dialog=$(window "${new_title:-Новый файл}") || fail "Ctrl+N did not open the new-board dialog"
+  xdotool windowfocus --sync "$dialog"
+  xdotool key Return
+  gone "${new_title:-Новый файл}" || fail "Enter did not close the dialog"
+  for _ in $(seq 50); do
+    shot
+    origin=$("$probe" board "$work/shot.png" 8 12) && break
+    sleep 0.1
+  done
+  [ -n "$origin" ] || fail "no 8 x 12 board on the screen after New"
+  read -r x0 y0 <<<"$origin"
+  run=$("$probe" find "$work/shot.png" 1E8C3A) || fail "no Run button on the screen"
+}
+# The screen point in the middle of cell (x, y) of that board.
+cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }

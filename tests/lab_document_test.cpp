@@ -517,7 +517,7 @@ TEST_P(LabBadFile, ChangesNothingAndSaysWhere) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, LabBadFile,
     ::testing::Values(
-        BadFileCase{.Name = "Missing", .Message = "g.txt:0: не удаётся открыть"},
+        BadFileCase{.Name = "Missing", .Message = "g.txt: не удаётся открыть"},
         BadFileCase{
             .Name = "ShortGrid", .Grid = "2 2 0 0\n1 1\n1 1\n1 1\n", .Message = "g.txt:4: "},
         BadFileCase{.Name = "ZeroCost", .Grid = "2 1 0 0\n1 0\n1 1\n", .Message = "g.txt:2: "},
@@ -540,7 +540,8 @@ TEST_F(LabFiles, RoutesFileIsCheckedBeforeItsRoutesAreLaid) {
   const std::string Before = Describe(D);
   const int Steps = D.History().count();
   EXPECT_TRUE(D.OpenRoutes(Write("short.txt", "3\n")).startsWith(Path("short.txt") + ":1: "));
-  EXPECT_TRUE(D.OpenRoutes(Path("none.txt")).startsWith(Path("none.txt") + ":0: "));
+  EXPECT_EQ(D.OpenRoutes(Path("none.txt")),
+            Path("none.txt") + ": не удаётся открыть: нет такого файла или каталога");
   EXPECT_EQ(Describe(D), Before);
   EXPECT_EQ(D.History().count(), Steps);
 
@@ -562,8 +563,8 @@ TEST_F(LabFiles, FailedSaveSaysWhy) {
   LabDocument D;
   Load(D);
   const QString Nowhere = Path("no/such/dir/g.txt");
-  EXPECT_TRUE(D.SaveGrid(Nowhere, {}).startsWith(Nowhere + ":0: не удаётся создать"));
-  EXPECT_TRUE(D.SaveRoutes(Nowhere).startsWith(Nowhere + ":0: "));
+  EXPECT_TRUE(D.SaveGrid(Nowhere, {}).startsWith(Nowhere + ": не удаётся создать"));
+  EXPECT_TRUE(D.SaveRoutes(Nowhere).startsWith(Nowhere + ": не удаётся создать"));
   EXPECT_FALSE(QFile::exists(Nowhere));
 }
 

@@ -32,16 +32,6 @@ key() {
   xdotool windowfocus --sync "$lab"
   xdotool key "$@"
 }
-# Answers a file dialog with this name by typing the file's full name and Enter.
-answer_file() {
-  local dialog
-  dialog=$(window "$1") || fail "no dialog '$1'"
-  xdotool windowfocus --sync "$dialog"
-  xdotool key ctrl+a
-  xdotool type --delay 5 "$2"
-  xdotool key Return
-  gone "$1" || fail "the dialog '$1' did not close"
-}
 
 # The lab's settings go to a folder of this run's own, where they choose Lee's wave: its replay
 # shows the wave numbers spreading from pin 1.

@@ -103,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FaultCase{.Name = "GridMissing",
                   .Grid = nullptr,
-                  .Where = "g.grid:0",
+                  .Where = "g.grid",
                   .Russian = "не удаётся открыть: нет такого файла или каталога",
                   .English = "cannot open: No such file or directory"},
         FaultCase{.Name = "NotAnInteger",
@@ -146,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "neighbouring cell"},
         FaultCase{.Name = "SaveIntoNoFolder",
                   .SaveRoutes = "no/such/g.routes",
-                  .Where = "no/such/g.routes:0",
+                  .Where = "no/such/g.routes",
                   .Russian = "не удаётся создать рядом временный файл: нет такого файла или "
                              "каталога",
                   .English = "cannot create a temporary file beside it: No such file or "

@@ -181,16 +181,34 @@ printf '5 3 1 3\n1 1 1 1 1\n1 0 1 1 1\n' >bad-grid.txt
 bad_case 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" route bad-grid.txt nets.txt -o old.txt
 printf '2\n7 1 0 1 1 4 1\n7 1 0 0 2 4 0\n' >bad-nets.txt
 bad_case 'bad-nets.txt:3: NetID 7 repeated' "$route" route grid.txt bad-nets.txt -o old.txt
-bad_case 'missing.txt:0: cannot open' "$route" route missing.txt nets.txt -o old.txt
+bad_case 'missing.txt: cannot open: No such file or directory' "$route" route missing.txt nets.txt -o old.txt
+# A file that cannot be opened is named alone with the reason, in every place a file is read.
+mkdir -p a-folder.txt
+cp grid.txt unreadable.txt
+chmod 000 unreadable.txt
+unopenable='missing.txt|missing.txt: cannot open: No such file or directory
+no/such/file.txt|no/such/file.txt: cannot open: No such file or directory
+a-folder.txt|a-folder.txt: not a regular file'
+# root reads a file whatever its mode
+[ "$(id -u)" = 0 ] || unopenable="$unopenable
+unreadable.txt|unreadable.txt: cannot open: Permission denied"
+while IFS='|' read -r file want; do
+  for args in "route $file nets.txt -o old.txt" "route grid.txt $file -o old.txt" \
+    "check grid.txt nets.txt $file" "draw grid.txt nets.txt $file -o old.png"; do
+    # shellcheck disable=SC2086 # the names hold no spaces
+    bad_case "$want" "$route" $args
+    [ "$(cat err.txt)" = "$want" ] || fail "'$args' says '$(cat err.txt)', not '$want'"
+  done
+done <<<"$unopenable"
 # A FIFO as the grid is refused at once, not waited on; timeout turns a wait into a failure.
 mkfifo fifo
-bad_case 'fifo:0: not a regular file' timeout 10 "$route" route fifo nets.txt -o old.txt
+bad_case 'fifo: not a regular file' timeout 10 "$route" route fifo nets.txt -o old.txt
 printf '3\n7\n0\n7\n0\n9\n0\n' >bad-routes.txt
 bad_case 'bad-routes.txt:4: NetID 7 has a second route' "$route" check grid.txt nets.txt bad-routes.txt
 printf '3\n7\n0\n8\n0\n\n' >short-routes.txt
 bad_case 'short-routes.txt:6: the file ends where the NetID of route 3 should be' \
   "$route" check grid.txt nets.txt short-routes.txt
-bad_case "$work/no/dir/r.txt:0: cannot create" "$route" route grid.txt nets.txt -o "$work/no/dir/r.txt"
+bad_case "$work/no/dir/r.txt: cannot create" "$route" route grid.txt nets.txt -o "$work/no/dir/r.txt"
 expect 2 "$route" route grid.txt
 grep -q '^lee-route: route takes 2 files' err.txt || fail "usage: $(cat err.txt)"
 expect 2 "$route" route grid.txt nets.txt --algorithm bfs
@@ -316,9 +334,10 @@ draw_bad() {
 draw_bad 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" draw bad-grid.txt nets.txt routes.txt -o old.png
 draw_bad 'bad-nets.txt:3: NetID 7 repeated' "$route" draw grid.txt bad-nets.txt routes.txt -o old.png
 draw_bad 'bad-routes.txt:4: NetID 7 has a second route' "$route" draw grid.txt nets.txt bad-routes.txt -o old.png
-draw_bad "$work/no/dir/f.png:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
+draw_bad 'missing.routes: cannot open: No such file or directory' "$route" draw grid.txt nets.txt missing.routes -o old.png
+draw_bad "$work/no/dir/f.png: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
 mkdir -p taken.pdf/inside
-draw_bad "taken.pdf:0: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o taken.pdf
+draw_bad "taken.pdf: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o taken.pdf
 [ -d taken.pdf/inside ] || fail "draw over a folder changed it"
 expect 0 "$route" --help
 grep -q '^       lee-route draw GRID NETS ROUTES -o FIGURE' out.txt || fail "--help draw: $(cat out.txt)"

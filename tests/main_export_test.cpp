@@ -213,6 +213,73 @@ TEST_F(MainExport, TheWaveViewAddsItsNumbersAsTextAndLeavesThePicture) {
   EXPECT_EQ(InPdf, Shown);
 }
 
+// The SVG figure of the board in shapes, no picture: the lattice's lines, a rectangle a wall, an
+// ellipse a disc, a routed track's bars as rectangles, and the wave view's numbers as text.
+TEST_F(MainExport, SvgDrawsTheBoardAsShapes) {
+  DrawSample();
+  ASSERT_TRUE(Form->ExportViewTo(Path("плата.svg")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("плата.png")));
+  Run();
+  Child<QAction>("ShowWaveItem")->setChecked(true);
+  ASSERT_TRUE(Form->ExportViewTo(Path("трасса.svg")));
+  Child<QAction>("ShowWaveItem")->setChecked(false);
+  ASSERT_TRUE(Form->ExportViewTo(Path("трасса без волны.svg")));
+  ASSERT_TRUE(Form->ExportViewTo(Path("трасса.png")));
+  const auto Text = [&](const char *Name) {
+    QFile File(Path(Name));
+    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name;
+    return QString::fromUtf8(File.readAll());
+  };
+  const auto Count = [](const QString &Svg, const QString &Pattern) {
+    return static_cast<int>(Svg.count(QRegularExpression(Pattern)));
+  };
+  // A rectangle filling one cell inside its lattice lines, in the figure's pixels.
+  const QString CellRect = QStringLiteral("<rect [^>]*width=\"%1\" height=\"%1\"")
+                               .arg((CellPitch - FillInset) * ExportScale);
+  const int Lattice = Plata->CellsX + Plata->CellsY;
+  const QString Disc = QStringLiteral("<circle|<ellipse");
+
+  const QString Board = Text("плата.svg");
+  EXPECT_EQ(Count(Board, QStringLiteral("<image")), 0);
+  EXPECT_EQ(Count(Board, CellRect), 4) << "one for each wall";
+  EXPECT_EQ(Count(Board, Disc), 2) << "the start and the end disc";
+  EXPECT_EQ(Count(Board, QStringLiteral("<polyline")), Lattice);
+  EXPECT_EQ(Count(Board, QStringLiteral("<text")), 0);
+
+  // The track's two ends are black discs; the wave view adds a tint and a number a cell.
+  const QString Routed = Text("трасса без волны.svg"), Waved = Text("трасса.svg");
+  const TWaveModel *Wave = Form->LastWave();
+  ASSERT_NE(Wave, nullptr);
+  int Numbered = 0;
+  for (int x = 0; x < Wave->Cols(); ++x)
+    for (int y = 0; y < Wave->Rows(); ++y)
+      Numbered += Wave->Number(x, y) > 0;
+  for (const QString *Svg : {&Routed, &Waved}) {
+    EXPECT_EQ(Count(*Svg, QStringLiteral("<image")), 0);
+    EXPECT_EQ(Count(*Svg, Disc), 2);
+    EXPECT_EQ(Count(*Svg, QStringLiteral("<polyline")), Lattice);
+  }
+  EXPECT_EQ(Count(Routed, CellRect), 4);
+  EXPECT_EQ(Count(Waved, CellRect), 4);
+  EXPECT_EQ(Count(Waved, QStringLiteral("<text")), Numbered);
+
+  // Drawn, the shapes give the picture's pixels: only a disc's rim may be smoothed.
+  for (const auto &[Svg, Png] :
+       {std::pair{"плата.svg", "плата.png"}, std::pair{"трасса без волны.svg", "трасса.png"}}) {
+    const QImage Drawn = OpenSvg(Path(Svg)), Pixels = OpenPng(Path(Png));
+    ASSERT_EQ(Drawn.size(), Pixels.size());
+    int Wrong = 0;
+    for (int y = 0; y < Drawn.height(); ++y)
+      for (int x = 0; x < Drawn.width(); ++x) {
+        const TPoint Cell = CellAt(x / ExportScale, y / ExportScale);
+        const bool Disc =
+            (Cell.X == Start.X && Cell.Y == Start.Y) || (Cell.X == End.X && Cell.Y == End.Y);
+        Wrong += !Disc && !NearColour(Drawn.pixel(x, y), Pixels.pixel(x, y), 2);
+      }
+    EXPECT_EQ(Wrong, 0) << Svg;
+  }
+}
+
 TEST_F(MainExport, WithoutABoardSaysSoAndAsksForNoFile) {
   SeenBox Seen;
   AnswerBox(Seen);

@@ -157,6 +157,46 @@ TEST_F(MainWorksheet, AnUnreachableEndIsSaidOnTheSolution) {
   EXPECT_EQ(CountPixels(PdfPage(Path("лист.pdf"), 2, 50), TrackTint().rgb(), 8), 0);
 }
 
+// A Run's track covers its points, yet the worksheet is still that Run's: its points and walls as
+// they were, with empty boxes where the track now is and its numbers on the solution.
+TEST_F(MainWorksheet, ARoutedBoardGivesTheWorksheetOfItsRun) {
+  Draw(Routable);
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("before.pdf")));
+  Run();
+  for (const std::string &Row : Board())
+    ASSERT_EQ(Row.find_first_of("RG"), std::string::npos) << "the track left a point";
+  const QImage Board = Picture().Image();
+  ASSERT_TRUE(Form->SaveWorksheetTo(Path("routed.pdf")));
+  EXPECT_EQ(Picture().Image(), Board);
+
+  const QString Before = Path("before.pdf"), Routed = Path("routed.pdf");
+  for (int Page = 1; Page <= 2; ++Page) {
+    EXPECT_EQ(PdfText(Routed, Page), PdfText(Before, Page)) << "page " << Page;
+    EXPECT_EQ(PdfPage(Routed, Page, 50), PdfPage(Before, Page, 50)) << "page " << Page;
+  }
+  const QImage Blank = PdfPage(Routed, 1, 50);
+  EXPECT_GT(CountPixels(Blank, ToQRgb(clRed), 8), 20);
+  EXPECT_GT(CountPixels(Blank, ToQRgb(clGreen), 8), 20);
+  EXPECT_EQ(Numbers(PdfText(Routed, 1)), (std::vector<int>{2, 1, 8, 4}));
+  const std::vector<int> OnTwo = Numbers(PdfText(Routed, 2));
+  ASSERT_GE(OnTwo.size(), 5u);
+  Form->UndoClick();
+  EXPECT_EQ(std::multiset<int>(OnTwo.begin() + 5, OnTwo.end()), WaveNumbers());
+}
+
+// Once the board is edited after the Run it is no longer that Run's board: without points of its
+// own it has no worksheet.
+TEST_F(MainWorksheet, AnEditAfterTheRunEndsItsWorksheet) {
+  Draw(Routable);
+  Run();
+  Child<QAction>("ObstaclesItem")->setChecked(true);
+  ClickCell(Qt::LeftButton, 0, 3);
+  SeenBox Seen;
+  AnswerBox(Seen);
+  EXPECT_FALSE(Form->SaveWorksheetTo(Path("лист.pdf")));
+  EXPECT_TRUE(Seen.Text.contains(QStringLiteral("начальная"))) << Seen.Text.toStdString();
+}
+
 struct FitCase {
   const char *Width;
   const char *Length;

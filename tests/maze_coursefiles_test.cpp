@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -216,16 +217,65 @@ protected:
   std::filesystem::path Dir;
 };
 
-TEST_F(CourseFilesOnDisk, MissingFileIsReportedForTheWholeFile) {
-  const std::string Path = (Dir / "none.txt").string();
+// A path the reader cannot take, made in Dir, and the message after "PATH: ".
+struct Unopenable {
+  const char *Name;
+  std::string (*Make)(const std::filesystem::path &Dir);
+  const char *Message;
+  bool NeedsNonRoot = false; // root reads a file whatever its mode
+};
+
+class UnopenableCourseFile : public CourseFilesOnDisk,
+                             public ::testing::WithParamInterface<Unopenable> {};
+
+TEST_P(UnopenableCourseFile, IsReportedForTheWholeFileWithoutALine) {
+  if (GetParam().NeedsNonRoot && ::geteuid() == 0)
+    GTEST_SKIP() << "root reads a file without read permission";
+  const std::string Path = GetParam().Make(Dir);
   try {
     ReadGrid(Path);
     FAIL() << "no error";
   } catch (const FileError &E) {
     EXPECT_EQ(E.File, Path);
     EXPECT_EQ(E.Line, 0);
-    EXPECT_NE(std::string(E.what()).find("cannot open"), std::string::npos);
+    EXPECT_EQ(WhereOf(E) + ": " + E.what(), Path + ": " + GetParam().Message);
   }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, UnopenableCourseFile,
+    ::testing::Values(
+        Unopenable{
+            .Name = "Missing",
+            .Make = [](const std::filesystem::path &Dir) { return (Dir / "none.txt").string(); },
+            .Message = "cannot open: No such file or directory"},
+        Unopenable{
+            .Name = "InAMissingFolder",
+            .Make =
+                [](const std::filesystem::path &Dir) { return (Dir / "no" / "grid.txt").string(); },
+            .Message = "cannot open: No such file or directory"},
+        Unopenable{.Name = "Directory",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         std::filesystem::create_directory(Dir / "grid.txt");
+                         return (Dir / "grid.txt").string();
+                       },
+                   .Message = "not a regular file"},
+        Unopenable{.Name = "NoReadPermission",
+                   .Make =
+                       [](const std::filesystem::path &Dir) {
+                         const std::string Path = (Dir / "grid.txt").string();
+                         std::ofstream(Path) << GridText;
+                         std::filesystem::permissions(Path, std::filesystem::perms::owner_write);
+                         return Path;
+                       },
+                   .Message = "cannot open: Permission denied",
+                   .NeedsNonRoot = true}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(CourseFiles, ALineIsNamedAfterTheFile) {
+  EXPECT_EQ(WhereOf(FileError("g.txt", 4, {FaultKind::CannotRead})), "g.txt:4");
+  EXPECT_EQ(WhereOf(FileError("g.txt", 0, {FaultKind::CannotRead})), "g.txt");
 }
 
 // Something at a course file's path that is not a regular file; Make creates it in Dir.

@@ -74,7 +74,7 @@ TEST(Standings, GradesEachFileAndKeepsTheMessageOfABadOne) {
   EXPECT_FALSE(H[1].Read);
   EXPECT_EQ(H[1].Error, Bad + ":2: NetID 6 is not in the netlist");
   EXPECT_FALSE(H[2].Read);
-  EXPECT_EQ(H[2].Error.rfind(Missing + ":0: cannot open", 0), 0u) << H[2].Error;
+  EXPECT_EQ(H[2].Error, Missing + ": cannot open: No such file or directory");
   EXPECT_EQ(RankHandIns(H), (std::vector<int>{1, 0, 0}));
   std::filesystem::remove_all(Dir);
 }

@@ -1,14 +1,18 @@
 // The drawing of a course board: a cell's look from what occupies it, each cell's colour in its
 // layer, the marks and lattice at the zooms that show them, and the figure's layout of its layers
-// under a title.
+// under a title and legend, sized for the figure printed on A4.
 #include "maze/Netlist.h"
 #include "render/CourseColours.h"
 #include "render/CourseDrawing.h"
+#include "render/Figure.h"
 #include "render_boards.h"
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
+
 #include <cstdint>
+#include <ostream>
 
 namespace lee::render {
 namespace {
@@ -152,10 +156,80 @@ TEST(CourseDrawing, BothLayersStackOrSitSideBySideUnderTheTitle) {
     for (int x = 0; x < Image.width(); ++x)
       Ink += qGray(Image.pixel(x, y)) < 128;
   EXPECT_GT(Ink, 0);
-  // The figure is as wide as its title.
+  // The figure is as wide as its title (this one longer than the legend line).
   const CourseFigure Untitled(B.G, FigureLayers::Both, MarkCell, QString());
-  EXPECT_GT(Wide.Size().width(), Untitled.Size().width());
+  const CourseFigure Long(B.G, FigureLayers::Both, MarkCell, Title.repeated(4));
+  EXPECT_GT(Long.Size().width(), Untitled.Size().width());
+  EXPECT_LT(Long.TitleRect().right(), Long.Size().width());
 }
+
+TEST(CourseDrawing, AFigureFitsA4TurnedTheWayThatShowsItLarger) {
+  // 190 x 277 mm inside the margins: 0.1 mm a pixel either way round, the page's long side
+  // deciding a figure twice as long as wide.
+  EXPECT_DOUBLE_EQ(A4MmPerPixel(QSize(1900, 2770)), 0.1);
+  EXPECT_DOUBLE_EQ(A4MmPerPixel(QSize(2770, 1900)), 0.1);
+  EXPECT_DOUBLE_EQ(A4MmPerPixel(QSize(1000, 2770)), 0.1);
+  EXPECT_DOUBLE_EQ(A4MmPerPixel(QSize(100, 100)), 1.9);
+}
+
+struct PrintCase {
+  const char *Name;
+  int X;
+  int Y;
+  FigureLayers Layers;
+};
+
+void PrintTo(const PrintCase &C, std::ostream *Os) { *Os << C.Name; }
+
+class FigurePrinted : public ::testing::TestWithParam<PrintCase> {};
+
+// The title's and the legend's ink, measured in the figure painted at the cell lee-route draw
+// takes by default, is a readable height on A4 for a grid of any size, and a small board is not
+// dwarfed by its text.
+TEST_P(FigurePrinted, TitleAndLegendReadOnA4) {
+  const PrintCase &C = GetParam();
+  const maze::Grid G(C.X, C.Y, 1, 1);
+  const QString Title = CourseTitle(G, 3, maze::Ranking{3, 24});
+  const CourseFigure F(G, C.Layers, DefaultFigureCell(G, C.Layers, Title), Title);
+  ASSERT_TRUE(FigureFits(F.Size())) << F.Size().width() << " x " << F.Size().height();
+  const double Mm = A4MmPerPixel(F.Size());
+  // Only the top of the figure, down to its legend, is painted.
+  QImage Top(F.Size().width(), static_cast<int>(F.LegendRect().bottom()) + 2, QImage::Format_RGB32);
+  Top.fill(Qt::white);
+  {
+    QPainter Painter(&Top);
+    F.Paint(Painter, {}, {});
+  }
+  for (const QRectF &Line : {F.TitleRect(), F.LegendRect()}) {
+    int First = -1, Last = -1;
+    for (int y = static_cast<int>(Line.top()); y <= static_cast<int>(Line.bottom()); ++y)
+      for (int x = static_cast<int>(Line.left()); x < static_cast<int>(Line.right()); ++x)
+        if (qGray(Top.pixel(x, y)) < 128) {
+          First = First < 0 ? y : First;
+          Last = y;
+          break;
+        }
+    ASSERT_GE(First, 0) << "no text";
+    const double Printed = (Last - First + 1) * Mm;
+    EXPECT_GE(Printed, 2.5) << Line.top();
+    EXPECT_LE(Printed, 6.0) << Line.top();
+  }
+  // The board's cells span most of the figure's width or height, the text lines little of it.
+  const int Layer = F.Shows(0) ? 0 : 1;
+  const QRectF Board = F.CellRect(Layer, 0, 0).united(F.CellRect(Layer, G.X - 1, G.Y - 1));
+  EXPECT_GT(std::max(Board.width() / F.Size().width(), Board.height() / F.Size().height()), 0.4);
+  EXPECT_LT(F.LegendRect().bottom() * Mm, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grids, FigurePrinted,
+    ::testing::Values(
+        PrintCase{.Name = "Tiny", .X = 5, .Y = 5, .Layers = FigureLayers::Both},
+        PrintCase{.Name = "TinyOneLayer", .X = 5, .Y = 5, .Layers = FigureLayers::First},
+        PrintCase{.Name = "Course", .X = 317, .Y = 127, .Layers = FigureLayers::Both},
+        PrintCase{.Name = "Tall", .X = 40, .Y = 900, .Layers = FigureLayers::Both},
+        PrintCase{.Name = "Huge", .X = 2000, .Y = 2000, .Layers = FigureLayers::Both}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace lee::render

@@ -18,17 +18,14 @@ namespace {
 std::string LocalPath(const QString &Path) { return QFile::encodeName(Path).toStdString(); }
 
 QString MessageOf(const maze::FileError &E) {
-  return QStringLiteral("%1:%2: %3")
-      .arg(QFile::decodeName(E.File.c_str()))
-      .arg(E.Line)
-      .arg(FaultMessage(E.Why));
+  return QStringLiteral("%1: %2").arg(QFile::decodeName(maze::WhereOf(E).c_str()),
+                                      FaultMessage(E.Why));
 }
 
 QString MessageOf(const QString &File, const std::exception &E) {
   const bool Memory = dynamic_cast<const std::bad_alloc *>(&E);
-  return QStringLiteral("%1:0: %2")
-      .arg(File,
-           Memory ? FaultMessage({maze::FaultKind::OutOfMemory}) : QString::fromUtf8(E.what()));
+  return QStringLiteral("%1: %2").arg(
+      File, Memory ? FaultMessage({maze::FaultKind::OutOfMemory}) : QString::fromUtf8(E.what()));
 }
 
 } // namespace

@@ -17,7 +17,12 @@ namespace lee {
 bool WriteViewFigure(const QString &FileName, TImage &View, QString *Error) {
   return render::WriteFigure(
       FileName, View.Picture().Image().size() * ExportScale, ExportDpi,
-      [&](QPainter &Painter) { View.PaintFigure(Painter, ExportScale); }, Error);
+      [&](QPainter &Painter) {
+        // A vector file gets the board as shapes, which stay sharp and can be edited.
+        View.PaintFigure(Painter, ExportScale,
+                         render::FigureFormatOf(FileName) == render::FigureFormat::Svg);
+      },
+      Error);
 }
 
 void ExportClick(QWidget *Parent, TImage &View, const std::function<void(const QString &)> &Say) {

@@ -2,6 +2,7 @@
 // over it, to the screen.
 #include "ui/mainwindow/Image.h"
 
+#include "ui/mainwindow/BoardShapes.h"
 #include "ui/services/DisplaySettings.h"
 
 #include <QMouseEvent>
@@ -88,16 +89,20 @@ void TImage::ShowExercise(const TExercise *Exercise) {
   Recompose();
 }
 
-void TImage::PaintFigure(QPainter &Painter, int Scale) {
+void TImage::PaintFigure(QPainter &Painter, int Scale, bool AsShapes) {
   const QImage &Board = Display_.Shown(Picture_.Image());
-  // Enlarged here rather than by the painter: an image drawn one to one stays a crisp block in
-  // every viewer of the file, where a scaled one is smoothed by many.
-  const QImage Enlarged =
-      Board.scaled(Board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   Painter.save();
-  // The board's colours are its data: no lossy compression of the picture in a PDF.
-  Painter.setRenderHint(QPainter::LosslessImageRendering);
-  Painter.drawImage(QPoint(0, 0), Enlarged);
+  if (AsShapes) {
+    PaintBoardShapes(Painter, Board, Scale);
+  } else {
+    // Enlarged here rather than by the painter: an image drawn one to one stays a crisp block in
+    // every viewer of the file, where a scaled one is smoothed by many.
+    const QImage Enlarged =
+        Board.scaled(Board.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // The board's colours are its data: no lossy compression of the picture in a PDF.
+    Painter.setRenderHint(QPainter::LosslessImageRendering);
+    Painter.drawImage(QPoint(0, 0), Enlarged);
+  }
   if (Wave_ && !Exercise_)
     Overlay_.PaintFigure(Painter, *Wave_, Frame_, Scale);
   Painter.restore();

@@ -5,8 +5,8 @@
 #include "routing/WaveView.h"
 #include "surface/BoardSurface.h"
 #include "ui/mainwindow/BoardDisplay.h"
-#include "ui/mainwindow/teaching/ExerciseOverlay.h"
 #include "ui/mainwindow/WaveOverlay.h"
+#include "ui/mainwindow/teaching/ExerciseOverlay.h"
 
 #include <QImage>
 #include <QWidget>
@@ -53,10 +53,10 @@ public:
   // Cells.
   void ShowExercise(const TExercise *Exercise);
   // Paints what the control shows, Scale times as large, onto Painter from (0, 0): the picture in
-  // the palette shown, each pixel a crisp Scale x Scale block, and the wave view over it with
-  // its numbers as text (sharp in a vector file). An exercise's marks, and the wave it hides,
-  // are left out.
-  void PaintFigure(QPainter &Painter, int Scale);
+  // the palette shown, each pixel a crisp Scale x Scale block (as lines, rectangles and ellipses
+  // when AsShapes, for a vector file), and the wave view over it with its numbers as text. An
+  // exercise's marks, and the wave it hides, are left out.
+  void PaintFigure(QPainter &Painter, int Scale, bool AsShapes = false);
   void ExerciseChanged(std::vector<TPoint> Cells);
   const TExercise *Exercise() const { return Exercise_; }
 

@@ -178,7 +178,8 @@ void TMainForm::CreateActions() {
   Texts->Bind([this] { WorksheetItem->setText(tr("Рабочий лист...")); });
   WorksheetItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
   connect(WorksheetItem, &QAction::triggered, this, [this] {
-    Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY, StatusSay())
+    Plata ? WorksheetClick(this, Image1->Picture(), Plata->CellsX, Plata->CellsY,
+                           LastWave() ? &LastWave()->Read() : nullptr, StatusSay())
           : ShowError(tr(NoBoard));
   });
   LabItem = new QAction(this);
@@ -461,7 +462,8 @@ bool TMainForm::SaveWorksheetTo(const QString &FileName) {
     ShowError(tr(NoBoard));
     return false;
   }
-  return SaveWorksheet(Image1->Picture(), Plata->CellsX, Plata->CellsY, FileName, StatusSay());
+  return SaveWorksheet(Image1->Picture(), Plata->CellsX, Plata->CellsY,
+                       LastWave() ? &LastWave()->Read() : nullptr, FileName, StatusSay());
 }
 
 std::function<void(const QString &)> TMainForm::StatusSay() {

@@ -70,6 +70,48 @@ private:
   int WaveNo_;
 };
 
+// The worksheet of the board on Board, a copy that Run may draw on; Run uses the shared Cells
+// and WaveNo, which the caller keeps.
+std::optional<TWorksheet> RunWorksheet(TBoardSurface &Board, int Cols, int Rows) {
+  TWorksheet Sheet;
+  Sheet.WidthCm = Cols / CellsPerCm;
+  Sheet.LengthCm = Rows / CellsPerCm;
+  TPlata Plata(Board, std::to_string(Sheet.WidthCm), std::to_string(Sheet.LengthCm));
+  // A cell whose sample pixel has no board colour reads as free, not as what Cells held.
+  Cells.assign(Cols, std::vector<std::uint8_t>(Rows, ccFree));
+  const TRunOutcome Outcome = RunRouting(Plata);
+  if (Outcome.Found.Starts == 0 || Outcome.Found.Ends == 0)
+    return std::nullopt;
+  Sheet.Read = Outcome.Read;
+  Sheet.Wave = TWaveModel(Outcome.Read, Cells, Plata.Track);
+  Sheet.Report = ReportRun(Outcome.Read, Sheet.Wave, Outcome.WaveNo, Outcome.Found.Starts,
+                           Outcome.Found.Ends, Outcome.Milliseconds);
+  Sheet.Routed = Outcome.Routed;
+  return Sheet;
+}
+
+// Paints on a fresh Picture the board that Read was read from, as Run reads it back: the
+// lattice, every blocked cell (a wall or an earlier track) filled black, the points as discs.
+void PaintRead(TBoardSurface &Picture, const TArray &Read) {
+  const int Cols = static_cast<int>(Read.size());
+  const int Rows = Cols == 0 ? 0 : static_cast<int>(Read.front().size());
+  Picture.SetBrushColor(clWhite);
+  Picture.FillRect(BoardRect(Cols, Rows));
+  // The lattice as a new board draws it; Draw also sizes the shared Cells, which the caller keeps.
+  TPlata(Picture, std::to_string(Cols / CellsPerCm), std::to_string(Rows / CellsPerCm))
+      .Draw(static_cast<std::uint8_t>(Cols), static_cast<std::uint8_t>(Rows));
+  for (int x = 0; x < Cols; ++x)
+    for (int y = 0; y < Rows; ++y)
+      if (Read[x][y] == ccObstacle) {
+        Picture.SetBrushColor(clBlack);
+        Picture.FillRect(CellFillRect(x, y));
+      } else if (Read[x][y] == ccStart || Read[x][y] == ccEnd) {
+        Picture.SetPenColor(Read[x][y] == ccStart ? clRed : clGreen);
+        Picture.SetBrushColor(Read[x][y] == ccStart ? clRed : clGreen);
+        Picture.Ellipse(DiscRect(x, y));
+      }
+}
+
 // Text lines from Top down in Page's width, each wrapped; returns where the last one ends.
 double PaintLines(QPainter &Painter, const QRectF &Page, double Top, const QStringList &Lines) {
   for (const QString &Line : Lines) {
@@ -165,8 +207,9 @@ bool Fail(QString *Error, const QString &Why) {
 }
 
 // The worksheet of the board, or none after a box saying what it lacks.
-std::optional<TWorksheet> BoardWorksheet(const TBoardSurface &Picture, int Cols, int Rows) {
-  std::optional<TWorksheet> Sheet = MakeWorksheet(Picture, Cols, Rows);
+std::optional<TWorksheet> BoardWorksheet(const TBoardSurface &Picture, int Cols, int Rows,
+                                         const TArray *LastRun) {
+  std::optional<TWorksheet> Sheet = MakeWorksheet(Picture, Cols, Rows, LastRun);
   if (!Sheet)
     ShowTranslatedError(QCoreApplication::translate(
         "lee::Worksheet", "Для рабочего листа на плате нужны начальная (красная) "
@@ -190,25 +233,18 @@ bool SaveReporting(const TWorksheet &Sheet, const QString &FileName,
 
 } // namespace
 
-std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, int Rows) {
+std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, int Rows,
+                                        const TArray *LastRun) {
   TBoardSurface Copy(Picture.Width(), Picture.Height());
   Copy.DrawImage(TRect{0, 0, Picture.Width(), Picture.Height()}, Picture.Image());
-  TWorksheet Sheet;
-  Sheet.WidthCm = Cols / CellsPerCm;
-  Sheet.LengthCm = Rows / CellsPerCm;
-  TPlata Board(Copy, std::to_string(Sheet.WidthCm), std::to_string(Sheet.LengthCm));
   const TSharedRoutingKept Kept;
-  // A cell whose sample pixel has no board colour reads as free, not as what Cells held.
-  Cells.assign(Cols, std::vector<std::uint8_t>(Rows, ccFree));
-  const TRunOutcome Outcome = RunRouting(Board);
-  if (Outcome.Found.Starts == 0 || Outcome.Found.Ends == 0)
-    return std::nullopt;
-  Sheet.Read = Outcome.Read;
-  Sheet.Wave = TWaveModel(Outcome.Read, Cells, Board.Track);
-  Sheet.Report = ReportRun(Outcome.Read, Sheet.Wave, Outcome.WaveNo, Outcome.Found.Starts,
-                           Outcome.Found.Ends, Outcome.Milliseconds);
-  Sheet.Routed = Outcome.Routed;
-  return Sheet;
+  std::optional<TWorksheet> Sheet = RunWorksheet(Copy, Cols, Rows);
+  if (Sheet || !LastRun || static_cast<int>(LastRun->size()) != Cols ||
+      (Cols > 0 && static_cast<int>(LastRun->front().size()) != Rows))
+    return Sheet;
+  TBoardSurface Before(Picture.Width(), Picture.Height());
+  PaintRead(Before, *LastRun);
+  return RunWorksheet(Before, Cols, Rows);
 }
 
 bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *Error) {
@@ -247,8 +283,8 @@ bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *E
 }
 
 void WorksheetClick(QWidget *Parent, const TBoardSurface &Picture, int Cols, int Rows,
-                    const std::function<void(const QString &)> &Say) {
-  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows);
+                    const TArray *LastRun, const std::function<void(const QString &)> &Say) {
+  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows, LastRun);
   if (!Sheet)
     return;
   QString Name = QFileDialog::getSaveFileName(
@@ -261,9 +297,9 @@ void WorksheetClick(QWidget *Parent, const TBoardSurface &Picture, int Cols, int
   SaveReporting(*Sheet, Name, Say);
 }
 
-bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const QString &FileName,
-                   const std::function<void(const QString &)> &Say) {
-  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows);
+bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const TArray *LastRun,
+                   const QString &FileName, const std::function<void(const QString &)> &Say) {
+  const std::optional<TWorksheet> Sheet = BoardWorksheet(Picture, Cols, Rows, LastRun);
   return Sheet && SaveReporting(*Sheet, FileName, Say);
 }
 

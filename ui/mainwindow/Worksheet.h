@@ -25,9 +25,13 @@ struct TWorksheet {
 };
 
 // The worksheet of the Cols x Rows board on Picture, or none when the board lacks a start or an
-// end point. Run's reading, wave and trace-back are done on a copy of the picture, and Cells and
-// WaveNo are given back as they were: the board, its history and its last Run stay as they are.
-std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, int Rows);
+// end point. A routed board has lost its points to the track: given LastRun, the grid the last
+// Run read (TWaveModel::Read), the worksheet is then that Run's, its points and walls as they
+// were before the track. Run's reading, wave and trace-back are done on a copy of the picture,
+// and Cells and WaveNo are given back as they were: the board, its history and its last Run
+// stay as they are.
+std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, int Rows,
+                                        const TArray *LastRun = nullptr);
 
 // Writes Sheet to FileName as a PDF of two A4 pages, atomically: page 1 the board (obstacles,
 // start and end points) with an empty box in every free cell, page 2 the same with the wave's
@@ -36,15 +40,15 @@ std::optional<TWorksheet> MakeWorksheet(const TBoardSurface &Picture, int Cols, 
 // is returned.
 bool WriteWorksheet(const QString &FileName, const TWorksheet &Sheet, QString *Error = nullptr);
 
-// Рабочий лист... of the Cols x Rows board on Picture: a box when the board lacks a start or an
-// end point, otherwise asks over Parent for a PDF file's name and saves the worksheet there as
-// SaveWorksheet does.
+// Рабочий лист... of the Cols x Rows board on Picture (or of LastRun, as MakeWorksheet takes
+// it): a box when there is no start or end point, otherwise asks over Parent for a PDF file's
+// name and saves the worksheet there as SaveWorksheet does.
 void WorksheetClick(QWidget *Parent, const TBoardSurface &Picture, int Cols, int Rows,
-                    const std::function<void(const QString &)> &Say);
-// Writes the worksheet of the Cols x Rows board on Picture to FileName and passes Say the words
-// that it did; a board without a start or an end point, or a file that cannot be written, gets
-// an error box and false.
-bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const QString &FileName,
-                   const std::function<void(const QString &)> &Say);
+                    const TArray *LastRun, const std::function<void(const QString &)> &Say);
+// Writes the worksheet of the Cols x Rows board on Picture (or of LastRun) to FileName and
+// passes Say the words that it did; without a start or an end point, or with a file that cannot
+// be written, an error box and false.
+bool SaveWorksheet(const TBoardSurface &Picture, int Cols, int Rows, const TArray *LastRun,
+                   const QString &FileName, const std::function<void(const QString &)> &Say);
 
 } // namespace lee
