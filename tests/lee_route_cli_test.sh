@@ -352,14 +352,14 @@ modes="600 640 755"
 [ "$(id -u)" = 0 ] && modes="$modes 444" # root may write a read-only file, as cp does
 mkdir -p links
 for command in route draw; do
+  write_out "$command" made.png
   for mode in $modes; do
     echo old >kept.png
     chmod "$mode" kept.png
     write_out "$command" kept.png
     [ "$(stat -c %a kept.png)" = "$mode" ] || fail "$command -o over a $mode file made it $(stat -c %a kept.png)"
-    [ "$(cat kept.png)" = old ] && fail "$command -o did not replace the $mode file"
+    cmp -s kept.png made.png || fail "$command -o did not replace the $mode file"
   done
-  write_out "$command" made.png
   rm -f linked.png links/*
   echo old >linked.png
   chmod 600 linked.png
