@@ -1,6 +1,7 @@
 // lee-route check: grades a routes file, net by net, and says whether it passes.
 #include "lee-route/Commands.h"
 #include "lee-route/Output.h"
+#include "lee-route/OutputFile.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 
@@ -74,7 +75,7 @@ int RunCheck(const CommandLine &Line) {
     std::cout << "routed " << R.Routed << " of " << Nets.size() << ", total cost " << R.TotalCost
               << (R.Invalid ? ", " + std::to_string(R.Invalid) + " invalid" : "")
               << (R.NotOptimal ? ", " + std::to_string(R.NotOptimal) + " not optimal" : "") << "\n";
-  std::cout << std::flush;
+  FlushStandardOutput();
   return R.Passed() ? ExitDone : ExitFailed;
 }
 

@@ -1,6 +1,7 @@
 // lee-route's table of commands, which both prints the help and runs the command asked for.
 #include "lee-route/Commands.h"
 
+#include "lee-route/OutputFile.h"
 #include "maze/CourseFiles.h"
 #include "version/Version.h"
 
@@ -79,7 +80,9 @@ maze::OptimalityScope OptimalityOf(const CommandLine &Line) {
                                           : maze::OptimalityScope::Before;
 }
 
-int Dispatch(int Argc, char **Argv) {
+namespace {
+
+int RunCommandLine(int Argc, char **Argv) {
   const std::vector<std::string> Arguments(Argv + std::min(Argc, 1), Argv + Argc);
   const Command *C = Arguments.empty() ? nullptr : FindCommand(Arguments[0]);
   // help's operands are command names, "--help" among them.
@@ -111,6 +114,13 @@ int Dispatch(int Argc, char **Argv) {
     std::cerr << "lee-route: out of memory\n";
   }
   return ExitBadInput;
+}
+
+} // namespace
+
+int Dispatch(int Argc, char **Argv) {
+  const int Exit = RunCommandLine(Argc, Argv);
+  return CloseStandardOutput() ? Exit : ExitBadInput;
 }
 
 } // namespace lee::route

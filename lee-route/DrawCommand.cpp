@@ -1,10 +1,12 @@
 // lee-route draw: a routes file's figure, the board as the lab draws it, with no display needed.
 #include "lee-route/Commands.h"
+#include "lee-route/OutputFile.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "render/CourseDrawing.h"
 #include "render/Figure.h"
 
+#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdlib>
@@ -79,6 +81,7 @@ int RunDraw(const CommandLine &Line) {
   const Grid G = ReadGrid(Line.Operands[0]);
   const std::vector<Net> Nets = ReadNetlist(Line.Operands[1], G);
   const std::vector<RouteBlock> Blocks = ReadRoutes(RoutesFile, G, Nets);
+  OutputFile Output(Line.Value("-o"), Line.Operands);
   const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::None);
   std::vector<NetRoute> Routes;
   for (std::size_t i = 0; i < Blocks.size(); ++i) {
@@ -113,12 +116,22 @@ int RunDraw(const CommandLine &Line) {
                        std::to_string(render::MaxFigureSide) + " a side, " +
                        std::to_string(render::MaxFigurePixels) +
                        " in all): ask for a smaller --cell or one --layer");
-  const std::string Output = Line.Value("-o");
+  const std::string FigureName = Line.Value("-o");
+  QFile File;
   QString Error;
-  if (!render::WriteFigure(
-          QString::fromStdString(Output), Figure.Size(), FigureDpi,
-          [&](QPainter &P) { Figure.Paint(P, Nets, Routes); }, &Error))
-    throw FileError(Output, 0, {FaultKind::CannotWriteFigure, {}, Error.toStdString()});
+  const bool Written =
+      File.open(Output.Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle) &&
+      render::WriteFigure(
+          File, *render::FigureFormatOf(QString::fromStdString(FigureName)), Figure.Size(),
+          FigureDpi, [&](QPainter &P) { Figure.Paint(P, Nets, Routes); }, &Error) &&
+      File.flush();
+  if (!Written)
+    throw FileError(FigureName, 0,
+                    {FaultKind::CannotWriteFigure,
+                     {},
+                     (Error.isEmpty() ? File.errorString() : Error).toStdString()});
+  File.close();
+  Output.Commit();
   return R.Invalid ? ExitFailed : ExitDone;
 }
 

@@ -1,6 +1,7 @@
 // lee-route rank: grades a class's routes files and prints the course's standings.
 #include "lee-route/Commands.h"
 #include "lee-route/Output.h"
+#include "lee-route/OutputFile.h"
 #include "maze/CourseFiles.h"
 #include "maze/Standings.h"
 
@@ -120,7 +121,7 @@ int RunRank(const CommandLine &Line) {
     PrintCsv(S);
   else
     PrintTable(S);
-  std::cout << std::flush;
+  FlushStandardOutput();
   const bool AllRead =
       std::all_of(HandIns.begin(), HandIns.end(), [](const HandIn &H) { return H.Read; });
   return AllRead ? ExitDone : ExitBadInput;

@@ -2,6 +2,7 @@
 // routes file.
 #include "lee-route/Commands.h"
 #include "lee-route/Output.h"
+#include "lee-route/OutputFile.h"
 #include "maze/CourseFiles.h"
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
@@ -177,6 +178,12 @@ std::string CheckRoute(const CommandLine &Line) {
 int RunRoute(const CommandLine &Line) {
   const Grid G = ReadGrid(Line.Operands[0]);
   const std::vector<Net> Nets = ReadNetlist(Line.Operands[1], G);
+  std::vector<std::string> Inputs = Line.Operands;
+  if (const std::string From = Line.Value("--from"); !From.empty())
+    Inputs.push_back(From);
+  std::optional<OutputFile> Output;
+  if (Line.Has("-o"))
+    Output.emplace(Line.Value("-o"), Inputs);
   RoutingOptions Options;
   ParseAlgorithm(Line.Value("--algorithm", "astar"), Options.Search);
   Options.Order = Line.Value("--order", "file") == "file" ? NetOrder::File : NetOrder::ShortFirst;
@@ -206,12 +213,12 @@ int RunRoute(const CommandLine &Line) {
   const double Seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
   const std::string Text = FormatRoutes(Nets, RoutesOf(R));
-  if (const std::string Output = Line.Value("-o"); Output.empty()) {
-    std::cout << Text << std::flush;
-    if (!std::cout)
-      throw FileError("<stdout>", 0, {FaultKind::CannotWriteStream});
+  if (Output) {
+    Output->Write(Text);
+    Output->Commit();
   } else {
-    WriteFileAtomically(Output, Text);
+    std::cout << Text;
+    FlushStandardOutput();
   }
   if (Line.Has("--stats"))
     (Line.Has("--json") ? PrintJsonStats : PrintStats)(Nets, R, Reroute ? &Rr : nullptr, Seconds);

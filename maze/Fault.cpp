@@ -58,6 +58,8 @@ std::string FaultText(const Fault &F) {
     return "cannot replace the file: " + W.Reason(0);
   case FaultKind::CannotWriteStream:
     return "cannot write";
+  case FaultKind::OutputIsInput:
+    return "the output would replace the input " + F.Token;
   case FaultKind::CannotWriteFigure:
     return "cannot write the figure: " + F.Token;
   case FaultKind::OutOfMemory:

@@ -26,6 +26,7 @@ enum class FaultKind {
   CannotReplace,         // errno
   CannotWriteStream,     // (the standard output)
   CannotWriteFigure,     // Token: the drawing's own reason
+  OutputIsInput,         // Token: the input's name
   OutOfMemory,
   // A value as written, in Token, cut after 24 characters with "...".
   NotInteger,

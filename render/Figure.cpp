@@ -47,15 +47,26 @@ bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
   const std::optional<FigureFormat> Format = FigureFormatOf(FileName);
   if (!Format)
     return Fail(Error, QStringLiteral("unknown figure format"));
+  QSaveFile File(FileName);
+  if (!File.open(QIODevice::WriteOnly))
+    return Fail(Error, File.errorString());
+  if (!WriteFigure(File, *Format, Size, Dpi, Paint, Error)) {
+    File.cancelWriting();
+    return false;
+  }
+  if (!File.commit())
+    return Fail(Error, File.errorString());
+  return true;
+}
+
+bool WriteFigure(QIODevice &Device, FigureFormat Format, QSize Size, int Dpi,
+                 const std::function<void(QPainter &)> &Paint, QString *Error) {
   if (Size.isEmpty() || Dpi <= 0)
     return Fail(Error, QStringLiteral("empty figure"));
   if (!FigureFits(Size))
     return Fail(Error, QStringLiteral("figure too large"));
-  QSaveFile File(FileName);
-  if (!File.open(QIODevice::WriteOnly))
-    return Fail(Error, File.errorString());
   bool Painted = false;
-  switch (*Format) {
+  switch (Format) {
   case FigureFormat::Png: {
     QImage Image(Size, QImage::Format_RGB32);
     if (Image.isNull())
@@ -68,12 +79,12 @@ bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
       QPainter Painter(&Image);
       Paint(Painter);
     }
-    Painted = Image.save(&File, "PNG");
+    Painted = Image.save(&Device, "PNG");
     break;
   }
   case FigureFormat::Svg: {
     QSvgGenerator Svg;
-    Svg.setOutputDevice(&File);
+    Svg.setOutputDevice(&Device);
     Svg.setSize(Size);
     Svg.setViewBox(QRect(QPoint(0, 0), Size));
     Svg.setResolution(Dpi);
@@ -86,7 +97,7 @@ bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
     break;
   }
   case FigureFormat::Pdf: {
-    QPdfWriter Pdf(&File);
+    QPdfWriter Pdf(&Device);
     Pdf.setResolution(Dpi);
     Pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
     Pdf.setPageSize(QPageSize(
@@ -101,13 +112,11 @@ bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
   }
   }
   if (!Painted) {
-    File.cancelWriting();
-    return Fail(Error, File.error() != QFileDevice::NoError
-                           ? File.errorString()
+    const auto *File = qobject_cast<QFileDevice *>(&Device);
+    return Fail(Error, File && File->error() != QFileDevice::NoError
+                           ? File->errorString()
                            : QStringLiteral("cannot paint the figure"));
   }
-  if (!File.commit())
-    return Fail(Error, File.errorString());
   return true;
 }
 

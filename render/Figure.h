@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QIODevice;
 class QPainter;
 
 namespace lee::render {
@@ -29,6 +30,10 @@ std::optional<FigureFormat> FigureFormatOf(const QString &FileName);
 // the whole figure is written; a figure that FigureFits refuses is not begun. On failure it is left
 // as it was and Error (if given) says why, in the system's words, and false is returned.
 bool WriteFigure(const QString &FileName, QSize Size, int Dpi,
+                 const std::function<void(QPainter &)> &Paint, QString *Error = nullptr);
+// The same figure in Format, written to Device (open for writing) as it is painted; whoever
+// opened Device keeps or drops what was written.
+bool WriteFigure(QIODevice &Device, FigureFormat Format, QSize Size, int Dpi,
                  const std::function<void(QPainter &)> &Paint, QString *Error = nullptr);
 
 } // namespace lee::render

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # lee-route through the built executable: exit codes 0, 1 and 2, one FILE:LINE: message on
-# stderr for bad input, nothing written on error, -o replacing its file whole, draw's figures, and
-# its help.
+# stderr for bad input, nothing written on error, -o replacing its file whole (what it refuses, a
+# mode and a link kept, a signal during the run), a standard output that cannot be written, draw's
+# figures, and its help.
 #   lee_route_cli_test.sh LEE_ROUTE
 set -euo pipefail
 route=$1
@@ -335,12 +336,198 @@ draw_bad 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" draw bad-grid.tx
 draw_bad 'bad-nets.txt:3: NetID 7 repeated' "$route" draw grid.txt bad-nets.txt routes.txt -o old.png
 draw_bad 'bad-routes.txt:4: NetID 7 has a second route' "$route" draw grid.txt nets.txt bad-routes.txt -o old.png
 draw_bad 'missing.routes: cannot open: No such file or directory' "$route" draw grid.txt nets.txt missing.routes -o old.png
-draw_bad "$work/no/dir/f.png: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
+draw_bad "$work/no/dir/f.png: cannot create" "$route" draw grid.txt nets.txt routes.txt -o "$work/no/dir/f.png"
 mkdir -p taken.pdf/inside
-draw_bad "taken.pdf: cannot write the figure: " "$route" draw grid.txt nets.txt routes.txt -o taken.pdf
+draw_bad "taken.pdf: not a regular file" "$route" draw grid.txt nets.txt routes.txt -o taken.pdf
 [ -d taken.pdf/inside ] || fail "draw over a folder changed it"
 expect 0 "$route" --help
 grep -q '^       lee-route draw GRID NETS ROUTES -o FIGURE' out.txt || fail "--help draw: $(cat out.txt)"
+
+# -o over what is there already, for route and draw alike. no_temporary WHAT: no OUT.XXXXXX is
+# left beside an output; refused MESSAGE COMMAND...: exit 2 with MESSAGE alone on stderr, and no
+# temporary file left.
+no_temporary() {
+  local left
+  left=$(find . -name '*.png.??????' -o -name '*.txt.??????')
+  [ -z "$left" ] || fail "$1 left a temporary file: $left"
+}
+refused() {
+  local want=$1
+  shift
+  expect 2 "$@"
+  [ "$(cat err.txt)" = "$want" ] || fail "'$*' stderr '$(cat err.txt)', not '$want'"
+  no_temporary "'$*'"
+}
+# write_out COMMAND OUT: route's or draw's output written to OUT.
+write_out() {
+  case $1 in
+  route) expect 0 "$route" route grid.txt nets.txt -o "$2" ;;
+  draw) expect 0 "$route" draw grid.txt nets.txt routes.txt -o "$2" ;;
+  esac
+}
+# What is not a regular file is refused and left as it was: a FIFO (not waited on), a folder and,
+# made where the test may (as root), a character device.
+mkfifo node-fifo.png
+mkdir node-folder.png
+nodes="node-fifo.png node-folder.png"
+if [ "$(id -u)" = 0 ] && mknod node-char.png c 1 3 2>/dev/null; then
+  nodes="$nodes node-char.png"
+fi
+for node in $nodes; do
+  before=$(stat -c '%F %a %t %T' "$node")
+  refused "$node: not a regular file" timeout 10 "$route" route grid.txt nets.txt -o "$node"
+  refused "$node: not a regular file" timeout 10 "$route" draw grid.txt nets.txt routes.txt -o "$node"
+  [ "$(stat -c '%F %a %t %T' "$node")" = "$before" ] || fail "-o $node changed it: $(stat -c '%F %a' "$node")"
+done
+# A file replaced keeps its mode; a link is written through to its file, the link kept, also a
+# relative one in another folder and one whose file is not there yet.
+modes="600 640 755"
+[ "$(id -u)" = 0 ] && modes="$modes 444" # root may write a read-only file, as cp does
+mkdir -p links
+for command in route draw; do
+  write_out "$command" made.png
+  for mode in $modes; do
+    echo old >kept.png
+    chmod "$mode" kept.png
+    write_out "$command" kept.png
+    [ "$(stat -c %a kept.png)" = "$mode" ] || fail "$command -o over a $mode file made it $(stat -c %a kept.png)"
+    cmp -s kept.png made.png || fail "$command -o did not replace the $mode file"
+  done
+  rm -f linked.png links/*
+  echo old >linked.png
+  chmod 600 linked.png
+  ln -s linked.png direct.png
+  ln -s ../linked.png links/relative.png
+  ln -s links/relative.png chain.png
+  ln -s ../not-yet.png links/dangling.png
+  for link in direct.png links/relative.png chain.png; do
+    echo old >linked.png
+    write_out "$command" "$link"
+    [ -L "$link" ] || fail "$command -o $link replaced the link"
+    cmp -s linked.png made.png || fail "$command -o $link did not write its file"
+    [ "$(stat -c %a linked.png)" = 600 ] || fail "$command -o $link changed its file's mode"
+  done
+  rm -f not-yet.png direct.png chain.png
+  write_out "$command" links/dangling.png
+  [ -L links/dangling.png ] && cmp -s not-yet.png made.png || fail "$command -o through a dangling link"
+  no_temporary "$command"
+done
+# -o naming one of the command's own inputs, by its name, another path, a link or a hard link.
+cp routes.txt routes.png
+ln -s nets.txt nets-link.txt
+ln -f nets.txt nets-hard.txt
+ln -s routes.png routes-link.png
+ln -f routes.png routes-hard.png
+cp nets.txt nets-before.txt
+cp routes.png routes-before.png
+while read -r out input command; do
+  case $command in
+  route) refused "$out: the output would replace the input $input" "$route" route grid.txt nets.txt -o "$out" ;;
+  draw) refused "$out: the output would replace the input $input" "$route" draw grid.txt nets.txt routes.png -o "$out" ;;
+  esac
+done <<'ROWS'
+grid.txt grid.txt route
+nets.txt nets.txt route
+./nets.txt nets.txt route
+nets-link.txt nets.txt route
+nets-hard.txt nets.txt route
+routes.png routes.png draw
+routes-link.png routes.png draw
+routes-hard.png routes.png draw
+ROWS
+cmp -s nets.txt nets-before.txt && cmp -s routes.png routes-before.png || fail "an input named by -o changed"
+[ -L nets-link.txt ] && [ -L routes-link.png ] || fail "a link to an input named by -o was replaced"
+# A file the user may not write is refused, as cp refuses it: run as nobody when the test is root.
+as_user=()
+if [ "$(id -u)" = 0 ]; then
+  as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+  chmod 711 "$work"
+  mkdir -p -m 777 shared
+fi
+if [ "$(id -u)" != 0 ] || { command -v setpriv >/dev/null && "${as_user[@]}" "$route" --version >/dev/null 2>&1; }; then
+  mkdir -p shared
+  cp grid.txt nets.txt routes.txt shared/
+  chmod 644 shared/*.txt
+  cd shared
+  "${as_user[@]}" sh -c 'echo kept >locked.png && chmod 444 locked.png'
+  for inputs in "route grid.txt nets.txt" "draw grid.txt nets.txt routes.txt"; do
+    command=${inputs%% *}
+    # shellcheck disable=SC2086
+    expect 2 "${as_user[@]}" "$route" $inputs -o locked.png
+    [ "$(cat err.txt)" = "locked.png: cannot write: Permission denied" ] || fail "$command -o a read-only file: $(cat err.txt)"
+    [ "$(cat locked.png)" = kept ] || fail "$command -o changed a read-only file"
+  done
+  cd "$work"
+fi
+# Standard output that cannot take what is written: exit 2 and the reason, as for a file.
+while read -r why command args; do
+  # shellcheck disable=SC2086
+  case $why in
+  full) "$route" $command $args >/dev/full 2>err.txt && got=0 || got=$? ;;
+  closed) "$route" $command $args >&- 2>err.txt && got=0 || got=$? ;;
+  esac
+  [ "$got" = 2 ] || fail "$command $args to a $why stdout exited $got"
+  grep -q '^<stdout>: cannot write: ' err.txt || fail "$command $args to a $why stdout: $(cat err.txt)"
+done <<'ROWS'
+full check grid.txt nets.txt routes.txt
+full check grid.txt nets.txt routes.txt --json
+full rank grid.txt nets.txt routes.txt
+full rank grid.txt nets.txt routes.txt --csv
+full route grid.txt nets.txt
+full help route
+closed check grid.txt nets.txt routes.txt
+closed rank grid.txt nets.txt routes.txt
+closed route grid.txt nets.txt
+ROWS
+# With standard output or error closed, what would go to them stays out of the file written.
+expect 0 "$route" route grid.txt nets.txt -o quiet.txt >&-
+cmp -s quiet.txt stdout-routes.txt || fail "route -o with stdout closed wrote other bytes"
+"$route" draw grid.txt nets.txt broken.txt -o quiet.png 2>&- || [ $? = 1 ] || fail "draw with stderr closed failed"
+[ "$(head -c 8 quiet.png | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "draw with stderr closed wrote no PNG"
+# A signal during a long route ends it with 128 + the signal, the old output whole and no
+# temporary file beside it. As root the run is repeated with /proc hidden, where the system
+# gives no unnamed file and the temporary file has a name from the start.
+awk 'BEGIN { n = 600; print n, n, 1, 3
+  for (i = 0; i < 2 * n; i++) { row = "1"; for (x = 1; x < n; x++) row = row " 1"; print row } }' >long.grid
+awk 'BEGIN { n = 600; srand(7); print 3000
+  for (i = 1; i <= 3000; i++) print i, 1, int(rand() * n), int(rand() * n), 2, int(rand() * n), int(rand() * n) }' >long.nets
+ways="plain"
+if [ "$(id -u)" = 0 ] && unshare -m --propagation private sh -c 'mount -t tmpfs none /proc' 2>/dev/null; then
+  ways="$ways no-proc"
+fi
+for way in $ways; do
+  while read -r signal code; do
+    echo old >long.routes
+    set -m # a job of its own, so that SIGINT is not ignored in it
+    case $way in
+    plain) "$route" route long.grid long.nets --reroute -o long.routes 2>err.txt &
+      pid=$! ;;
+    no-proc) unshare -m --propagation private sh -c 'mount -t tmpfs none /proc && exec "$@"' sh \
+        "$route" route long.grid long.nets --reroute -o long.routes 2>err.txt &
+      pid=$! ;;
+    esac
+    set +m
+    # Until the temporary file is there: unnamed, open in the process, or named beside the output.
+    for _ in $(seq 100); do
+      find "/proc/$pid/fd" -lname '*(deleted)' 2>/dev/null | grep -q . && break
+      compgen -G 'long.routes.*' >/dev/null && break
+      sleep 0.1
+    done
+    if [ "$way" = no-proc ]; then
+      compgen -G 'long.routes.*' >/dev/null || fail "$way: no named temporary file"
+    fi
+    kill -s "$signal" "$pid"
+    got=0
+    wait "$pid" 2>/dev/null || got=$?
+    [ "$got" = "$code" ] || fail "$way: route ended by SIG$signal exited $got, not $code"
+    [ "$(cat long.routes)" = old ] || fail "$way: SIG$signal changed the old output"
+    ! compgen -G 'long.routes.*' >/dev/null || fail "$way: SIG$signal left $(compgen -G 'long.routes.*')"
+  done <<'ROWS'
+INT 130
+TERM 143
+HUP 129
+ROWS
+done
 
 [ "$failures" = 0 ] || exit 1
 echo "lee_route_cli_test: all passed"

@@ -34,6 +34,7 @@ const Wording Table[] = {
     {{K::CannotReplace, {EACCES}}, "cannot replace the file: Permission denied"},
     {{K::CannotWriteStream}, "cannot write"},
     {{K::CannotWriteFigure, {}, "Permission denied"}, "cannot write the figure: Permission denied"},
+    {{K::OutputIsInput, {}, "grid.txt"}, "the output would replace the input grid.txt"},
     {{K::OutOfMemory}, "out of memory"},
     {{K::NotInteger, {}, "1.5"}, "'1.5' is not an integer"},
     {{K::OutOfRange, {}, "999999999999999999999999..."},

@@ -1170,6 +1170,10 @@
         <source>трасса кончается в (%1, %2) на слое %3, а не в выводе 2 (%4, %5) на слое %6</source>
         <translation>route ends at (%1, %2) on layer %3, not at pin 2 (%4, %5) on layer %6</translation>
     </message>
+    <message>
+        <source>вывод заменил бы входной файл %1</source>
+        <translation>the output would replace the input %1</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabShortest</name>

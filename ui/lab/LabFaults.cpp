@@ -78,6 +78,8 @@ public:
       return tr("не удаётся записать");
     case K::CannotWriteFigure:
       return tr("не удаётся записать рисунок: %1").arg(QString::fromStdString(F.Token));
+    case K::OutputIsInput:
+      return tr("вывод заменил бы входной файл %1").arg(QString::fromStdString(F.Token));
     case K::OutOfMemory:
       return tr("не хватило памяти");
     case K::NotInteger:
