@@ -16,7 +16,8 @@ class JsonLine {
 public:
   JsonLine &Add(const char *Key, const QJsonValue &Value);
   JsonLine &Add(const char *Key, const JsonLine &Object);
-  JsonLine &Add(const char *Key, const std::string &Text); // a string, read as UTF-8
+  // A string, read as UTF-8: a byte that is not UTF-8 is written as U+FFFD.
+  JsonLine &Add(const char *Key, const std::string &Text);
   JsonLine &Add(const char *Key, std::int64_t Number);
   JsonLine &Add(const char *Key, int Number) { return Add(Key, std::int64_t{Number}); }
   JsonLine &Add(const char *Key, std::size_t Number);

@@ -15,16 +15,18 @@ namespace lee::maze {
 
 namespace {
 
-// Integers separated by white space, each with its line, without copying a token.
+// Integers separated by white space, each with its line, without copying a token. A UTF-8
+// byte-order mark at the start is skipped; a line ends at LF, CR LF or a lone CR.
 class Scanner {
 public:
   Scanner(std::string_view Text, const std::string &Name)
-      : Begin(Text.data()), P(Begin), End(Text.data() + Text.size()), Name(Name) {}
+      : Begin(Text.data() + (Text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : 0)), P(Begin),
+        End(Text.data() + Text.size()), Name(Name) {}
 
   // Reads the next integer into V; false at the end of the text.
   bool Next(std::int64_t &V) {
     while (P != End && IsSpace(*P)) {
-      Line += *P == '\n';
+      Line += *P == '\n' || (*P == '\r' && (P + 1 == End || P[1] != '\n'));
       ++P;
     }
     if (P == End)
@@ -67,10 +69,9 @@ public:
   [[noreturn, gnu::noinline]] void BadToken(const char *Start, bool NotInteger) {
     while (P != End && !IsSpace(*P))
       ++P;
-    std::string Token(Start, std::min<std::size_t>(P - Start, 24));
-    if (P - Start > 24)
-      Token += "...";
-    Fail({NotInteger ? FaultKind::NotInteger : FaultKind::OutOfRange, {}, std::move(Token)});
+    Fail({NotInteger ? FaultKind::NotInteger : FaultKind::OutOfRange,
+          {},
+          FileBytesText({Start, static_cast<std::size_t>(P - Start)})});
   }
   [[noreturn]] void FailAt(int At, Fault Why) const { throw FileError(Name, At, std::move(Why)); }
   // A fault of Kind, with the value and Count, if a value follows the last one.
@@ -84,7 +85,7 @@ public:
   std::int64_t Left() const { return End - P; }
   // Once Next has found the end: the file's last line, where a missing value is noticed. A final
   // line break ends that line rather than starting another.
-  int LastLine() const { return Line - (P != Begin && P[-1] == '\n'); }
+  int LastLine() const { return Line - (P != Begin && (P[-1] == '\n' || P[-1] == '\r')); }
   int TokenLine = 0;
 
 private:
@@ -95,6 +96,7 @@ private:
       T[static_cast<unsigned char>(C)] = true;
     return T;
   }();
+  static constexpr std::string_view ByteOrderMark = "\xef\xbb\xbf";
   static constexpr std::uint64_t Limit = 2'147'483'648ull; // -INT32_MIN
   const char *Begin;
   const char *P;

@@ -33,6 +33,24 @@ std::string Ends(const std::string &What) { return "the file ends where " + What
 
 } // namespace
 
+std::string FileBytesText(std::string_view Bytes) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  std::string Out;
+  for (const char C : Bytes.substr(0, MaxQuotedBytes)) {
+    const auto B = static_cast<unsigned char>(C);
+    if (B >= 0x20 && B < 0x7f) {
+      Out += C;
+      continue;
+    }
+    Out += "\\x";
+    Out += Hex[B >> 4];
+    Out += Hex[B & 15];
+  }
+  if (Bytes.size() > MaxQuotedBytes)
+    Out += "...";
+  return Out;
+}
+
 std::string FaultText(const Fault &F) {
   const Words W(F);
   switch (F.Kind) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,7 @@ enum class FaultKind {
   CannotWriteFigure,     // Token: the drawing's own reason
   OutputIsInput,         // Token: the input's name
   OutOfMemory,
-  // A value as written, in Token, cut after 24 characters with "...".
+  // A value as written, in Token as FileBytesText gives it.
   NotInteger,
   OutOfRange,
   // The text ends where a value should be.
@@ -97,6 +98,12 @@ struct Fault {
   // The I-th value, or 0 when there is none.
   std::int64_t Value(std::size_t I) const { return I < Values.size() ? Values[I] : 0; }
 };
+
+// Bytes of a file as a message quotes them, safe on a terminal and in UTF-8: printable ASCII as
+// is, every other byte as \xNN ("\x00", "\x1b", "\xff"), cut after MaxQuotedBytes bytes with
+// "...".
+constexpr std::size_t MaxQuotedBytes = 24;
+std::string FileBytesText(std::string_view Bytes);
 
 // F in lee-route's English, without where it is: "cell (2, 2) on layer 1 is blocked".
 std::string FaultText(const Fault &F);

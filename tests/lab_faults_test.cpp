@@ -111,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
                   .Where = "g.grid:2",
                   .Russian = "«x2» — не целое число",
                   .English = "'x2' is not an integer"},
+        // Bytes of the file that are not printable ASCII are shown escaped.
+        FaultCase{.Name = "EscapeBytes",
+                  .Grid = "3 1 0 0\n1 \x1b[2J\xff 1\n1 1 1\n",
+                  .Where = "g.grid:2",
+                  .Russian = "«\\x1b[2J\\xff» — не целое число",
+                  .English = "'\\x1b[2J\\xff' is not an integer"},
         FaultCase{.Name = "ZeroCost",
                   .Grid = "3 1 0 0\n1 1 1\n1 0 1\n",
                   .Where = "g.grid:3",

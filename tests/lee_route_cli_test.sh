@@ -178,6 +178,44 @@ bad_case() {
   [ "$(cat old.txt)" = kept ] || fail "'$*' changed the -o file"
   [ "$(ls | grep -c '^old.txt.')" = 0 ] || fail "'$*' left a temporary file"
 }
+# Bytes no course editor writes: a hand-in holding an escape sequence, 0xFF and a NUL is quoted
+# escaped by check and in rank's rows, so nothing raw reaches the terminal, and every JSON line
+# reads as UTF-8, even for a hand-in whose name is not UTF-8.
+no_raw_bytes() { # FILE...: each holds only printable ASCII and line breaks
+  local f
+  for f in "$@"; do
+    [ "$(LC_ALL=C tr -d '\n -~' <"$f" | wc -c)" = 0 ] || fail "$f holds a raw byte: $(od -c "$f" | head -20)"
+  done
+}
+printf '2\n1\n\x1b[2J\xff\0 0\n' >hostile.routes
+hostile="hostile.routes:3: '\\x1b[2J\\xff\\x00' is not an integer"
+expect 2 "$route" check ring.grid ring.nets hostile.routes
+[ "$(cat err.txt)" = "$hostile" ] || fail "check of hostile bytes: $(od -c err.txt | head -20)"
+no_raw_bytes out.txt err.txt
+expect 2 "$route" rank ring.grid ring.nets ring.routes hostile.routes
+[ "$(sed -n 3p out.txt)" = "-     hostile.routes  $hostile" ] || fail "rank row of hostile bytes: $(od -c out.txt | head -20)"
+no_raw_bytes out.txt err.txt
+expect 2 "$route" rank ring.grid ring.nets ring.routes hostile.routes --csv
+[ "$(sed -n 3p out.txt)" = "-,hostile.routes,,,,,$hostile" ] || fail "rank --csv of hostile bytes: $(cat out.txt)"
+no_raw_bytes out.txt err.txt
+cp ring.routes "$(printf 'name-\xff.routes')"
+expect 2 "$route" rank ring.grid ring.nets name-*.routes hostile.routes --json
+no_raw_bytes err.txt
+python3 - out.txt "$hostile" <<'PY' || fail "rank --json of hostile bytes: $(od -c out.txt | head -20)"
+import json, sys
+rows = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+assert [row["file"] for row in rows] == ["name-\ufffd.routes", "hostile.routes"], rows
+assert rows[1]["error"] == sys.argv[2], rows
+PY
+# A byte-order mark is skipped; a lone CR ends a line as LF and CR LF do.
+{ printf '\xef\xbb\xbf'; cat ring.grid; } >bom.grid
+expect 0 "$route" route bom.grid ring.nets --reroute
+cmp -s ring.routes out.txt || fail "a grid with a byte-order mark routes otherwise: $(cat err.txt)"
+tr '\n' '\r' <ring.routes >cr.routes
+expect 0 "$route" check ring.grid ring.nets cr.routes
+printf '2\r1\r9 0 0\r0\r2\r0\r' >cr-bad.routes
+bad_case 'cr-bad.routes:3: layer 9 in the route of net 1' "$route" check ring.grid ring.nets cr-bad.routes
+
 printf '5 3 1 3\n1 1 1 1 1\n1 0 1 1 1\n' >bad-grid.txt
 bad_case 'bad-grid.txt:3: cost 0 at (1, 1) on layer 1' "$route" route bad-grid.txt nets.txt -o old.txt
 printf '2\n7 1 0 1 1 4 1\n7 1 0 0 2 4 0\n' >bad-nets.txt
