@@ -77,3 +77,13 @@ new_board() {
 }
 # The screen point in the middle of cell (x, y) of that board.
 cell() { echo "$((x0 + 21 * $1 + 10)) $((y0 + 21 * $2 + 10))"; }
+
+# In the lab window $lab, whose board view's right edge is at x = $vr: a click on the nets
+# table's first row, then Down $1 times, as a person chooses a net.
+choose_net_row() {
+  local wx wy
+  read -r wx wy < <(xdotool getwindowgeometry "$lab" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
+  xdotool mousemove $((vr + 60)) $((wy + 155)) click 1
+  sleep 0.3
+  xdotool key --delay 30 --repeat "$1" Down
+}

@@ -49,11 +49,8 @@ shot before
 [ "$("$probe" count "$work/before.png" $mark)" = 0 ] || fail "something is highlighted before a net is chosen"
 read -r vl vt vr vb < <("$probe" box "$work/before.png" FAFAFE) || fail "no free cells on the screen"
 
-# The nets table: a click on its first row, then Down to the last net, as a person would.
-read -r wx wy < <(xdotool getwindowgeometry "$lab" | awk '/Position/ { split($2, p, ","); print p[1], p[2] }')
-xdotool mousemove $((vr + 60)) $((wy + 155)) click 1
-sleep 0.3
-xdotool key --delay 30 --repeat 10 Down
+# The nets table: a click on its first row, then Down to the last net.
+choose_net_row 10
 # Both pins of the far net, and no other net's: its frames 12 cells apart across and 4 down, at
 # 16 pixels a cell (the view has no need to zoom out for it), inside the board view.
 far_net() {
