@@ -10,7 +10,7 @@
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  exec timeout --kill-after=10 150 xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp" \
+  exec timeout --kill-after=10 150 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1920x1080x24 -nolisten tcp" \
     "$0" --inside "$@"
 fi
 shift
