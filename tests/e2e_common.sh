@@ -1,14 +1,19 @@
 # What the end-to-end scripts share, sourced after they set $name: a work folder removed at the
 # end with the program they started ($pid), fail, waits for windows by their exact name, a file
-# dialog answered, and a new board in the main window.
+# dialog answered, a new board in the main window, and the lab started on course files.
 
 work=$(mktemp -d)
 pid=
-cleanup() {
+# Ends the program started ($pid), if any.
+stop_program() {
   if [ -n "$pid" ]; then
     kill "$pid" 2>/dev/null || true
     wait "$pid" 2>/dev/null || true
   fi
+  pid=
+}
+cleanup() {
+  stop_program
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -86,4 +91,13 @@ choose_net_row() {
   xdotool mousemove $((vr + 60)) $((wy + 155)) click 1
   sleep 0.3
   xdotool key --delay 30 --repeat "$1" Down
+}
+
+# Starts the real lab on these course files with its own settings folder in $work, and waits for
+# its window: sets pid and lab.
+start_lab() {
+  mkdir -p "$work/config"
+  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" --lab "$@" >"$work/app.log" 2>&1 &
+  pid=$!
+  lab=$(window "Лаборатория трассировки") || fail "the lab did not open on $*"
 }

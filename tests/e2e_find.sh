@@ -32,11 +32,7 @@ cols=300 rows=120
   echo "11 1 280 110 1 292 114"
 } >"$work/big.nets"
 
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" --lab "$work/big.grid" "$work/big.nets" \
-  >"$work/app.log" 2>&1 &
-pid=$!
-lab=$(window "Лаборатория трассировки") || fail "the lab did not open with the course files"
+start_lab "$work/big.grid" "$work/big.nets"
 xdotool windowsize --sync "$lab" 1300 700
 xdotool windowfocus --sync "$lab"
 sleep 0.5

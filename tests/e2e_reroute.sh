@@ -16,19 +16,6 @@ name=e2e_reroute
 source "$(dirname "$0")/e2e_common.sh"
 
 "$boards" "$work/boards" >/dev/null
-mkdir -p "$work/config"
-
-# Starts the lab on these course files and waits for its window.
-start_lab() {
-  XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" --lab "$@" >"$work/app.log" 2>&1 &
-  pid=$!
-  lab=$(window "Лаборатория трассировки") || fail "the lab did not open on $*"
-}
-stop_lab() {
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
-  pid=
-}
 key() {
   xdotool windowfocus --sync "$lab"
   xdotool key "$@"
@@ -73,7 +60,7 @@ for board in bench5-like primary1-like; do
   save_until_same "$work/$board.f5.routes" 60 figures
   key F7
   save_until_same "$work/$board.f7.routes" 90
-  stop_lab
+  stop_program
 done
 
 # From routes laid in another order than the nets': the lab opens them beside the grid.
@@ -86,4 +73,4 @@ start_lab "$grid" "$nets" "$work/short.routes"
 save_until_same "$work/short.routes" 20 figures
 key F7
 save_until_same "$work/from.routes" 60
-stop_lab
+stop_program

@@ -20,11 +20,7 @@ shot() { import -window root "$work/${1:-shot}.png"; }
 grid="$work/boards/bench5-rows-1.grid" nets="$work/boards/bench5-rows-1.nets"
 "$route" route "$grid" "$nets" --reroute -o "$work/routes.txt"
 
-mkdir -p "$work/config"
-XDG_CONFIG_HOME="$work/config" QT_QPA_PLATFORM=xcb "$app" --lab "$grid" "$nets" "$work/routes.txt" \
-  >"$work/app.log" 2>&1 &
-pid=$!
-lab=$(window "Лаборатория трассировки") || fail "the lab did not open with the course files"
+start_lab "$grid" "$nets" "$work/routes.txt"
 xdotool windowsize --sync "$lab" 1300 700
 xdotool windowfocus --sync "$lab"
 sleep 0.5
@@ -54,5 +50,3 @@ if [ -n "$save" ]; then
   convert "$work/after.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$save"
   echo "$name: saved $save"
 fi
-kill "$pid" 2>/dev/null || true
-wait "$pid" 2>/dev/null || true
