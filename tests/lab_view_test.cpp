@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -281,6 +283,49 @@ TEST_F(LabViewTest, TheHoverSaysWhichCellThePointerIsOver) {
   const std::vector<std::pair<Cell, bool>> Want = {
       {{1, 2, 3}, true}, {{1, 3, 3}, true}, {{1, 3, 3}, false}};
   EXPECT_EQ(Seen, Want);
+}
+
+// A Dijkstra search of most of a million states over a board of random costs, shown by
+// jumps far ahead and back (left for the next paint) and by small steps on either side of them
+// (painted at once), and back to near its start: after each, every cell has the label of the
+// latest state shown on it, and the view looks as one that showed those states at once.
+TEST_F(LabViewTest, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
+  maze::Grid G(300, 300, 1, 2);
+  std::mt19937 Rng(11);
+  std::uniform_int_distribution<int> Cost(1, 9);
+  for (std::int32_t &c : G.Costs)
+    c = Cost(Rng);
+  Show(std::move(G), {{1, {0, 0, 0}, {1, 299, 299}}});
+  View->ZoomFit();
+  Doc.SetSearch(maze::Algorithm::Dijkstra);
+  Doc.RouteAll();
+  const std::shared_ptr<const maze::SearchRecord> Record = Doc.Net(0).Record->Get();
+  const std::size_t N = Record->Size();
+  ASSERT_GT(N, 500'000u);
+  const maze::Grid &Board = Doc.Grid();
+  for (const std::size_t Shown :
+       {N, std::size_t{1}, std::size_t{5000}, std::size_t{4000}, N / 2, N / 2 - 10, N / 2 + 10, N,
+        N / 2 - 1000, N - 100, std::size_t{100}, std::size_t{0}, N / 3}) {
+    SCOPED_TRACE("shown " + std::to_string(Shown));
+    View->ShowSearch(Record.get(), Shown);
+    EXPECT_EQ(View->ShownStates(), Shown);
+    std::vector<std::optional<std::int64_t>> Want(static_cast<std::size_t>(Board.CellCount()));
+    for (std::size_t I = 0; I < Shown; ++I) {
+      const maze::SearchStep S = Record->Step(I);
+      Want[Board.Index(S.At)] = S.Label;
+    }
+    for (int L = 0; L < 2; ++L)
+      for (int y = 0; y < Board.Y; ++y)
+        for (int x = 0; x < Board.X; ++x)
+          ASSERT_EQ(View->ShownLabel({L, x, y}), Want[Board.Index({L, x, y})])
+              << L << ": " << x << ", " << y;
+    LabView AtOnce(Doc);
+    AtOnce.resize(View->size());
+    AtOnce.show();
+    AtOnce.ZoomFit();
+    AtOnce.ShowSearch(Record.get(), Shown);
+    EXPECT_EQ(View->viewport()->grab().toImage(), AtOnce.viewport()->grab().toImage());
+  }
 }
 
 // A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
