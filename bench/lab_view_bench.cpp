@@ -220,9 +220,9 @@ struct BigSearch {
 
 // The start of a replay in the lab: from having a net's search record (about two million
 // states) to its first frame drawn, as the lab's replay starts it (the record held, the replay
-// started from frame 0, the view repainted), with the finished search shown beforehand
-// (state.range(0) 1) or not (0); beside a full repaint of the viewport, and beside reading every
-// state of the record once, in order, by its index.
+// started from frame 0, the view repainted), with the finished search on screen beforehand
+// (state.range(0) 1) or nothing (0); beside a full repaint of the viewport, and beside reading
+// every state of the record once, in order, by its index.
 void BM_ReplayStart(benchmark::State &State) {
   BigSearch b;
   if (!b.Record) {
@@ -237,6 +237,8 @@ void BM_ReplayStart(benchmark::State &State) {
   for (auto _ : State) {
     Replay.Forget();
     Replay.SetViewOn(State.range(0) != 0);
+    if (State.range(0) != 0)
+      Searches.Hold({b.Record});
     b.Flush();
     const Clock::time_point t0 = Clock::now();
     Searches.Hold({b.Record});
