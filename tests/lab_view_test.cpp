@@ -285,11 +285,20 @@ TEST_F(LabViewTest, TheHoverSaysWhichCellThePointerIsOver) {
   EXPECT_EQ(Seen, Want);
 }
 
-// A Dijkstra search of most of a million states over a board of random costs, shown by
-// jumps far ahead and back (left for the next paint) and by small steps on either side of them
-// (painted at once), and back to near its start: after each, every cell has the label of the
-// latest state shown on it, and the view looks as one that showed those states at once.
-TEST_F(LabViewTest, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
+// The most states a search record keeps: the default, or fewer than the search settles.
+struct RecordCase {
+  const char *Name = "";
+  std::size_t Cap = maze::SearchRecord::DefaultCap;
+};
+
+class LabViewJumps : public LabViewTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// A Dijkstra search of most of a million states over a board of random costs (or its record cut
+// at the cap), shown by jumps far ahead and back (left for the next paint) and by small steps on
+// either side of them (painted at once), and back to near its start: after each, every cell has
+// the label of the latest state shown on it, and the view looks as one that showed those states
+// at once.
+TEST_P(LabViewJumps, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
   maze::Grid G(300, 300, 1, 2);
   std::mt19937 Rng(11);
   std::uniform_int_distribution<int> Cost(1, 9);
@@ -298,10 +307,12 @@ TEST_F(LabViewTest, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
   Show(std::move(G), {{1, {0, 0, 0}, {1, 299, 299}}});
   View->ZoomFit();
   Doc.SetSearch(maze::Algorithm::Dijkstra);
+  Doc.SetRecordCap(GetParam().Cap);
   Doc.RouteAll();
   const std::shared_ptr<const maze::SearchRecord> Record = Doc.Net(0).Record->Get();
   const std::size_t N = Record->Size();
-  ASSERT_GT(N, 500'000u);
+  ASSERT_GT(N, 300'000u);
+  EXPECT_EQ(Record->Cut(), GetParam().Cap < maze::SearchRecord::DefaultCap);
   const maze::Grid &Board = Doc.Grid();
   for (const std::size_t Shown :
        {N, std::size_t{1}, std::size_t{5000}, std::size_t{4000}, N / 2, N / 2 - 10, N / 2 + 10, N,
@@ -327,6 +338,11 @@ TEST_F(LabViewTest, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
     EXPECT_EQ(View->viewport()->grab().toImage(), AtOnce.viewport()->grab().toImage());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Lab, LabViewJumps,
+                         ::testing::Values(RecordCase{.Name = "Whole"},
+                                           RecordCase{.Name = "CutByTheCap", .Cap = 300'001}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 // A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
 // net from end to end, searched by Dijkstra, settles cell 0 twice (as it starts, then after
