@@ -221,8 +221,8 @@ struct BigSearch {
 // The start of a replay in the lab: from having a net's search record (about two million
 // states) to its first frame drawn, as the lab's replay starts it (the record held, the replay
 // started from frame 0, the view repainted), with the finished search on screen beforehand
-// (state.range(0) 1) or nothing (0); beside a full repaint of the viewport, and beside reading
-// every state of the record once, in order, by its index.
+// (state.range(0) 1) or nothing (0); beside a full repaint of the viewport, beside reading every
+// state of the record once, in order, by its index, and beside making the lab's cursor alone.
 void BM_ReplayStart(benchmark::State &State) {
   BigSearch b;
   if (!b.Record) {
@@ -232,7 +232,7 @@ void BM_ReplayStart(benchmark::State &State) {
   QWidget KeyOwner;
   TWaveReplay Replay(&KeyOwner);
   lab::SearchReplay Searches(Replay, {b.View.get()}, lab::LabPlan);
-  double Start = 0, Full = 0, Read = 0;
+  double Start = 0, Full = 0, Read = 0, Cut = 0;
   std::int64_t Sum = 0;
   for (auto _ : State) {
     Replay.Forget();
@@ -250,9 +250,13 @@ void BM_ReplayStart(benchmark::State &State) {
     for (std::size_t I = 0; I < b.Record->Size(); ++I)
       Sum += b.Record->Step(I).Label;
     const Clock::time_point t3 = Clock::now();
+    const maze::ReplayCursor Made(*b.Record, lab::LabPlan.Pace, lab::LabPlan.MaxFrames);
+    const Clock::time_point t4 = Clock::now();
+    Sum += static_cast<std::int64_t>(Made.Frames());
     Start += Seconds(t1 - t0);
     Full += Seconds(t2 - t1);
     Read += Seconds(t3 - t2);
+    Cut += Seconds(t4 - t3);
     State.SetIterationTime(Seconds(t1 - t0));
   }
   benchmark::DoNotOptimize(Sum);
@@ -262,6 +266,7 @@ void BM_ReplayStart(benchmark::State &State) {
     State.SkipWithError("the view does not show the replay's first frame");
   Report(State, "start", Start, "full", Full);
   State.counters["read_all_us"] = Read / static_cast<double>(State.iterations()) * 1e6;
+  State.counters["cursor_us"] = Cut / static_cast<double>(State.iterations()) * 1e6;
   State.counters["states"] = static_cast<double>(b.Record->Size());
   State.counters["frames"] = Cursor ? static_cast<double>(Cursor->Frames()) : 0;
 }
