@@ -192,9 +192,10 @@ void BM_ReplayFrameTopSpeed(benchmark::State &State) {
 }
 
 // A 2000 x 2000 grid of random costs 1..9 with one net whose Dijkstra search, from near the
-// middle towards a corner, settles about two million states: a board of the lab's largest kind.
+// middle towards a corner, settles about two million states: a board of the lab's largest kind,
+// on a view that the lab's replay drives.
 struct BigSearch {
-  BigSearch() : View(nullptr) {
+  BigSearch() {
     maze::Grid G(2000, 2000, 2, 5);
     std::mt19937 Random(2000);
     std::uniform_int_distribution<int> Cost(1, 9);
@@ -210,12 +211,30 @@ struct BigSearch {
     QCoreApplication::processEvents();
     View->ZoomFit();
     QCoreApplication::processEvents();
+    Searches = std::make_unique<lab::SearchReplay>(Replay, std::vector<LabView *>{View.get()},
+                                                   lab::LabPlan);
   }
   void Flush() { QCoreApplication::sendPostedEvents(View.get(), QEvent::UpdateRequest); }
+  // Whether the search was recorded; if not, State is skipped with an error.
+  bool Made(benchmark::State &State) const {
+    if (!Record)
+      State.SkipWithError("no search record");
+    return Record != nullptr;
+  }
+  // Reads every state of the record once, in order, by its index; their labels' sum.
+  std::int64_t ReadAll() const {
+    std::int64_t Sum = 0;
+    for (std::size_t I = 0; I < Record->Size(); ++I)
+      Sum += Record->Step(I).Label;
+    return Sum;
+  }
 
   LabDocument Doc;
   lab::SearchKept Record;
   std::unique_ptr<LabView> View;
+  QWidget KeyOwner;
+  TWaveReplay Replay{&KeyOwner};
+  std::unique_ptr<lab::SearchReplay> Searches;
 };
 
 // The start of a replay in the lab: from having a net's search record (about two million
@@ -225,30 +244,25 @@ struct BigSearch {
 // state of the record once, in order, by its index, and beside making the lab's cursor alone.
 void BM_ReplayStart(benchmark::State &State) {
   BigSearch b;
-  if (!b.Record) {
-    State.SkipWithError("no search record");
+  if (!b.Made(State))
     return;
-  }
-  QWidget KeyOwner;
-  TWaveReplay Replay(&KeyOwner);
-  lab::SearchReplay Searches(Replay, {b.View.get()}, lab::LabPlan);
+  TWaveReplay &Replay = b.Replay;
   double Start = 0, Full = 0, Read = 0, Cut = 0;
   std::int64_t Sum = 0;
   for (auto _ : State) {
     Replay.Forget();
     Replay.SetViewOn(State.range(0) != 0);
     if (State.range(0) != 0)
-      Searches.Hold({b.Record});
+      b.Searches->Hold({b.Record});
     b.Flush();
     const Clock::time_point t0 = Clock::now();
-    Searches.Hold({b.Record});
+    b.Searches->Hold({b.Record});
     Replay.Replay();
     b.Flush();
     const Clock::time_point t1 = Clock::now();
     b.View->viewport()->repaint();
     const Clock::time_point t2 = Clock::now();
-    for (std::size_t I = 0; I < b.Record->Size(); ++I)
-      Sum += b.Record->Step(I).Label;
+    Sum += b.ReadAll();
     const Clock::time_point t3 = Clock::now();
     const maze::ReplayCursor Made(*b.Record, lab::LabPlan.Pace, lab::LabPlan.MaxFrames);
     const Clock::time_point t4 = Clock::now();
@@ -276,13 +290,9 @@ void BM_ReplayStart(benchmark::State &State) {
 // state of the record once, in order, by its index.
 void BM_ReplayWhole(benchmark::State &State) {
   BigSearch b;
-  if (!b.Record) {
-    State.SkipWithError("no search record");
+  if (!b.Made(State))
     return;
-  }
-  QWidget KeyOwner;
-  TWaveReplay Replay(&KeyOwner);
-  lab::SearchReplay Searches(Replay, {b.View.get()}, lab::LabPlan);
+  TWaveReplay &Replay = b.Replay;
   Replay.SetSpeed(TWaveReplay::MaxSpeed);
   double Whole = 0, Read = 0;
   std::int64_t Sum = 0, Ticks = 0;
@@ -291,7 +301,7 @@ void BM_ReplayWhole(benchmark::State &State) {
     Replay.SetViewOn(false);
     b.Flush();
     const Clock::time_point t0 = Clock::now();
-    Searches.Hold({b.Record});
+    b.Searches->Hold({b.Record});
     Replay.Seek(0);
     b.Flush();
     for (const maze::ReplayCursor *Cursor = lab::HeldCursor(Replay); !Cursor->AtEnd(); ++Ticks) {
@@ -299,8 +309,7 @@ void BM_ReplayWhole(benchmark::State &State) {
       b.Flush();
     }
     const Clock::time_point t1 = Clock::now();
-    for (std::size_t I = 0; I < b.Record->Size(); ++I)
-      Sum += b.Record->Step(I).Label;
+    Sum += b.ReadAll();
     const Clock::time_point t2 = Clock::now();
     Whole += Seconds(t1 - t0);
     Read += Seconds(t2 - t1);
