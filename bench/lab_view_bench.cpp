@@ -5,10 +5,10 @@
 // on a worker thread, beside the same event loop idle.
 #include "bench/course_boards.h"
 #include "bench/window_bench.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/LabDocument.h"
 #include "ui/lab/LabReplay.h"
 #include "ui/lab/LabView.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -191,6 +191,138 @@ void BM_ReplayFrameTopSpeed(benchmark::State &State) {
   State.counters["fps"] = static_cast<double>(State.iterations()) / Frame;
 }
 
+// A 2000 x 2000 grid of random costs 1..9 with one net whose Dijkstra search, from near the
+// middle towards a corner, settles about two million states: a board of the lab's largest kind,
+// on a view that the lab's replay drives.
+struct BigSearch {
+  BigSearch() {
+    maze::Grid G(2000, 2000, 2, 5);
+    std::mt19937 Random(2000);
+    std::uniform_int_distribution<int> Cost(1, 9);
+    for (std::int32_t &c : G.Costs)
+      c = Cost(Random);
+    Doc.Replace(std::move(G), {{1, {0, 1000, 1000}, {0, 1165, 1165}}}, QStringLiteral("доска"));
+    Doc.SetSearch(maze::Algorithm::Dijkstra);
+    Doc.RouteAll();
+    Record = Doc.Net(0).Record ? Doc.Net(0).Record->Get() : nullptr;
+    View = std::make_unique<LabView>(Doc);
+    View->resize(Viewport);
+    View->show();
+    QCoreApplication::processEvents();
+    View->ZoomFit();
+    QCoreApplication::processEvents();
+    Searches = std::make_unique<lab::SearchReplay>(Replay, std::vector<LabView *>{View.get()},
+                                                   lab::LabPlan);
+  }
+  void Flush() { QCoreApplication::sendPostedEvents(View.get(), QEvent::UpdateRequest); }
+  // Whether the search was recorded; if not, State is skipped with an error.
+  bool Made(benchmark::State &State) const {
+    if (!Record)
+      State.SkipWithError("no search record");
+    return Record != nullptr;
+  }
+  // Reads every state of the record once, in order, by its index; their labels' sum.
+  std::int64_t ReadAll() const {
+    std::int64_t Sum = 0;
+    for (std::size_t I = 0; I < Record->Size(); ++I)
+      Sum += Record->Step(I).Label;
+    return Sum;
+  }
+
+  LabDocument Doc;
+  lab::SearchKept Record;
+  std::unique_ptr<LabView> View;
+  QWidget KeyOwner;
+  TWaveReplay Replay{&KeyOwner};
+  std::unique_ptr<lab::SearchReplay> Searches;
+};
+
+// The start of a replay in the lab: from having a net's search record (about two million
+// states) to its first frame drawn, as the lab's replay starts it (the record held, the replay
+// started from frame 0, the view repainted), with the finished search on screen beforehand
+// (state.range(0) 1) or nothing (0); beside a full repaint of the viewport, beside reading every
+// state of the record once, in order, by its index, and beside making the lab's cursor alone.
+void BM_ReplayStart(benchmark::State &State) {
+  BigSearch b;
+  if (!b.Made(State))
+    return;
+  TWaveReplay &Replay = b.Replay;
+  double Start = 0, Full = 0, Read = 0, Cut = 0;
+  std::int64_t Sum = 0;
+  for (auto _ : State) {
+    Replay.Forget();
+    Replay.SetViewOn(State.range(0) != 0);
+    if (State.range(0) != 0)
+      b.Searches->Hold({b.Record});
+    b.Flush();
+    const Clock::time_point t0 = Clock::now();
+    b.Searches->Hold({b.Record});
+    Replay.Replay();
+    b.Flush();
+    const Clock::time_point t1 = Clock::now();
+    b.View->viewport()->repaint();
+    const Clock::time_point t2 = Clock::now();
+    Sum += b.ReadAll();
+    const Clock::time_point t3 = Clock::now();
+    const maze::ReplayCursor Made(*b.Record, lab::LabPlan.Pace, lab::LabPlan.MaxFrames);
+    const Clock::time_point t4 = Clock::now();
+    Sum += static_cast<std::int64_t>(Made.Frames());
+    Start += Seconds(t1 - t0);
+    Full += Seconds(t2 - t1);
+    Read += Seconds(t3 - t2);
+    Cut += Seconds(t4 - t3);
+    State.SetIterationTime(Seconds(t1 - t0));
+  }
+  benchmark::DoNotOptimize(Sum);
+  const maze::ReplayCursor *Cursor = lab::HeldCursor(Replay);
+  if (!Cursor || Cursor->Frame() != 0 || b.View->ShownRecord() != b.Record.get() ||
+      b.View->ShownStates() != Cursor->Shown())
+    State.SkipWithError("the view does not show the replay's first frame");
+  Report(State, "start", Start, "full", Full);
+  State.counters["read_all_us"] = Read / static_cast<double>(State.iterations()) * 1e6;
+  State.counters["cursor_us"] = Cut / static_cast<double>(State.iterations()) * 1e6;
+  State.counters["states"] = static_cast<double>(b.Record->Size());
+  State.counters["frames"] = Cursor ? static_cast<double>(Cursor->Frames()) : 0;
+}
+
+// A whole replay of the same search at the top speed, from having the record to its last frame
+// drawn, a tick's worth of frames at a time as the lab's timer moves it; beside reading every
+// state of the record once, in order, by its index.
+void BM_ReplayWhole(benchmark::State &State) {
+  BigSearch b;
+  if (!b.Made(State))
+    return;
+  TWaveReplay &Replay = b.Replay;
+  Replay.SetSpeed(TWaveReplay::MaxSpeed);
+  double Whole = 0, Read = 0;
+  std::int64_t Sum = 0, Ticks = 0;
+  for (auto _ : State) {
+    Replay.Forget();
+    Replay.SetViewOn(false);
+    b.Flush();
+    const Clock::time_point t0 = Clock::now();
+    b.Searches->Hold({b.Record});
+    Replay.Seek(0);
+    b.Flush();
+    for (const maze::ReplayCursor *Cursor = lab::HeldCursor(Replay); !Cursor->AtEnd(); ++Ticks) {
+      Replay.Step(1);
+      b.Flush();
+    }
+    const Clock::time_point t1 = Clock::now();
+    Sum += b.ReadAll();
+    const Clock::time_point t2 = Clock::now();
+    Whole += Seconds(t1 - t0);
+    Read += Seconds(t2 - t1);
+    State.SetIterationTime(Seconds(t1 - t0));
+  }
+  benchmark::DoNotOptimize(Sum);
+  if (b.View->ShownStates() != b.Record->Size())
+    State.SkipWithError("the replay did not reach the last state");
+  Report(State, "whole", Whole, "read_all", Read);
+  State.counters["states"] = static_cast<double>(b.Record->Size());
+  State.counters["ticks"] = static_cast<double>(Ticks) / static_cast<double>(State.iterations());
+}
+
 // The longest and the mean gap between the ticks of a 5 ms timer on the GUI thread while Work
 // runs on another thread (or, with no Work, for Idle seconds), in milliseconds.
 struct Gaps {
@@ -266,6 +398,13 @@ BENCHMARK(BM_ReplayFrameTopSpeed)
     ->ArgNames({"zoom", "compare"})
     ->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplayStart)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("shown")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReplayWhole)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GuiWhilePrimaryRoutes)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 } // namespace

@@ -9,12 +9,14 @@
 #include "maze/Search.h"
 #include "maze/StartRouting.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <sys/ioctl.h>
 #include <unistd.h>
 #include <vector>
 
@@ -73,34 +75,56 @@ constexpr Option RouteOptions[] = {
     {.Name = "--json", .Help = "with --stats: the figures as JSON lines"},
 };
 
-// "net k of N" on a terminal, rewritten in place and cleared at the end.
+// Where the routing is, on one line of a terminal, rewritten in place and cleared at the end:
+// "net by net: net k of N", "negotiation: iteration i of at most n, c cells shared by more than
+// one net", "refinement pass p: net k of N" or "displacement round r: net k of N". Cut to the
+// terminal's width so that it never wraps; written only when its text changes.
 class Progress {
 public:
   Progress() : Shown(::isatty(STDERR_FILENO) == 1) {}
   void Show(const RoutingProgress &P) {
     if (!Shown)
       return;
+    char Line[160];
     if (P.Phase == RoutingPhase::Negotiation)
-      std::fprintf(stderr, "\r\033[Knegotiation: iteration %d, %d shared cells", P.Iteration,
-                   P.SharedCells);
-    else if (P.Net == P.Nets || P.Net % 16 == 0)
-      std::fprintf(stderr, "\r\033[K%s: net %d of %d", std::string(PhaseName(P.Phase)).c_str(),
-                   P.Net, P.Nets);
-    else
+      std::snprintf(Line, sizeof Line,
+                    "negotiation: iteration %d of at most %d, %d %s shared by more than one net",
+                    P.Iteration, P.MaxIterations, P.SharedCells,
+                    P.SharedCells == 1 ? "cell" : "cells");
+    else if (P.Net != P.Nets && P.Net % 16 != 0)
       return;
-    std::fflush(stderr);
+    else if (P.Phase == RoutingPhase::Refinement && P.Round > 0)
+      std::snprintf(Line, sizeof Line, "displacement round %d: net %d of %d", P.Round, P.Net,
+                    P.Nets);
+    else if (P.Phase == RoutingPhase::Refinement)
+      std::snprintf(Line, sizeof Line, "refinement pass %d: net %d of %d", P.Iteration, P.Net,
+                    P.Nets);
+    else
+      std::snprintf(Line, sizeof Line, "%s: net %d of %d", std::string(PhaseName(P.Phase)).c_str(),
+                    P.Net, P.Nets);
+    if (Dirty && Last == Line)
+      return;
+    Last = Line;
     Dirty = true;
+    std::string Text = Last;
+    // The last column left empty: a line that fills the terminal wraps on some of them.
+    if (winsize Size{}; ::ioctl(STDERR_FILENO, TIOCGWINSZ, &Size) == 0 && Size.ws_col > 1)
+      Text.resize(std::min<std::size_t>(Text.size(), Size.ws_col - 1u));
+    std::fprintf(stderr, "\r\033[K%s", Text.c_str());
+    std::fflush(stderr);
   }
   ~Progress() { Clear(); }
   void Clear() {
     if (Dirty)
       std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
     Dirty = false;
   }
 
 private:
   bool Shown;
   bool Dirty = false;
+  std::string Last; // the text on the line now (before any cut), while Dirty
 };
 
 // --stats --json: one object a net, then one for the run with the rerouting's figures, if any.

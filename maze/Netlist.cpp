@@ -170,8 +170,9 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
     }
     R.Outcomes.push_back(std::move(O));
     if (Options.Progress)
-      Options.Progress({RoutingPhase::NetByNet, static_cast<int>(R.Outcomes.size()),
-                        static_cast<int>(Order.size()), 0, 0});
+      Options.Progress({.Phase = RoutingPhase::NetByNet,
+                        .Net = static_cast<int>(R.Outcomes.size()),
+                        .Nets = static_cast<int>(Order.size())});
   }
   Tally(R);
   return R;

@@ -71,8 +71,10 @@ void TakeRoute(NetOutcome &O, SearchResult S);
 
 enum class NetOrder { File, ShortFirst, Given };
 
-// Where a routing run is: net by net (Net of Nets done), negotiating (Iteration, with SharedCells
-// cells still used by more than one net) or refining (Iteration is the pass, Net of Nets done).
+// Where a routing run is: net by net (Net of Nets done), negotiating (Iteration of at most
+// MaxIterations, Net of Nets done in it, with SharedCells cells still used by more than one net)
+// or refining (Iteration is the refinement pass, Net of Nets done; with Round above 0, the
+// displacement round under way after that pass, its moves tried for Net of Nets).
 enum class RoutingPhase { NetByNet, Negotiation, Refinement };
 struct RoutingProgress {
   RoutingPhase Phase = RoutingPhase::NetByNet;
@@ -80,6 +82,8 @@ struct RoutingProgress {
   int Nets = 0;
   int Iteration = 0;
   int SharedCells = 0;
+  int MaxIterations = 0;
+  int Round = 0;
 };
 // "net by net", "negotiation", "refinement".
 std::string_view PhaseName(RoutingPhase P);

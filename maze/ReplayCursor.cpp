@@ -15,14 +15,11 @@ ReplayCursor::ReplayCursor(const SearchRecord &Record, ReplayPace Pace, std::siz
     Frames_ = std::min(Stops_, MaxFrames);
     return;
   }
-  std::vector<std::size_t> Fronts; // the states shown once each front is complete
-  std::int64_t Before = Size > 0 ? Record.Step(0).Label : 0;
-  for (std::size_t I = 1; I < Size; ++I) {
-    const std::int64_t Label = Record.Step(I).Label;
-    if (Record.StartsPhase(I) || Label != Before)
-      Fronts.push_back(I);
-    Before = Label;
-  }
+  // The states shown once each front is complete, found from the record's front marks without
+  // reading a label.
+  std::vector<std::size_t> Fronts;
+  for (std::size_t I = Size > 0 ? Record.NextFront(0) : 0; I < Size; I = Record.NextFront(I))
+    Fronts.push_back(I);
   Fronts.push_back(Size);
   if (Fronts.size() < MinFronts && Size > Fronts.size()) {
     First_ = 1;

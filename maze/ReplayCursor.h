@@ -24,7 +24,8 @@ enum class ReplayPace {
 // Which states of a recorded search each frame of its replay shows, and the frame shown now: a
 // frame shows the first Shown() states of the record, and every later frame shows at least as
 // many. The last frame shows every state kept; a record of no state has one frame of none. The
-// cursor keeps no reference to the record: it reads it once, when made.
+// cursor keeps no reference to the record: it reads it once, when made, and then only the marks
+// where its wave fronts begin (a few milliseconds for millions of states), never a label.
 class ReplayCursor {
 public:
   // Fewer wave fronts than this, and a replay at ReplayPace::Fronts goes state by state.

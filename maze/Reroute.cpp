@@ -318,7 +318,10 @@ bool Refine(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options,
       if (O.Status == NetStatus::Routed)
         B.Lay(I, O.Path);
       if (Options.Progress)
-        Options.Progress({RoutingPhase::Refinement, I + 1, N, Report.RefinePasses, 0});
+        Options.Progress({.Phase = RoutingPhase::Refinement,
+                          .Net = I + 1,
+                          .Nets = N,
+                          .Iteration = Report.RefinePasses});
     }
     if (!Changed && Whole)
       return true;
@@ -428,13 +431,17 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
   const int N = static_cast<int>(Out.size());
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
-  for (;;) {
+  for (int Round = 1;; ++Round) {
     Displacement Moves(B, Out, A, Options.Cancel);
     int Gained = 0;
     for (int I = 0; I < N && !Halt.Now(); ++I) {
       Gained += Moves.Try(I);
       if (Options.Progress)
-        Options.Progress({RoutingPhase::Refinement, I + 1, N, Report.RefinePasses, 0});
+        Options.Progress({.Phase = RoutingPhase::Refinement,
+                          .Net = I + 1,
+                          .Nets = N,
+                          .Iteration = Report.RefinePasses,
+                          .Round = Round});
     }
     Report.Displaced += Gained;
     if (Gained == 0 || Halt.Now() || !Refine(B, Out, A, Options, Halt, Report))
@@ -481,7 +488,12 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
       if (!Work.Reroute(I) && !Halt.Cancelled())
         Walled[I] = 1;
       if (Options.Progress)
-        Options.Progress({RoutingPhase::Negotiation, Done, N, It, Work.SharedCells()});
+        Options.Progress({.Phase = RoutingPhase::Negotiation,
+                          .Net = Done,
+                          .Nets = N,
+                          .Iteration = It,
+                          .SharedCells = Work.SharedCells(),
+                          .MaxIterations = Schedule::Budget});
     }
     if (Halt.Now() || Work.SharedCells() == 0)
       break;

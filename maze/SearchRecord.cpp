@@ -1,6 +1,8 @@
 // SearchRecord's packing: states in blocks of fixed arrays, labels as rises with exact escapes.
 #include "maze/SearchRecord.h"
 
+#include <algorithm>
+
 namespace lee::maze {
 
 namespace {
@@ -16,6 +18,7 @@ constexpr std::uint8_t AfterViaBit = 0x08;
 constexpr std::uint8_t CarryBit = 0x10; // settled by the carry-through search
 constexpr std::uint8_t PhaseStartBit = 0x20;
 constexpr std::uint8_t EscapeBit = 0x40; // the label is the next of the escapes
+constexpr std::uint8_t FrontStartBit = 0x80;
 
 } // namespace
 
@@ -65,6 +68,8 @@ void SearchRecord::Settled(const SearchStep &S) {
     Flags |= CarryBit;
   if (PhaseStarts)
     Flags |= PhaseStartBit;
+  if (Count == 0 || PhaseStarts || S.Label != LastLabel)
+    Flags |= FrontStartBit;
   B.Rises[At] = 0;
   if (!RunStarts) {
     const std::int64_t Rise = S.Label - LastLabel;
@@ -102,6 +107,23 @@ SearchStep SearchRecord::Step(std::size_t I) const {
 
 bool SearchRecord::StartsPhase(std::size_t I) const {
   return (Blocks[I / BlockStates]->Flags[I % BlockStates] & PhaseStartBit) != 0;
+}
+
+bool SearchRecord::StartsFront(std::size_t I) const {
+  return (Blocks[I / BlockStates]->Flags[I % BlockStates] & FrontStartBit) != 0;
+}
+
+std::size_t SearchRecord::NextFront(std::size_t I) const {
+  // Only the flags are read, a block's at a time.
+  for (std::size_t Next = I + 1; Next < Count;) {
+    const std::uint8_t *Flags = Blocks[Next / BlockStates]->Flags;
+    const std::size_t End = std::min(Count - Next / BlockStates * BlockStates, BlockStates);
+    for (std::size_t At = Next % BlockStates; At < End; ++At)
+      if (Flags[At] & FrontStartBit)
+        return Next / BlockStates * BlockStates + At;
+    Next = (Next / BlockStates + 1) * BlockStates;
+  }
+  return Count;
 }
 
 SearchPhase SearchRecord::PhaseOf(std::size_t I) const {

@@ -16,7 +16,8 @@ namespace lee::maze {
 // can replay it step by step. A state takes a little over six bytes: its cell, a byte of
 // direction, via and phase, and its label as a byte's rise over the state before (labels never
 // fall within a phase), with the whole label kept aside for a fall or a bigger rise, and every
-// 64th label whole. Past Cap states the rest are dropped.
+// 64th label whole; a bit of the byte marks where a wave front begins, so that a replay finds
+// its fronts without reading a label. Past Cap states the rest are dropped.
 class SearchRecord : public SearchObserver {
 public:
   static constexpr std::size_t DefaultCap = 10'000'000;
@@ -37,6 +38,11 @@ public:
   SearchPhase PhaseOf(std::size_t I) const;
   // True when state I is the first one a search settled after Began.
   bool StartsPhase(std::size_t I) const;
+  // True when state I begins a wave front: it is the first state, the first of its phase, or
+  // its label is not the one of the state before.
+  bool StartsFront(std::size_t I) const;
+  // The first state after state I that begins a wave front, or Size() when none does.
+  std::size_t NextFront(std::size_t I) const;
   // True when the cap was reached and later states were dropped.
   bool Cut() const { return Dropped; }
   // "replay cut at N states" when cut, else "".

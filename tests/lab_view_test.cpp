@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -282,6 +284,65 @@ TEST_F(LabViewTest, TheHoverSaysWhichCellThePointerIsOver) {
       {{1, 2, 3}, true}, {{1, 3, 3}, true}, {{1, 3, 3}, false}};
   EXPECT_EQ(Seen, Want);
 }
+
+// The most states a search record keeps: the default, or fewer than the search settles.
+struct RecordCase {
+  const char *Name = "";
+  std::size_t Cap = maze::SearchRecord::DefaultCap;
+};
+
+class LabViewJumps : public LabViewTest, public ::testing::WithParamInterface<RecordCase> {};
+
+// A Dijkstra search of most of a million states over a board of random costs (or its record cut
+// at the cap), shown by jumps far ahead and back (left for the next paint) and by small steps on
+// either side of them (painted at once), and back to near its start: after each, every cell has
+// the label of the latest state shown on it, and the view looks as one that showed those states
+// at once.
+TEST_P(LabViewJumps, FarJumpsAndSmallStepsShowWhatShowingTheStatesAtOnceShows) {
+  maze::Grid G(300, 300, 1, 2);
+  std::mt19937 Rng(11);
+  std::uniform_int_distribution<int> Cost(1, 9);
+  for (std::int32_t &c : G.Costs)
+    c = Cost(Rng);
+  Show(std::move(G), {{1, {0, 0, 0}, {1, 299, 299}}});
+  View->ZoomFit();
+  Doc.SetSearch(maze::Algorithm::Dijkstra);
+  Doc.SetRecordCap(GetParam().Cap);
+  Doc.RouteAll();
+  const std::shared_ptr<const maze::SearchRecord> Record = Doc.Net(0).Record->Get();
+  const std::size_t N = Record->Size();
+  ASSERT_GT(N, 300'000u);
+  EXPECT_EQ(Record->Cut(), GetParam().Cap < maze::SearchRecord::DefaultCap);
+  const maze::Grid &Board = Doc.Grid();
+  for (const std::size_t Shown :
+       {N, std::size_t{1}, std::size_t{5000}, std::size_t{4000}, N / 2, N / 2 - 10, N / 2 + 10, N,
+        N / 2 - 1000, N - 100, std::size_t{100}, std::size_t{0}, N / 3}) {
+    SCOPED_TRACE("shown " + std::to_string(Shown));
+    View->ShowSearch(Record.get(), Shown);
+    EXPECT_EQ(View->ShownStates(), Shown);
+    std::vector<std::optional<std::int64_t>> Want(static_cast<std::size_t>(Board.CellCount()));
+    for (std::size_t I = 0; I < Shown; ++I) {
+      const maze::SearchStep S = Record->Step(I);
+      Want[Board.Index(S.At)] = S.Label;
+    }
+    for (int L = 0; L < 2; ++L)
+      for (int y = 0; y < Board.Y; ++y)
+        for (int x = 0; x < Board.X; ++x)
+          ASSERT_EQ(View->ShownLabel({L, x, y}), Want[Board.Index({L, x, y})])
+              << L << ": " << x << ", " << y;
+    LabView AtOnce(Doc);
+    AtOnce.resize(View->size());
+    AtOnce.show();
+    AtOnce.ZoomFit();
+    AtOnce.ShowSearch(Record.get(), Shown);
+    EXPECT_EQ(View->viewport()->grab().toImage(), AtOnce.viewport()->grab().toImage());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lab, LabViewJumps,
+                         ::testing::Values(RecordCase{.Name = "Whole"},
+                                           RecordCase{.Name = "CutByTheCap", .Cap = 300'001}),
+                         [](const auto &Info) { return std::string(Info.param.Name); });
 
 // A corridor of five cells on layer 1, the middle one at cost 3, everything else blocked: its
 // net from end to end, searched by Dijkstra, settles cell 0 twice (as it starts, then after

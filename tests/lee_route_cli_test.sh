@@ -133,6 +133,39 @@ cmp -s ring.routes out.txt || fail "--from routes it cannot beat wrote others: $
 grep -q '^reroute: routed 2 -> 2, total cost 21 -> 21 (not kept: no better)$' err.txt ||
   fail "--from report: $(cat err.txt)"
 
+# On a terminal (script gives it one) --reroute says where it is on one line, rewritten in place:
+# the negotiation's iteration and the cells still shared, the refinement passes by name; the line
+# is cut to the terminal's width and cleared at the end. Elsewhere it says nothing.
+# on_terminal COLUMNS COMMAND...: runs COMMAND on a terminal that wide, what it shows in tty.txt.
+on_terminal() {
+  local cols=$1 command="" word
+  shift
+  for word in "$@"; do
+    command+=" $(printf '%q' "$word")"
+  done
+  script -qec "stty cols $cols && $command" /dev/null </dev/null >tty.txt ||
+    fail "'$*' on a terminal failed: $(cat -v tty.txt)"
+}
+if command -v script >/dev/null; then
+  on_terminal 200 "$route" route ring.grid ring.nets --reroute -o tty.routes
+  cmp -s ring.routes tty.routes || fail "--reroute on a terminal wrote other routes"
+  shown=$(tr '\r' '\n' <tty.txt | sed 's/^\x1b\[K//')
+  grep -q '^negotiation: iteration 1 of at most [0-9]*, [0-9]* cells\{0,1\} shared by more than one net$' <<<"$shown" ||
+    fail "no negotiation on the progress line: $(cat -v tty.txt)"
+  grep -q '^refinement pass 1: net 2 of 2$' <<<"$shown" ||
+    fail "no refinement pass on the progress line: $(cat -v tty.txt)"
+  [ "$(wc -l <tty.txt)" = 0 ] || fail "the progress line took more than one line: $(cat -v tty.txt)"
+  [ "$(tail -c 4 tty.txt | od -An -c | tr -d ' ')" = '\r033[K' ] ||
+    fail "the progress line was not cleared at the end: $(cat -v tty.txt)"
+  on_terminal 30 "$route" route ring.grid ring.nets --reroute -o tty.routes
+  longest=$(tr '\r' '\n' <tty.txt | sed 's/^\x1b\[K//' | awk '{ if (length($0) > m) m = length($0) } END { print m + 0 }')
+  [ "$longest" = 29 ] || fail "on 30 columns the progress line took $longest: $(cat -v tty.txt)"
+else
+  fail "script (util-linux) is needed to run lee-route on a terminal"
+fi
+expect 0 "$route" route ring.grid ring.nets --reroute -o ring-quiet.routes
+[ -s err.txt ] && fail "--reroute wrote to stderr off a terminal: $(cat -v err.txt)"
+
 # A class's hand-ins ranked: more nets routed first, ties share a rank, a bad file keeps its row
 # with its message and no rank, and the exit says that a file could not be read.
 cp ring.routes twin.routes

@@ -1,6 +1,6 @@
-// SearchRecord: a recorded search replays state for state as a plain observer saw it, over every
-// search, two phases and labels too far apart for a byte; the cap cuts with its note; and a state
-// costs a few bytes.
+// SearchRecord: a recorded search replays state for state as a plain observer saw it, its wave
+// fronts marked, over every search, two phases and labels too far apart for a byte; the cap cuts
+// with its note; and a state costs a few bytes.
 #include "maze/SearchRecord.h"
 #include "maze_boards.h"
 
@@ -58,6 +58,21 @@ void ExpectSameSteps(const SearchRecord &Rec, const Plain &P, std::size_t Count)
     ASSERT_EQ(S.Label, P.Steps[i].Label) << "step " << i;
     ASSERT_EQ(Rec.PhaseOf(i), P.Phases[i]) << "step " << i;
     ASSERT_EQ(Rec.StartsPhase(i), P.Starts[i]) << "step " << i;
+    const bool Front = i == 0 || P.Starts[i] || P.Steps[i].Label != P.Steps[i - 1].Label;
+    ASSERT_EQ(Rec.StartsFront(i), Front) << "step " << i;
+  }
+  // NextFront goes from each front's first state to the next one's, then to the end.
+  std::size_t Fronts = 0;
+  for (std::size_t i = 0; i < Count; i = Rec.NextFront(i)) {
+    ASSERT_TRUE(Rec.StartsFront(i)) << "step " << i;
+    ++Fronts;
+  }
+  std::size_t Want = 0;
+  for (std::size_t i = 0; i < Count; ++i)
+    Want += Rec.StartsFront(i);
+  EXPECT_EQ(Fronts, Want);
+  if (Count > 0) {
+    EXPECT_EQ(Rec.NextFront(Count - 1), Count);
   }
 }
 

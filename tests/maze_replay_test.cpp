@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,121 @@ TEST(ReplayCursor, StateByStateTheFrameOfAStateIsTheOneThatAddsIt) {
     EXPECT_EQ(Cursor.Frame(), State + 1);
     EXPECT_EQ(Cursor.Shown(), State + 1);
   }
+}
+
+// The states shown once each wave front of R is complete, read from its labels: a front ends
+// where the label changes or where a search of FindRoute begins.
+std::vector<std::size_t> FrontEnds(const SearchRecord &R) {
+  std::vector<std::size_t> Ends;
+  for (std::size_t I = 1; I < R.Size(); ++I)
+    if (R.StartsPhase(I) || R.Step(I).Label != R.Step(I - 1).Label)
+      Ends.push_back(I);
+  Ends.push_back(R.Size());
+  return Ends;
+}
+
+struct SearchCase {
+  const char *Name = "";
+  Algorithm Search = Algorithm::Lee;
+  std::size_t Cap = SearchRecord::DefaultCap;
+};
+
+class ReplayOfASearch : public ::testing::TestWithParam<SearchCase> {
+protected:
+  // A 60 x 45 board of costs 1..9, searched from corner to corner.
+  static Grid Board() {
+    std::mt19937 Rng(41);
+    return RandomGrid(Rng, 60, 45, 3, 7, 9);
+  }
+  static constexpr Net Across{1, {0, 1, 2}, {1, 57, 41}};
+};
+
+// The cursor finds the fronts from the record's marks: the same ones its labels give, whole or
+// spread over fewer frames, on a record the cap cut inside a front too.
+TEST_P(ReplayOfASearch, FramesEndWhereTheLabelsSayTheFrontsEnd) {
+  const SearchCase &c = GetParam();
+  const Grid G = Board();
+  SearchRecord R(G.X, c.Cap);
+  FindRoute(G, Across, c.Search, {&R});
+  ASSERT_GT(R.Size(), 1000u);
+  const std::vector<std::size_t> Ends = FrontEnds(R);
+  ASSERT_GE(Ends.size(), ReplayCursor::MinFronts);
+  const ReplayCursor All(R, ReplayPace::Fronts);
+  ASSERT_TRUE(All.ByFronts());
+  ASSERT_EQ(All.Frames(), Ends.size());
+  for (std::size_t F = 0; F < All.Frames(); ++F)
+    ASSERT_EQ(All.ShownAt(F), Ends[F]) << "frame " << F;
+  EXPECT_EQ(All.ShownAt(All.LastFrame()), R.Size());
+  const ReplayCursor Few(R, ReplayPace::Fronts, 7);
+  ASSERT_EQ(Few.Frames(), 7u);
+  for (std::size_t F = 0; F < 7; ++F)
+    EXPECT_EQ(Few.ShownAt(F), Ends[(F + 1) * Ends.size() / 7 - 1]) << "frame " << F;
+}
+
+// Far ahead, at the middle and back at the start: ToState lands on the first frame that shows
+// the state, and stepping from there moves one front either way.
+TEST_P(ReplayOfASearch, ToStateFarAheadLandsOnTheStatesFront) {
+  const SearchCase &c = GetParam();
+  const Grid G = Board();
+  SearchRecord R(G.X, c.Cap);
+  FindRoute(G, Across, c.Search, {&R});
+  const std::vector<std::size_t> Ends = FrontEnds(R);
+  ReplayCursor Cursor(R, ReplayPace::Fronts);
+  ASSERT_TRUE(Cursor.ByFronts());
+  for (const std::size_t State : {R.Size() - 1, R.Size() / 2, std::size_t{0}, R.Size() - 2}) {
+    SCOPED_TRACE("state " + std::to_string(State));
+    Cursor.ToState(State);
+    const std::size_t F = Cursor.Frame();
+    EXPECT_TRUE(Cursor.Shows(State));
+    EXPECT_EQ(Cursor.Shown(), Ends[F]);
+    if (F > 0) {
+      EXPECT_LE(Cursor.ShownAt(F - 1), State);
+      Cursor.Back();
+      EXPECT_EQ(Cursor.Shown(), Ends[F - 1]);
+      EXPECT_FALSE(Cursor.Shows(State));
+      Cursor.Forward();
+      EXPECT_EQ(Cursor.Frame(), F);
+    }
+  }
+  Cursor.ToState(R.Size() + 1000); // past the states kept: the last frame
+  EXPECT_TRUE(Cursor.AtEnd());
+  EXPECT_EQ(Cursor.Shown(), R.Size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, ReplayOfASearch,
+    ::testing::Values(SearchCase{.Name = "Lee", .Search = Algorithm::Lee},
+                      SearchCase{.Name = "Dijkstra", .Search = Algorithm::Dijkstra},
+                      SearchCase{.Name = "AStar", .Search = Algorithm::AStar},
+                      // Cut past a few blocks of states, inside a front.
+                      SearchCase{.Name = "LeeCut", .Search = Algorithm::Lee, .Cap = 3001},
+                      SearchCase{
+                          .Name = "DijkstraCut", .Search = Algorithm::Dijkstra, .Cap = 3001}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// A record the cap cut gives the uncut record's fronts up to the cut, its last one cut short.
+TEST(ReplayCursor, ACutRecordsFrontsAreTheWholeRecordsUpToTheCut) {
+  std::mt19937 Rng(41);
+  const Grid G = RandomGrid(Rng, 60, 45, 3, 7, 9);
+  const Net N{1, {0, 1, 2}, {1, 57, 41}};
+  SearchRecord Whole(G.X), Cut(G.X, 3001);
+  FindRoute(G, N, Algorithm::Dijkstra, {&Whole});
+  FindRoute(G, N, Algorithm::Dijkstra, {&Cut});
+  ASSERT_TRUE(Cut.Cut());
+  ASSERT_FALSE(Whole.Cut());
+  const std::vector<std::size_t> Ends = FrontEnds(Whole);
+  // Inside a front: the last frame then shows less than a whole front.
+  ASSERT_EQ(std::find(Ends.begin(), Ends.end(), Cut.Size()), Ends.end());
+  std::vector<std::size_t> Want;
+  for (const std::size_t End : Ends)
+    if (End < Cut.Size())
+      Want.push_back(End);
+  Want.push_back(Cut.Size());
+  const ReplayCursor Cursor(Cut, ReplayPace::Fronts);
+  std::vector<std::size_t> Shown;
+  for (std::size_t F = 0; F < Cursor.Frames(); ++F)
+    Shown.push_back(Cursor.ShownAt(F));
+  EXPECT_EQ(Shown, Want);
 }
 
 // Lee's wave from the corner of an open 8 x 3 board (layer 2 blocked) grows a diagonal a front:

@@ -9,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <random>
+#include <string>
+#include <vector>
 
 namespace lee::maze::test {
 namespace {
@@ -269,6 +272,70 @@ TEST(Reroute, CancelledRunKeepsOnlyValidRoutes) {
     EXPECT_EQ(C.Invalid, 0);
     EXPECT_EQ(C.Routed, R.Routed);
   }
+}
+
+// What a run tells as it goes on a board it routes whole: negotiation first, its iterations
+// counted from 1 in order up to the report's, never past the most it may run, each net's report
+// with the cells shared then, down to none at the end; then the refinement passes in order, a
+// displacement round told after the pass before it and numbered in order too.
+TEST(Reroute, TellsItsIterationsSharedCellsAndPassesInOrder) {
+  std::mt19937 Rng(41);
+  const Crowded B = CrowdedBoard(Rng, 30, 20, 20, 3, 5);
+  RoutingResult R = RouteAll(B.G, B.Nets, {});
+  std::vector<RoutingProgress> Told;
+  RerouteOptions Options;
+  Options.Progress = [&Told](const RoutingProgress &P) { Told.push_back(P); };
+  const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, Options);
+  ASSERT_EQ(Report.SharedCells, 0);
+  ASSERT_EQ(Report.FellBack, 0);
+  ASSERT_GT(Report.Iterations, 2);
+  std::size_t I = 0;
+  int Iteration = 1, Net = 0;
+  for (; I < Told.size() && Told[I].Phase == RoutingPhase::Negotiation; ++I) {
+    const RoutingProgress &P = Told[I];
+    SCOPED_TRACE("report " + std::to_string(I));
+    if (P.Iteration != Iteration) {
+      ASSERT_EQ(P.Iteration, Iteration + 1);
+      Iteration = P.Iteration;
+      Net = 0;
+    }
+    EXPECT_GT(P.Net, Net); // within an iteration, nets in order
+    Net = P.Net;
+    EXPECT_LE(P.Net, P.Nets);
+    EXPECT_EQ(P.Nets, static_cast<int>(B.Nets.size()));
+    EXPECT_EQ(P.MaxIterations, Told.front().MaxIterations);
+    EXPECT_GE(P.SharedCells, 0);
+  }
+  ASSERT_GT(I, 0u);
+  EXPECT_EQ(Told.front().Iteration, 1);
+  EXPECT_EQ(Told[I - 1].Iteration, Report.Iterations);
+  EXPECT_LE(Report.Iterations, Told.front().MaxIterations);
+  EXPECT_EQ(Told[I - 1].SharedCells, 0);
+  EXPECT_GT(std::max_element(Told.begin(), Told.begin() + static_cast<long>(I),
+                             [](const RoutingProgress &A, const RoutingProgress &B) {
+                               return A.SharedCells < B.SharedCells;
+                             })
+                ->SharedCells,
+            0);
+  ASSERT_LT(I, Told.size());
+  int Pass = 1, Round = 0;
+  for (; I < Told.size(); ++I) {
+    const RoutingProgress &P = Told[I];
+    SCOPED_TRACE("report " + std::to_string(I));
+    ASSERT_EQ(P.Phase, RoutingPhase::Refinement);
+    if (P.Round == 0) {
+      ASSERT_GE(P.Iteration, Pass);
+      ASSERT_LE(P.Iteration, Pass + 1);
+      Pass = P.Iteration;
+    } else {
+      EXPECT_EQ(P.Iteration, Pass); // after the pass before it
+      ASSERT_GE(P.Round, Round);
+      ASSERT_LE(P.Round, Round + 1);
+      Round = P.Round;
+    }
+  }
+  EXPECT_GE(Round, 1); // a round of displacement moves follows the first whole pass
+  EXPECT_EQ(Pass, Report.RefinePasses);
 }
 
 TEST(Reroute, TimeLimitStopsWithValidRoutes) {

@@ -33,6 +33,11 @@ using namespace render::look;
 // many rectangles.
 constexpr std::size_t MaxCellUpdates = 64;
 constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
+// A ShowSearch that changes more states than this waits for the next paint.
+constexpr std::size_t MaxSettledAtOnce = std::size_t{1} << 16;
+// Undoing a shown state costs about as much as clearing this many cells: going back to near the
+// start clears the search and shows its first states again when that is less work.
+constexpr std::size_t CellsPerUndoneState = 64;
 
 } // namespace
 
@@ -40,7 +45,10 @@ constexpr std::uint32_t NoState = std::numeric_limits<std::uint32_t>::max();
 // one before it on the same cell (to step back), and an image per layer of their tints.
 struct LabView::Replay {
   const maze::SearchRecord *Record = nullptr;
-  std::size_t Shown = 0;
+  std::size_t Shown = 0;               // the states painted into Overlay and Latest
+  std::size_t Wanted = 0;              // the states to show: Shown once Settle has run
+  bool Pending = false;                // Settle has yet to paint the last ShowSearch
+  bool WholeAsked = false;             // and ShowSearch asked to repaint the whole viewport for it
   std::vector<std::uint32_t> Latest;   // per Grid::Index
   std::vector<std::uint32_t> PrevSame; // per state applied so far
   std::int64_t MinLabel[2] = {0, 0};   // per phase
@@ -471,7 +479,7 @@ void LabView::RefreshNets() {
   UpdateCells(Changed);
 }
 
-void LabView::UpdateCells(const std::vector<int> &Xy) {
+void LabView::UpdateCells(const std::vector<int> &Xy) const {
   if (Xy.empty())
     return;
   if (Xy.size() > MaxCellUpdates) {
@@ -485,7 +493,7 @@ void LabView::UpdateCells(const std::vector<int> &Xy) {
     UpdateCellRect(QRect(i % X, i / X, 1, 1));
 }
 
-void LabView::UpdateCellRect(const QRect &Cells) {
+void LabView::UpdateCellRect(const QRect &Cells) const {
   const QPointF O = Origin();
   const QRectF R(O.x() + Cells.left() * Zoom_, O.y() + Cells.top() * Zoom_, Cells.width() * Zoom_,
                  Cells.height() * Zoom_);
@@ -519,6 +527,7 @@ void LabView::PaintBoard(QPainter &Painter) {
 }
 
 void LabView::PaintRect(QPainter &Painter, const QRect &Dirty) {
+  Settle();
   Painter.setClipRect(Dirty);
   Painter.fillRect(Dirty, QColor(render::PaletteOf(Palette_).Outside));
   const QRect Cells = CellsIn(Dirty);
@@ -614,11 +623,12 @@ void LabView::PaintDetail(QPainter &Painter, const QRect &Cells) {
 
 const maze::SearchRecord *LabView::ShownRecord() const { return Shown_ ? Shown_->Record : nullptr; }
 
-std::size_t LabView::ShownStates() const { return Shown_ ? Shown_->Shown : 0; }
+std::size_t LabView::ShownStates() const { return Shown_ ? Shown_->Wanted : 0; }
 
 std::optional<std::int64_t> LabView::ShownLabel(const maze::Cell &C) const {
   if (!Shown_ || !Doc.Grid().Contains(C))
     return std::nullopt;
+  Settle();
   const std::uint32_t State = Shown_->Latest[Doc.Grid().Index(C)];
   if (State == NoState)
     return std::nullopt;
@@ -679,21 +689,76 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
   Replay &R = *Shown_;
   Shown = std::min(Shown, Record->Size());
   // A replay from its start follows its front until the user scrolls away.
-  if (Shown < R.Shown || (R.Shown == 0 && Shown < Record->Size()))
+  if (Shown < R.Wanted || (R.Wanted == 0 && Shown < Record->Size()))
     FollowFront = true;
-  const bool Grows = Shown > R.Shown;
+  const bool Grows = Shown > R.Wanted;
+  const maze::SearchPhase PhaseWas =
+      R.Wanted > 0 ? Record->PhaseOf(R.Wanted - 1) : maze::SearchPhase::Main;
+  R.Wanted = Shown;
+  R.Pending = true;
+  // A small change is painted now, cell by cell; a big one waits for the next paint, so that a
+  // frame replaced before it reaches the screen (the finished search shown just before a replay
+  // starts from its first frame) costs nothing.
+  if (StatesToSettle() <= MaxSettledAtOnce) {
+    Settle();
+  } else {
+    R.WholeAsked = true;
+    viewport()->update();
+  }
+  if (FollowFront && Grows && Shown < Record->Size()) {
+    const maze::Cell Front = Record->Step(Shown - 1).At;
+    if (G.Contains(Front))
+      EnsureVisible(Front.X, Front.Y);
+  }
+  const maze::SearchPhase PhaseNow = Shown > 0 ? Record->PhaseOf(Shown - 1) : PhaseWas;
+  if (PhaseNow != PhaseWas)
+    emit Message(
+        PhaseNow == maze::SearchPhase::CarryThrough
+            ? QCoreApplication::translate("lee::lab::LabView",
+                                          "Поиск с переносом направления через переходы: метки "
+                                          "начинаются заново")
+            : QCoreApplication::translate("lee::lab::LabView", "Основной поиск"));
+}
+
+std::size_t LabView::StatesToSettle() const {
+  const Replay &R = *Shown_;
+  if (R.Wanted >= R.Shown)
+    return R.Wanted - R.Shown;
+  return std::min(R.Shown - R.Wanted, R.Wanted + Looks.size() / CellsPerUndoneState);
+}
+
+void LabView::Settle() const {
+  if (!Shown_ || !Shown_->Pending)
+    return;
+  Replay &R = *Shown_;
+  R.Pending = false;
+  const maze::Grid &G = Doc.Grid();
+  const maze::SearchRecord *Record = R.Record;
+  const std::size_t Shown = R.Wanted;
+  // Back to near the start, showing the few states afresh is less work than undoing the many;
+  // then, as when ShowSearch left the change for the paint, the whole viewport is repainted.
+  const bool Afresh =
+      Shown < R.Shown && R.Shown - Shown > Shown + Looks.size() / CellsPerUndoneState;
+  const bool Whole = R.WholeAsked || Afresh;
+  if (Whole && !R.WholeAsked)
+    viewport()->update();
+  R.WholeAsked = false;
   std::vector<int> Changed;
   const auto Put = [&](const maze::Cell &C, QRgb Colour) {
     reinterpret_cast<QRgb *>(R.Overlay[C.Layer].scanLine(C.Y))[C.X] = Colour;
-    if (C.Layer == Layer_)
+    if (!Whole && C.Layer == Layer_)
       Changed.push_back(C.Y * X + C.X);
   };
-  const maze::SearchPhase PhaseWas =
-      R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : maze::SearchPhase::Main;
   // The route's cells go back to their labels before any state changes under them.
   for (const maze::Cell &C : R.Route)
     Put(C, StateTint(R.Latest[G.Index(C)]));
   R.Route.clear();
+  if (Afresh) {
+    std::fill(R.Latest.begin(), R.Latest.end(), NoState);
+    for (QImage &Overlay : R.Overlay)
+      Overlay.fill(Qt::transparent);
+    R.Shown = 0;
+  }
   for (; R.Shown < Shown; ++R.Shown) {
     const maze::SearchStep S = Record->Step(R.Shown);
     const bool On = G.Contains(S.At);
@@ -721,22 +786,11 @@ void LabView::ShowSearch(const maze::SearchRecord *Record, std::size_t Shown) {
         Put(C, ShownRouteShade(Palette_));
         R.Route.push_back(C);
       }
+  if (Whole)
+    return;
   std::sort(Changed.begin(), Changed.end());
   Changed.erase(std::unique(Changed.begin(), Changed.end()), Changed.end());
   UpdateCells(Changed);
-  if (FollowFront && Grows && Shown < Record->Size()) {
-    const maze::Cell Front = Record->Step(Shown - 1).At;
-    if (G.Contains(Front))
-      EnsureVisible(Front.X, Front.Y);
-  }
-  const maze::SearchPhase PhaseNow = R.Shown > 0 ? Record->PhaseOf(R.Shown - 1) : PhaseWas;
-  if (PhaseNow != PhaseWas)
-    emit Message(
-        PhaseNow == maze::SearchPhase::CarryThrough
-            ? QCoreApplication::translate("lee::lab::LabView",
-                                          "Поиск с переносом направления через переходы: метки "
-                                          "начинаются заново")
-            : QCoreApplication::translate("lee::lab::LabView", "Основной поиск"));
 }
 
 // ---- The palette ----
@@ -759,6 +813,7 @@ void LabView::SetPalette(render::PaletteKind Kind) {
       Compose(Cx, Cy);
   if (Shown_) {
     // The search's tints anew: each settled cell's latest label, then the route over them.
+    Settle();
     Replay &R = *Shown_;
     const maze::Grid &G = Doc.Grid();
     for (int L = 0; L < 2; ++L)

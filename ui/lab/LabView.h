@@ -137,7 +137,8 @@ public:
   // the latest of them, and, once Shown reaches Record's size, the route of the net whose search
   // it is. While a search is shown, that net's route is left out of the board beneath. Record
   // must stay alive and unchanged while it is shown; null hides it. A new Shown of the same
-  // record repaints only the cells whose look it changes.
+  // record repaints only the cells whose look it changes; one that changes many states is
+  // painted when the view is next painted (or asked for a label), over the whole viewport.
   void ShowSearch(const maze::SearchRecord *Record, std::size_t Shown);
   const maze::SearchRecord *ShownRecord() const;
   std::size_t ShownStates() const;
@@ -197,8 +198,13 @@ private:
   int RouteOwnerOf(const maze::Cell &C) const;
   void Compose(int X, int Y);
   // Asks to repaint the cells Xy (indices y * X + x), or the rectangle around many of them.
-  void UpdateCells(const std::vector<int> &Xy);
-  void UpdateCellRect(const QRect &Cells);
+  void UpdateCells(const std::vector<int> &Xy) const;
+  void UpdateCellRect(const QRect &Cells) const;
+  // Paints the search shown up to the states the last ShowSearch asked for, if it has not yet,
+  // and asks to repaint what changed; const, since what is shown does not change by it.
+  void Settle() const;
+  // How many states Settle would paint or undo for that.
+  std::size_t StatesToSettle() const;
   // The cells in view within viewport rectangle R, or an empty rectangle.
   QRect CellsIn(const QRect &R) const;
   // Paints viewport rectangle Dirty: the images scaled, then the detail of its cells.
