@@ -6,14 +6,14 @@
 #include "maze/CourseFiles.h"
 #include "maze_boards.h"
 #include "named.h"
-#include "ui/services/Language.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
+#include "ui/services/Language.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -663,6 +663,77 @@ INSTANTIATE_TEST_SUITE_P(
                           "bad.routes:"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
+struct TooLargeCase {
+  const char *Name;
+  int X;
+  int Y;
+  bool Costs; // the file holds every cost; else its header alone
+};
+
+void PrintTo(const TooLargeCase &C, std::ostream *Os) { *Os << C.Name; }
+
+class LabWindowTooLarge : public LabWindowTest,
+                          public ::testing::WithParamInterface<TooLargeCase> {};
+
+// A grid file larger than the lab edits is refused from its header, as the New dialog refuses
+// it, and the open document stays as it was.
+TEST_P(LabWindowTooLarge, IsRefusedWithTheLimitAndChangesNothing) {
+  OpenExample();
+  RouteAndWait([&] { Action("routeAllAction").trigger(); });
+  const std::uint64_t Generation = Doc().Generation();
+  const int Steps = Doc().History().count();
+  const TooLargeCase &C = GetParam();
+  std::string Grid = std::to_string(C.X) + " " + std::to_string(C.Y) + " 0 0\n";
+  if (C.Costs)
+    for (int Layer = 0; Layer < 2; ++Layer)
+      for (int y = 0; y < C.Y; ++y) {
+        for (int x = 0; x < C.X; ++x)
+          Grid += x > 0 ? " 1" : "1";
+        Grid += '\n';
+      }
+  WriteText(Path("big.grid"), Grid);
+  WriteText(Path("big.nets"), "1\n1 1 0 0 1 0 0\n");
+  SeenBox Seen;
+  AnswerBox(Seen);
+  EXPECT_FALSE(Lab->OpenGrid(Path("big.grid"), Path("big.nets")));
+  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
+  EXPECT_EQ(Seen.Text, QStringLiteral("%1: сетка %2 x %3 слишком велика для лаборатории: не больше "
+                                      "2000 клеток по каждой стороне и 4000000 клеток на слое")
+                           .arg(Path("big.grid"))
+                           .arg(C.X)
+                           .arg(C.Y));
+  EXPECT_EQ(Doc().Generation(), Generation);
+  EXPECT_EQ(Doc().History().count(), Steps);
+  EXPECT_EQ(Doc().Grid().X, 5);
+  EXPECT_EQ(Doc().Rank().Routed, 3);
+  EXPECT_FALSE(Lab->statusBar()->currentMessage().contains(QStringLiteral("big.grid")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lab, LabWindowTooLarge,
+    ::testing::Values(TooLargeCase{.Name = "OneColumnTooMany", .X = 2001, .Y = 1, .Costs = true},
+                      TooLargeCase{.Name = "OneRowTooMany", .X = 1, .Y = 2001, .Costs = true},
+                      TooLargeCase{.Name = "Square4096", .X = 4096, .Y = 4096, .Costs = false},
+                      TooLargeCase{
+                          .Name = "AllCellsInOneRow", .X = 16'777'216, .Y = 1, .Costs = false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The limit's own sizes open: a side of 2000 cells.
+TEST_F(LabWindowTest, AGridAtTheLimitOpens) {
+  std::string Grid = "2000 2 0 0\n";
+  for (int Row = 0; Row < 4; ++Row) {
+    for (int x = 0; x < 2000; ++x)
+      Grid += x > 0 ? " 1" : "1";
+    Grid += '\n';
+  }
+  WriteText(Path("wide.grid"), Grid);
+  WriteText(Path("wide.nets"), "1\n1 1 0 0 1 1999 1\n");
+  ASSERT_TRUE(Lab->OpenGrid(Path("wide.grid"), Path("wide.nets")));
+  EXPECT_EQ(Doc().Grid().X, 2000);
+  EXPECT_EQ(Doc().Grid().Y, 2);
+  EXPECT_EQ(Doc().NetCount(), 1);
+}
+
 TEST_F(LabWindowTest, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
   OpenExample();
   SeenBox Seen;
@@ -771,7 +842,8 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   const auto Labels = [&] {
     std::string Row;
     for (int x = 0; x < 5; ++x) {
-      const std::optional<std::int64_t> L = Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
+      const std::optional<std::int64_t> L =
+          Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
       Row += L ? static_cast<char>('0' + *L) : '.';
     }
     return Row;

@@ -224,8 +224,8 @@ bool LabDocument::Push(std::unique_ptr<QUndoCommand> Step) {
 }
 
 void LabDocument::NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via) {
-  if (X < 1 || X > maze::MaxEditedSide || Y < 1 || Y > maze::MaxEditedSide || Bend < 0 ||
-      Bend > maze::MaxPenalty || Via < 0 || Via > maze::MaxPenalty)
+  if (!maze::Editable(X, Y) || Bend < 0 || Bend > maze::MaxPenalty || Via < 0 ||
+      Via > maze::MaxPenalty)
     return;
   Replace(maze::Grid(X, Y, Bend, Via), {},
           QCoreApplication::translate("lee::lab::LabDocument", "Новая сетка"));
