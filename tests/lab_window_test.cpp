@@ -623,7 +623,27 @@ struct WindowBadFileCase {
   std::string Nets;
   std::string Routes; // "" opens no routes
   const char *Where;  // the start of the message: "FILE:LINE:"
+  QString Says = {};  // when given, the message after "FILE: "
 };
+
+// A grid file of X x Y cells, every cost 1; with Costs false its first line alone.
+std::string OnesGrid(int X, int Y, bool Costs = true) {
+  std::string Grid = std::to_string(X) + " " + std::to_string(Y) + " 0 0\n";
+  for (int Row = 0; Costs && Row < 2 * Y; ++Row) {
+    for (int x = 0; x < X; ++x)
+      Grid += x > 0 ? " 1" : "1";
+    Grid += '\n';
+  }
+  return Grid;
+}
+
+// What the lab says of a grid larger than it edits.
+QString TooLarge(int X, int Y) {
+  return QStringLiteral("сетка %1 x %2 слишком велика для лаборатории: не больше 2000 клеток по "
+                        "каждой стороне и 4000000 клеток на слое")
+      .arg(X)
+      .arg(Y);
+}
 
 void PrintTo(const WindowBadFileCase &C, std::ostream *Os) { *Os << C.Name; }
 
@@ -647,6 +667,9 @@ TEST_P(LabWindowBadFile, ShowsTheEngineMessageAndChangesNothing) {
   EXPECT_FALSE(Opened);
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.startsWith(Path(C.Where))) << Seen.Text.toStdString();
+  if (!C.Says.isEmpty()) {
+    EXPECT_EQ(Seen.Text, Path(C.Where) + QLatin1Char(' ') + C.Says);
+  }
   EXPECT_EQ(Doc().Generation(), Generation);
   EXPECT_EQ(Doc().History().count(), Steps);
   EXPECT_EQ(Doc().Grid().Costs, Costs);
@@ -660,73 +683,21 @@ INSTANTIATE_TEST_SUITE_P(
         WindowBadFileCase{"GridTooShort", "3 2 0 0\n1 1 1\n", "0\n", "", "bad.grid:"},
         WindowBadFileCase{"NetOffTheGrid", ExampleGrid, "1\n1 1 9 0 1 0 0\n", "", "bad.nets:2:"},
         WindowBadFileCase{"RoutesOfAnotherNet", ExampleGrid, ExampleNets, "5\n1 0 0\n0\n",
-                          "bad.routes:"}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
-
-struct TooLargeCase {
-  const char *Name;
-  int X;
-  int Y;
-  bool Costs; // the file holds every cost; else its header alone
-};
-
-void PrintTo(const TooLargeCase &C, std::ostream *Os) { *Os << C.Name; }
-
-class LabWindowTooLarge : public LabWindowTest,
-                          public ::testing::WithParamInterface<TooLargeCase> {};
-
-// A grid file larger than the lab edits is refused from its header, as the New dialog refuses
-// it, and the open document stays as it was.
-TEST_P(LabWindowTooLarge, IsRefusedWithTheLimitAndChangesNothing) {
-  OpenExample();
-  RouteAndWait([&] { Action("routeAllAction").trigger(); });
-  const std::uint64_t Generation = Doc().Generation();
-  const int Steps = Doc().History().count();
-  const TooLargeCase &C = GetParam();
-  std::string Grid = std::to_string(C.X) + " " + std::to_string(C.Y) + " 0 0\n";
-  if (C.Costs)
-    for (int Layer = 0; Layer < 2; ++Layer)
-      for (int y = 0; y < C.Y; ++y) {
-        for (int x = 0; x < C.X; ++x)
-          Grid += x > 0 ? " 1" : "1";
-        Grid += '\n';
-      }
-  WriteText(Path("big.grid"), Grid);
-  WriteText(Path("big.nets"), "1\n1 1 0 0 1 0 0\n");
-  SeenBox Seen;
-  AnswerBox(Seen);
-  EXPECT_FALSE(Lab->OpenGrid(Path("big.grid"), Path("big.nets")));
-  EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
-  EXPECT_EQ(Seen.Text, QStringLiteral("%1: сетка %2 x %3 слишком велика для лаборатории: не больше "
-                                      "2000 клеток по каждой стороне и 4000000 клеток на слое")
-                           .arg(Path("big.grid"))
-                           .arg(C.X)
-                           .arg(C.Y));
-  EXPECT_EQ(Doc().Generation(), Generation);
-  EXPECT_EQ(Doc().History().count(), Steps);
-  EXPECT_EQ(Doc().Grid().X, 5);
-  EXPECT_EQ(Doc().Rank().Routed, 3);
-  EXPECT_FALSE(Lab->statusBar()->currentMessage().contains(QStringLiteral("big.grid")));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Lab, LabWindowTooLarge,
-    ::testing::Values(TooLargeCase{.Name = "OneColumnTooMany", .X = 2001, .Y = 1, .Costs = true},
-                      TooLargeCase{.Name = "OneRowTooMany", .X = 1, .Y = 2001, .Costs = true},
-                      TooLargeCase{.Name = "Square4096", .X = 4096, .Y = 4096, .Costs = false},
-                      TooLargeCase{
-                          .Name = "AllCellsInOneRow", .X = 16'777'216, .Y = 1, .Costs = false}),
+                          "bad.routes:"},
+        // Larger than the lab edits, refused from the first line as the New dialog refuses it.
+        WindowBadFileCase{"OneColumnTooMany", OnesGrid(2001, 1), ExampleNets, "",
+                          "bad.grid:", TooLarge(2001, 1)},
+        WindowBadFileCase{"OneRowTooMany", OnesGrid(1, 2001), ExampleNets, "",
+                          "bad.grid:", TooLarge(1, 2001)},
+        WindowBadFileCase{"Square4096", OnesGrid(4096, 4096, false), ExampleNets, "",
+                          "bad.grid:", TooLarge(4096, 4096)},
+        WindowBadFileCase{"AllCellsInOneRow", OnesGrid(16'777'216, 1, false), ExampleNets, "",
+                          "bad.grid:", TooLarge(16'777'216, 1)}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 // The limit's own sizes open: a side of 2000 cells.
 TEST_F(LabWindowTest, AGridAtTheLimitOpens) {
-  std::string Grid = "2000 2 0 0\n";
-  for (int Row = 0; Row < 4; ++Row) {
-    for (int x = 0; x < 2000; ++x)
-      Grid += x > 0 ? " 1" : "1";
-    Grid += '\n';
-  }
-  WriteText(Path("wide.grid"), Grid);
+  WriteText(Path("wide.grid"), OnesGrid(2000, 2));
   WriteText(Path("wide.nets"), "1\n1 1 0 0 1 1999 1\n");
   ASSERT_TRUE(Lab->OpenGrid(Path("wide.grid"), Path("wide.nets")));
   EXPECT_EQ(Doc().Grid().X, 2000);
