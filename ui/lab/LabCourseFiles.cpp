@@ -24,8 +24,8 @@ QString MessageOf(const maze::FileError &E) {
 
 QString MessageOf(const QString &File, const std::exception &E) {
   const bool Memory = dynamic_cast<const std::bad_alloc *>(&E);
-  return QStringLiteral("%1: %2").arg(File, Memory ? FaultMessage({maze::FaultKind::OutOfMemory})
-                                                   : QString::fromUtf8(E.what()));
+  return QStringLiteral("%1: %2").arg(
+      File, Memory ? FaultMessage({maze::FaultKind::OutOfMemory}) : QString::fromUtf8(E.what()));
 }
 
 } // namespace
