@@ -23,7 +23,17 @@ constexpr Option RankOptions[] = {
     {.Name = "--csv", .Help = "one CSV row a file, after a header row", .Excludes = "--json"},
 };
 
-// The standings as rank prints them, one row a hand-in in the order StandingsOrder gives.
+// The columns a shown name takes on a terminal: one a character (UTF-8 continuation bytes take
+// none).
+std::size_t Columns(const std::string &Text) {
+  return static_cast<std::size_t>(std::count_if(Text.begin(), Text.end(), [](char C) {
+    return (static_cast<unsigned char>(C) & 0xc0) != 0x80;
+  }));
+}
+
+// The standings as rank prints them, one row a hand-in in the order StandingsOrder gives. A
+// hand-in's name can hold any bytes but NUL, and its error begins with it: both are shown
+// through FileNameText.
 struct Standings {
   const std::vector<HandIn> &HandIns;
   const std::vector<int> &Ranks;
@@ -35,9 +45,10 @@ void PrintJson(const Standings &S) {
   for (const int I : StandingsOrder(S.HandIns, S.Ranks)) {
     const HandIn &H = S.HandIns[I];
     JsonLine Line;
-    Line.Add("rank", H.Read ? QJsonValue(S.Ranks[I]) : QJsonValue()).Add("file", H.File);
+    Line.Add("rank", H.Read ? QJsonValue(S.Ranks[I]) : QJsonValue())
+        .Add("file", FileNameText(H.File));
     if (!H.Read) {
-      Line.Add("error", H.Error);
+      Line.Add("error", FileNameText(H.Error));
     } else {
       Line.Add("routed", H.Report.Routed)
           .Add("nets", S.Nets)
@@ -61,7 +72,8 @@ void PrintCsv(const Standings &S) {
   for (const int I : StandingsOrder(S.HandIns, S.Ranks)) {
     const HandIn &H = S.HandIns[I];
     const CheckReport &R = H.Report;
-    std::vector<std::string> Row = {H.Read ? std::to_string(S.Ranks[I]) : "-", H.File};
+    std::vector<std::string> Row = {H.Read ? std::to_string(S.Ranks[I]) : "-",
+                                    FileNameText(H.File)};
     if (H.Read)
       Row.insert(Row.end(), {std::to_string(R.Routed), std::to_string(S.Nets),
                              std::to_string(R.TotalCost), std::to_string(R.Invalid)});
@@ -69,7 +81,7 @@ void PrintCsv(const Standings &S) {
       Row.insert(Row.end(), {std::to_string(H.Optimal), std::to_string(H.NotOptimal),
                              std::to_string(H.NotProved)});
     Row.resize(Head.size() - 1);
-    Row.push_back(H.Read ? std::string() : H.Error);
+    Row.push_back(H.Read ? std::string() : FileNameText(H.Error));
     std::cout << CsvRow(Row);
   }
 }
@@ -77,7 +89,7 @@ void PrintCsv(const Standings &S) {
 void PrintTable(const Standings &S) {
   std::size_t Width = 4;
   for (const HandIn &H : S.HandIns)
-    Width = std::max(Width, H.File.size());
+    Width = std::max(Width, Columns(FileNameText(H.File)));
   char Line[256];
   std::snprintf(Line, sizeof Line, "%-12s %12s %8s", "routed", "total cost", "invalid");
   std::cout << "rank  file" << std::string(Width - 4 + 2, ' ') << Line;
@@ -89,10 +101,11 @@ void PrintTable(const Standings &S) {
   for (const int I : StandingsOrder(S.HandIns, S.Ranks)) {
     const HandIn &H = S.HandIns[I];
     const std::string Rank = H.Read ? std::to_string(S.Ranks[I]) : "-";
-    std::cout << Rank << std::string(Rank.size() < 6 ? 6 - Rank.size() : 1, ' ') << H.File
-              << std::string(Width - H.File.size() + 2, ' ');
+    const std::string File = FileNameText(H.File);
+    std::cout << Rank << std::string(Rank.size() < 6 ? 6 - Rank.size() : 1, ' ') << File
+              << std::string(Width - Columns(File) + 2, ' ');
     if (!H.Read) {
-      std::cout << H.Error << "\n";
+      std::cout << FileNameText(H.Error) << "\n";
       continue;
     }
     const std::string Routed = std::to_string(H.Report.Routed) + " of " + std::to_string(S.Nets);

@@ -171,6 +171,18 @@ std::string ReadWholeFile(const std::string &Path) {
   return Text;
 }
 
+std::optional<std::pair<std::int64_t, std::int64_t>> GridSizeOf(std::string_view Text) {
+  const std::string Name;
+  Scanner S(Text, Name);
+  std::int64_t X = 0, Y = 0;
+  try {
+    if (S.Next(X) && S.Next(Y))
+      return std::pair{X, Y};
+  } catch (const FileError &) {
+  }
+  return std::nullopt;
+}
+
 Grid ParseGrid(std::string_view Text, const std::string &Name) {
   Scanner S(Text, Name);
   const std::int64_t X = S.Expect(FaultKind::EndsBeforeColumns);

@@ -6,9 +6,11 @@
 #include "maze/Grid.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace lee::maze {
@@ -63,6 +65,11 @@ Grid ParseGrid(std::string_view Text, const std::string &Name);
 std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, const Grid &G);
 std::vector<RouteBlock> ParseRoutes(std::string_view Text, const std::string &Name, const Grid &G,
                                     const std::vector<Net> &Nets);
+
+// The columns X and rows Y that Text, a grid file, begins with, read as ParseGrid reads them but
+// nothing after them: so that a caller can refuse a size before the grid is made. Nothing when
+// the text does not begin with two integers (ParseGrid then says what is wrong).
+std::optional<std::pair<std::int64_t, std::int64_t>> GridSizeOf(std::string_view Text);
 
 // ReadWholeFile, then the parser.
 Grid ReadGrid(const std::string &Path);

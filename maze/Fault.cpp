@@ -51,6 +51,47 @@ std::string FileBytesText(std::string_view Bytes) {
   return Out;
 }
 
+std::string FileNameText(std::string_view Name) {
+  std::string Out;
+  Out.reserve(Name.size());
+  const auto Byte = [&Name](std::size_t I) {
+    return I < Name.size() ? static_cast<unsigned char>(Name[I]) : 0u;
+  };
+  const auto Continues = [](unsigned B, unsigned Lo = 0x80, unsigned Hi = 0xbf) {
+    return B >= Lo && B <= Hi;
+  };
+  for (std::size_t I = 0; I < Name.size();) {
+    const unsigned B = Byte(I);
+    // The length of the well-formed sequence that starts at I (as Unicode's table 3-7 gives
+    // them: no overlong forms, no surrogates, nothing above U+10FFFF), or 0.
+    std::size_t Length = 0;
+    if (B < 0x80)
+      Length = 1;
+    else if (B >= 0xc2 && B <= 0xdf)
+      Length = Continues(Byte(I + 1)) ? 2 : 0;
+    else if (B >= 0xe0 && B <= 0xef) {
+      const unsigned Lo = B == 0xe0 ? 0xa0 : 0x80, Hi = B == 0xed ? 0x9f : 0xbf;
+      Length = Continues(Byte(I + 1), Lo, Hi) && Continues(Byte(I + 2)) ? 3 : 0;
+    } else if (B >= 0xf0 && B <= 0xf4) {
+      const unsigned Lo = B == 0xf0 ? 0x90 : 0x80, Hi = B == 0xf4 ? 0x8f : 0xbf;
+      Length = Continues(Byte(I + 1), Lo, Hi) && Continues(Byte(I + 2)) && Continues(Byte(I + 3))
+                   ? 4
+                   : 0;
+    }
+    // A C1 control character is U+0080..U+009F: 0xc2 then 0x80..0x9f.
+    const bool Control = B < 0x20 || B == 0x7f || (B == 0xc2 && Length == 2 && Byte(I + 1) < 0xa0);
+    if (Length == 0 || Control) {
+      const std::size_t Escaped = Length == 0 ? 1 : Length;
+      Out += FileBytesText(Name.substr(I, Escaped));
+      I += Escaped;
+      continue;
+    }
+    Out.append(Name, I, Length);
+    I += Length;
+  }
+  return Out;
+}
+
 std::string FaultText(const Fault &F) {
   const Words W(F);
   switch (F.Kind) {

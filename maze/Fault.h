@@ -104,6 +104,10 @@ struct Fault {
 // "...".
 constexpr std::size_t MaxQuotedBytes = 24;
 std::string FileBytesText(std::string_view Bytes);
+// A file's name as a message shows it, whole: valid UTF-8 as is, so that a Cyrillic name stays
+// readable, and every control character (below 0x20, DEL, U+0080..U+009F) and every byte of an
+// invalid UTF-8 sequence as \xNN, as FileBytesText writes it.
+std::string FileNameText(std::string_view Name);
 
 // F in lee-route's English, without where it is: "cell (2, 2) on layer 1 is blocked".
 std::string FaultText(const Fault &F);

@@ -12,8 +12,14 @@ constexpr std::int32_t MinCellCost = 1;
 constexpr std::int32_t MaxCellCost = 1'000'000;
 constexpr std::int32_t MaxPenalty = 1'000'000;
 constexpr std::int64_t MaxGridCells = 16'777'216; // X * Y, per layer
-// The largest side the lab makes or edits.
+// The largest side the lab makes, edits or opens, and the most cells of a layer it takes.
 constexpr int MaxEditedSide = 2000;
+constexpr std::int64_t MaxEditedCells = std::int64_t{MaxEditedSide} * MaxEditedSide;
+// Whether the lab takes an X x Y grid: each side 1..MaxEditedSide and X * Y at most
+// MaxEditedCells.
+inline bool Editable(std::int64_t X, std::int64_t Y) {
+  return X >= 1 && X <= MaxEditedSide && Y >= 1 && Y <= MaxEditedSide && X * Y <= MaxEditedCells;
+}
 // What a pin on a blocked cell costs its own net.
 constexpr std::int32_t BlockedPinCost = 1;
 // What its own net pays to enter a pin cell of grid cost Cost: a blocked pin costs BlockedPinCost.

@@ -27,13 +27,19 @@ std::vector<NetRoute> RoutesOn(const Board &B) {
   return Laid;
 }
 
+// Same, the caller's grid equal to G, or else a copy of G: the grid the records keep.
+std::shared_ptr<const Grid> KeptGrid(const Grid &G, std::shared_ptr<const Grid> Same) {
+  return Same ? std::move(Same) : std::make_shared<const Grid>(G);
+}
+
 // Routes B's nets in Order, a record made for each net searched and kept under Budget as its
 // search ends; keeps the records of the searches that ran to their end. Searched is filled with
 // the routes laid, so that each record can be made again.
 RecordedRouting Recording(Board &B, const std::vector<int> &Order, RoutingOptions Options,
-                          std::size_t Cap, const std::shared_ptr<RecordBudget> &Budget) {
+                          std::size_t Cap, const std::shared_ptr<RecordBudget> &Budget,
+                          std::shared_ptr<const Grid> Same) {
   auto Searched = std::make_shared<SearchedBoard>();
-  Searched->G = std::make_shared<const Grid>(B.G());
+  Searched->G = KeptGrid(B.G(), std::move(Same));
   Searched->Nets = B.Nets();
   Searched->Search = Options.Search;
   Searched->Cap = Cap;
@@ -82,20 +88,24 @@ RecordedRouting Recording(Board &B, const std::vector<int> &Order, RoutingOption
 
 RecordedRouting RouteRecorded(const Grid &G, const std::vector<Net> &Nets,
                               const RoutingOptions &Options, std::size_t Cap,
-                              std::shared_ptr<RecordBudget> Budget) {
+                              std::shared_ptr<RecordBudget> Budget,
+                              std::shared_ptr<const Grid> Same) {
   Board B(G, Nets);
-  return Recording(B, NetOrderOf(Nets, Options), Options, Cap, BudgetOr(std::move(Budget)));
+  return Recording(B, NetOrderOf(Nets, Options), Options, Cap, BudgetOr(std::move(Budget)),
+                   std::move(Same));
 }
 
 RecordedRouting RouteRecorded(Board &B, const std::vector<int> &Order,
                               const RoutingOptions &Options, std::size_t Cap,
-                              std::shared_ptr<RecordBudget> Budget) {
-  return Recording(B, Order, Options, Cap, BudgetOr(std::move(Budget)));
+                              std::shared_ptr<RecordBudget> Budget,
+                              std::shared_ptr<const Grid> Same) {
+  return Recording(B, Order, Options, Cap, BudgetOr(std::move(Budget)), std::move(Same));
 }
 
 RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, RoutingResult Start,
                                 const RerouteOptions &Options, std::size_t Cap,
-                                std::shared_ptr<RecordBudget> Budget) {
+                                std::shared_ptr<RecordBudget> Budget,
+                                std::shared_ptr<const Grid> Same) {
   RecordedReroute Out;
   Out.Report = RipUpAndReroute(G, Nets, Start, Options);
   RecordedRouting &R = Out.Routing;
@@ -107,7 +117,7 @@ RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, Rou
   const Algorithm Search = CostSearchOf(Options.Search);
   // Each search is made with every other route laid.
   auto Searched = std::make_shared<SearchedBoard>();
-  Searched->G = std::make_shared<const Grid>(G);
+  Searched->G = KeptGrid(G, std::move(Same));
   Searched->Nets = Nets;
   Searched->Search = Search;
   Searched->Cap = Cap;

@@ -30,17 +30,21 @@ struct RecordedRouting {
 // the record is cut) and kept under Budget (null: a budget of the routing's own, without limit).
 // A net keeps its record only when its search ran to its end, routed or walled off: a net whose
 // pin is taken, or that a cancel stopped, has none. Options.ObserverFor is not used; the records
-// take its place.
+// take its place. The records keep the grid to search again on: Same when given, which must
+// equal G (so that the routings of one board hold it once, shared), else a copy of G.
 RecordedRouting RouteRecorded(const Grid &G, const std::vector<Net> &Nets,
                               const RoutingOptions &Options, std::size_t Cap,
-                              std::shared_ptr<RecordBudget> Budget = nullptr);
+                              std::shared_ptr<RecordBudget> Budget = nullptr,
+                              std::shared_ptr<const Grid> Same = nullptr);
 
 // The same for the nets of Order on B, as RouteOnBoard(B, Order, Options) does: the routes
 // already laid on B stay and shut their cells, each route found is laid on B, and only the nets
 // of Order are in Result and can have a record. Records has one entry per net of B.Nets().
+// Same, when given, must equal B.G().
 RecordedRouting RouteRecorded(Board &B, const std::vector<int> &Order,
                               const RoutingOptions &Options, std::size_t Cap,
-                              std::shared_ptr<RecordBudget> Budget = nullptr);
+                              std::shared_ptr<RecordBudget> Budget = nullptr,
+                              std::shared_ptr<const Grid> Same = nullptr);
 
 // What rip-up and reroute made of a routing, and a record of each route's search.
 struct RecordedReroute {
@@ -55,9 +59,10 @@ struct RecordedReroute {
 // as the refinement's last pass runs it (CostSearchOf(Options.Search)), in the order of
 // Result's outcomes. Options' Cancel stops these searches too: the nets not reached, and the net
 // whose search it stopped, have no record. When the result is not kept no net has one. The
-// records are kept under Budget as RouteRecorded keeps them.
+// records are kept under Budget, with Same or a copy of G, as RouteRecorded keeps them.
 RecordedReroute RerouteRecorded(const Grid &G, const std::vector<Net> &Nets, RoutingResult Start,
                                 const RerouteOptions &Options, std::size_t Cap,
-                                std::shared_ptr<RecordBudget> Budget = nullptr);
+                                std::shared_ptr<RecordBudget> Budget = nullptr,
+                                std::shared_ptr<const Grid> Same = nullptr);
 
 } // namespace lee::maze

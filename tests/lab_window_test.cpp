@@ -6,14 +6,14 @@
 #include "maze/CourseFiles.h"
 #include "maze_boards.h"
 #include "named.h"
-#include "ui/services/Language.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
+#include "ui/services/Language.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -623,7 +623,27 @@ struct WindowBadFileCase {
   std::string Nets;
   std::string Routes; // "" opens no routes
   const char *Where;  // the start of the message: "FILE:LINE:"
+  QString Says = {};  // when given, the message after "FILE: "
 };
+
+// A grid file of X x Y cells, every cost 1; with Costs false its first line alone.
+std::string OnesGrid(int X, int Y, bool Costs = true) {
+  std::string Grid = std::to_string(X) + " " + std::to_string(Y) + " 0 0\n";
+  for (int Row = 0; Costs && Row < 2 * Y; ++Row) {
+    for (int x = 0; x < X; ++x)
+      Grid += x > 0 ? " 1" : "1";
+    Grid += '\n';
+  }
+  return Grid;
+}
+
+// What the lab says of a grid larger than it edits.
+QString TooLarge(int X, int Y) {
+  return QStringLiteral("сетка %1 x %2 слишком велика для лаборатории: не больше 2000 клеток по "
+                        "каждой стороне и 4000000 клеток на слое")
+      .arg(X)
+      .arg(Y);
+}
 
 void PrintTo(const WindowBadFileCase &C, std::ostream *Os) { *Os << C.Name; }
 
@@ -647,6 +667,9 @@ TEST_P(LabWindowBadFile, ShowsTheEngineMessageAndChangesNothing) {
   EXPECT_FALSE(Opened);
   EXPECT_EQ(Seen.Icon, QMessageBox::Critical);
   EXPECT_TRUE(Seen.Text.startsWith(Path(C.Where))) << Seen.Text.toStdString();
+  if (!C.Says.isEmpty()) {
+    EXPECT_EQ(Seen.Text, Path(C.Where) + QLatin1Char(' ') + C.Says);
+  }
   EXPECT_EQ(Doc().Generation(), Generation);
   EXPECT_EQ(Doc().History().count(), Steps);
   EXPECT_EQ(Doc().Grid().Costs, Costs);
@@ -660,8 +683,27 @@ INSTANTIATE_TEST_SUITE_P(
         WindowBadFileCase{"GridTooShort", "3 2 0 0\n1 1 1\n", "0\n", "", "bad.grid:"},
         WindowBadFileCase{"NetOffTheGrid", ExampleGrid, "1\n1 1 9 0 1 0 0\n", "", "bad.nets:2:"},
         WindowBadFileCase{"RoutesOfAnotherNet", ExampleGrid, ExampleNets, "5\n1 0 0\n0\n",
-                          "bad.routes:"}),
+                          "bad.routes:"},
+        // Larger than the lab edits, refused from the first line as the New dialog refuses it.
+        WindowBadFileCase{"OneColumnTooMany", OnesGrid(2001, 1), ExampleNets, "",
+                          "bad.grid:", TooLarge(2001, 1)},
+        WindowBadFileCase{"OneRowTooMany", OnesGrid(1, 2001), ExampleNets, "",
+                          "bad.grid:", TooLarge(1, 2001)},
+        WindowBadFileCase{"Square4096", OnesGrid(4096, 4096, false), ExampleNets, "",
+                          "bad.grid:", TooLarge(4096, 4096)},
+        WindowBadFileCase{"AllCellsInOneRow", OnesGrid(16'777'216, 1, false), ExampleNets, "",
+                          "bad.grid:", TooLarge(16'777'216, 1)}),
     [](const auto &Info) { return std::string(Info.param.Name); });
+
+// The limit's own sizes open: a side of 2000 cells.
+TEST_F(LabWindowTest, AGridAtTheLimitOpens) {
+  WriteText(Path("wide.grid"), OnesGrid(2000, 2));
+  WriteText(Path("wide.nets"), "1\n1 1 0 0 1 1999 1\n");
+  ASSERT_TRUE(Lab->OpenGrid(Path("wide.grid"), Path("wide.nets")));
+  EXPECT_EQ(Doc().Grid().X, 2000);
+  EXPECT_EQ(Doc().Grid().Y, 2);
+  EXPECT_EQ(Doc().NetCount(), 1);
+}
 
 TEST_F(LabWindowTest, AFailedSaveIsReportedAndLeavesTheFileAsItWas) {
   OpenExample();
@@ -771,7 +813,8 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   const auto Labels = [&] {
     std::string Row;
     for (int x = 0; x < 5; ++x) {
-      const std::optional<std::int64_t> L = Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
+      const std::optional<std::int64_t> L =
+          Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
       Row += L ? static_cast<char>('0' + *L) : '.';
     }
     return Row;

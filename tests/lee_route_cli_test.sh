@@ -237,8 +237,34 @@ no_raw_bytes err.txt
 python3 - out.txt "$hostile" <<'PY' || fail "rank --json of hostile bytes: $(od -c out.txt | head -20)"
 import json, sys
 rows = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
-assert [row["file"] for row in rows] == ["name-\ufffd.routes", "hostile.routes"], rows
+assert [row["file"] for row in rows] == ["name-\\xff.routes", "hostile.routes"], rows
 assert rows[1]["error"] == sys.argv[2], rows
+PY
+# A hand-in's name is quoted as its bytes are, in every form of the standings, but a valid UTF-8
+# name (Cyrillic) stays as it is: the table keeps its columns, the JSON reads as UTF-8.
+cp ring.routes "$(printf 'esc-\x1b[2J\x7f.routes')"
+cp ring.routes 'Иванов.routes'
+printf '2\n1\n\x1b[2J 0\n' >"$(printf 'bad-\x1b]0;x\a.routes')"
+esc='esc-\x1b[2J\x7f.routes'
+bad='bad-\x1b]0;x\x07.routes'
+expect 2 "$route" rank ring.grid ring.nets esc-* Иванов.routes bad-*
+no_raw_bytes err.txt
+[ "$(LC_ALL=C grep -c "$(printf '[\001-\010\013-\037\177]')" out.txt)" = 0 ] || fail "rank shows a raw control byte: $(od -c out.txt | head -20)"
+[ "$(sed -n 1,3p out.txt)" = "rank  file                     routed         total cost  invalid
+1     $esc   2 of 2                 21        0
+1     Иванов.routes            2 of 2                 21        0" ] || fail "rank rows of quoted names: $(cat out.txt)"
+[ "$(sed -n 4p out.txt)" = "-     $bad  $bad:3: '\x1b[2J' is not an integer" ] ||
+  fail "rank row of a bad file with an escaped name: $(cat out.txt)"
+expect 2 "$route" rank ring.grid ring.nets esc-* Иванов.routes bad-* --csv
+[ "$(sed -n 2,4p out.txt | cut -d, -f2)" = "$esc
+Иванов.routes
+$bad" ] || fail "rank --csv of quoted names: $(cat out.txt)"
+expect 2 "$route" rank ring.grid ring.nets esc-* Иванов.routes bad-* --json
+python3 - out.txt "$esc" "$bad" <<'PY' || fail "rank --json of quoted names: $(od -c out.txt | head -20)"
+import json, sys
+rows = [json.loads(line) for line in open(sys.argv[1], encoding="utf-8")]
+assert [row["file"] for row in rows] == [sys.argv[2], "Иванов.routes", sys.argv[3]], rows
+assert rows[2]["error"] == sys.argv[3] + ":3: '\\x1b[2J' is not an integer", rows
 PY
 # A byte-order mark is skipped; a lone CR ends a line as LF and CR LF do.
 { printf '\xef\xbb\xbf'; cat ring.grid; } >bom.grid

@@ -14,7 +14,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
+#include <utility>
 
 namespace lee::maze::test {
 namespace {
@@ -48,6 +50,17 @@ TEST(CourseFiles, ReadsTheGridRowByRowLayerByLayer) {
 TEST(CourseFiles, GridWithNoByteToSpareReads) {
   const Grid G = ParseGrid("2 1 0 0 1 2 3 4", "g.txt");
   EXPECT_EQ(G.Costs, (std::vector<std::int32_t>{1, 3, 2, 4}));
+}
+
+// The size a grid file's first line asks for, read as the grid is read, before any cost: what
+// a caller refuses a grid by without making it. Nothing when the line is not two integers.
+TEST(CourseFiles, GridSizeIsReadFromTheFirstValuesAlone) {
+  using Size = std::optional<std::pair<std::int64_t, std::int64_t>>;
+  EXPECT_EQ(GridSizeOf("4096 4096 0 0\n1 1"), Size({4096, 4096}));
+  EXPECT_EQ(GridSizeOf("\xef\xbb\xbf 16777216\r1 x"), Size({16'777'216, 1}));
+  EXPECT_EQ(GridSizeOf("-3 +2"), Size({-3, 2}));
+  for (const char *Text : {"", "7", "7 \x1b", "2.5 3", "99999999999 1"})
+    EXPECT_EQ(GridSizeOf(Text), std::nullopt) << Text;
 }
 
 TEST(CourseFiles, NetlistAndRoutesRoundTrip) {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <ostream>
 #include <set>
+#include <string>
 
 namespace lee::maze::test {
 namespace {
@@ -113,6 +114,49 @@ TEST(FaultWording, TableHoldsEveryKind) {
   for (int Kind = 0; Kind <= static_cast<int>(LastFaultKind); ++Kind)
     EXPECT_EQ(Kinds.count(Kind), 1u) << "kind " << Kind;
   EXPECT_EQ(Kinds.size(), static_cast<std::size_t>(LastFaultKind) + 1);
+}
+
+struct NameCase {
+  const char *Name;
+  std::string File;
+  const char *Shown;
+};
+
+void PrintTo(const NameCase &C, std::ostream *Os) { *Os << C.Name; }
+
+class FileNameShown : public ::testing::TestWithParam<NameCase> {};
+
+// A name keeps every valid UTF-8 character but the control ones, and is never cut.
+TEST_P(FileNameShown, EscapesControlsAndInvalidUtf8Only) {
+  EXPECT_EQ(FileNameText(GetParam().File), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, FileNameShown,
+    ::testing::Values(NameCase{"Ascii", "a,b \"c\" \\ ~.routes", "a,b \"c\" \\ ~.routes"},
+                      NameCase{"Cyrillic", "Иванов-сетка.routes", "Иванов-сетка.routes"},
+                      NameCase{"FourBytesAndCjk", "\xf0\x9f\x98\x80\xe7\xb6\xb2.r",
+                               "\xf0\x9f\x98\x80\xe7\xb6\xb2.r"},
+                      NameCase{"EscapeSequence", "\x1b[2J.routes", "\\x1b[2J.routes"},
+                      NameCase{"TabNewlineDel", "a\tb\nc\x7f", "a\\x09b\\x0ac\\x7f"},
+                      NameCase{"Nul", std::string("a\0b", 3), "a\\x00b"},
+                      NameCase{"C1Control",
+                               "a\xc2\x9b"
+                               "2J",
+                               "a\\xc2\\x9b2J"},
+                      NameCase{"LoneByteFF", "name-\xff.routes", "name-\\xff.routes"},
+                      NameCase{"Truncated", "\xd0\x98\xd0", "\xd0\x98\\xd0"},
+                      NameCase{"Overlong", "\xc0\xaf\xe0\x80\xaf", "\\xc0\\xaf\\xe0\\x80\\xaf"},
+                      NameCase{"Surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+                      NameCase{"AboveUnicode", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST(FileNameShown, ALongNameIsWholeWhereQuotedBytesAreCut) {
+  const std::string Long(40, '\x01');
+  std::string Whole;
+  for (int i = 0; i < 40; ++i)
+    Whole += "\\x01";
+  EXPECT_EQ(FileNameText(Long), Whole);
 }
 
 } // namespace

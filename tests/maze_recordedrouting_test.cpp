@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lee::maze::test {
@@ -256,6 +257,37 @@ TEST(RecordedRouting, ACancelSetBeforehandRoutesAndRecordsNothing) {
   EXPECT_FALSE(R.Report.Kept);
   EXPECT_EQ(R.Routing.Records, std::vector<std::shared_ptr<const KeptRecord>>(2));
   EXPECT_TRUE(R.Routing.Recorded.empty());
+}
+
+// The grid a routing's records search again on: the caller's own when it is given, so that the
+// routings of one board hold it once, else a copy of their own. The records made again are the
+// same either way.
+TEST(RecordedRouting, RecordsKeepTheGridTheyAreGiven) {
+  const auto G = std::make_shared<const Grid>(Walled());
+  const auto C = std::make_shared<const Grid>(Crossing());
+  Board B(*G, WalledNets);
+  const std::pair<std::shared_ptr<const Grid>, RecordedRouting> Made[] = {
+      {G, RouteRecorded(*G, WalledNets, {}, SearchRecord::DefaultCap, nullptr, G)},
+      {G, RouteRecorded(B, {0, 4}, {}, SearchRecord::DefaultCap, nullptr, G)},
+      {C, RerouteRecorded(*C, CrossingNets, RouteAll(*C, CrossingNets, {}), {},
+                          SearchRecord::DefaultCap, nullptr, C)
+              .Routing}};
+  for (const auto &[Given, R] : Made) {
+    ASSERT_FALSE(R.Recorded.empty());
+    for (const int Net : R.Recorded)
+      EXPECT_EQ(R.Records[Net]->Source().Board->G, Given) << "net " << Net;
+  }
+  const RecordedRouting Own = RouteRecorded(*G, WalledNets, {}, SearchRecord::DefaultCap);
+  const SearchSource &Copied = Own.Records[0]->Source();
+  EXPECT_NE(Copied.Board->G, G);
+  EXPECT_EQ(*Copied.Board->G, *G);
+  const auto Again = SearchAgain(Copied);
+  const auto Shared = SearchAgain(Made[0].second.Records[0]->Source());
+  ASSERT_EQ(Again->Size(), Shared->Size());
+  for (std::size_t i = 0; i < Again->Size(); ++i)
+    ASSERT_TRUE(Again->Step(i).At == Shared->Step(i).At &&
+                Again->Step(i).Label == Shared->Step(i).Label)
+        << "state " << i;
 }
 
 } // namespace

@@ -801,6 +801,10 @@
         <source>%1:%2: трасса цепи %3 не проложена: %4</source>
         <translation>%1:%2: the route of net %3 is not laid: %4</translation>
     </message>
+    <message>
+        <source>%1: сетка %2 x %3 слишком велика для лаборатории: не больше %4 клеток по каждой стороне и %5 клеток на слое</source>
+        <translation>%1: the grid %2 x %3 is too large for the lab: at most %4 cells a side and %5 cells a layer</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabDocument</name>

@@ -34,9 +34,10 @@ public:
   }
   int RouteOwner(const maze::Cell &C) const override {
     const PaneResult *R = Model.Result(Pane);
-    if (!R || R->Owner.empty() || !Model.Grid().Contains(C))
+    if (!R || !Model.Grid().Contains(C))
       return -1;
-    return R->Owner[Model.Grid().Index(C)];
+    const auto At = R->Owner.find(Model.Grid().Index(C));
+    return At == R->Owner.end() ? -1 : At->second;
   }
 
 private:
@@ -74,10 +75,10 @@ PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
   return F;
 }
 
-RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
+RoutingRun RoutePane(const std::shared_ptr<const maze::Grid> &G, const std::vector<maze::Net> &Nets,
                      const maze::RoutingOptions &Options, std::size_t Cap,
                      const std::shared_ptr<maze::RecordBudget> &Budget) {
-  maze::RecordedRouting R = maze::RouteRecorded(G, Nets, Options, Cap, Budget);
+  maze::RecordedRouting R = maze::RouteRecorded(*G, Nets, Options, Cap, Budget, G);
   RoutingRun Run;
   Run.Cancelled = R.Result.Cancelled;
   Run.Nets.resize(Nets.size());
@@ -125,7 +126,7 @@ Comparison::Comparison(const LabDocument &Document, QObject *Parent)
   connect(&Doc, &LabDocument::NetsChanged, this, &Comparison::Follow);
   connect(&Doc, &LabDocument::CellsChanged, this, &Comparison::Follow);
   SeenGeneration = Doc.Generation();
-  G = Doc.Grid();
+  G = Doc.SharedGrid();
   for (int R = 0; R < Doc.NetCount(); ++R)
     NetList.push_back(Doc.Net(R).Net);
   Row = NetList.empty() ? -1 : 0;
@@ -155,10 +156,10 @@ void Comparison::Follow() {
   for (int R = 0; R < Doc.NetCount(); ++R)
     Now.push_back(Doc.Net(R).Net);
   // The lab's own routing changes its nets' outcomes, not the board.
-  if (G == Doc.Grid() && NetList == Now)
+  if (*G == Doc.Grid() && NetList == Now)
     return;
   const int ReplayedId = Row >= 0 && Row < static_cast<int>(NetList.size()) ? NetList[Row].Id : 0;
-  G = Doc.Grid();
+  G = Doc.SharedGrid();
   NetList = std::move(Now);
   for (int P = 0; P < MaxPanes; ++P)
     Drop(P);
@@ -250,15 +251,14 @@ void Comparison::Start(int P) {
       S.Job->Cancel();
     return;
   }
-  auto Board = std::make_shared<const maze::Grid>(G);
   auto Nets = std::make_shared<const std::vector<maze::Net>>(NetList);
   maze::RoutingOptions Options = OptionsOf(P);
   Options.Cancel = S.Job->CancelFlag();
   S.RunGeneration = S.Generation;
   S.Milliseconds = std::make_shared<double>(0);
-  S.Job->Start([Board, Nets, Options, Cap = Cap, Budget = Doc.Budget(), Ms = S.Milliseconds] {
+  S.Job->Start([Board = G, Nets, Options, Cap = Cap, Budget = Doc.Budget(), Ms = S.Milliseconds] {
     const auto Began = std::chrono::steady_clock::now();
-    RoutingRun Run = RoutePane(*Board, *Nets, Options, Cap, Budget);
+    RoutingRun Run = RoutePane(Board, *Nets, Options, Cap, Budget);
     *Ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Began).count();
     return Run;
@@ -285,11 +285,10 @@ void Comparison::Finished(int P, RoutingRun Run, const QString &Error) {
         }(),
         static_cast<int>(NetList.size()));
     R->Figures.Milliseconds = *S.Milliseconds;
-    R->Owner.assign(static_cast<std::size_t>(G.CellCount()), -1);
     for (const int Routed : Run.RoutedOrder)
       for (const maze::Cell &C : Run.Nets[Routed].Outcome.Path.Cells)
-        if (G.Contains(C))
-          R->Owner[G.Index(C)] = Routed;
+        if (G->Contains(C))
+          R->Owner[G->Index(C)] = Routed;
     R->Run = std::move(Run);
   }
   S.Result = std::move(R);

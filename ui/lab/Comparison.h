@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace lee::lab {
@@ -57,9 +58,9 @@ struct PaneFigures {
 PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets);
 
 // Routes Nets (table order) on G with Options, each net's search recorded up to Cap states and
-// kept under Budget: the nets in table order with their outcomes and records, as a lab run gives
-// them. Touches only what it is given, so it runs on any thread.
-RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
+// kept under Budget with G itself: the nets in table order with their outcomes and records, as a
+// lab run gives them. Touches only what it is given, so it runs on any thread.
+RoutingRun RoutePane(const std::shared_ptr<const maze::Grid> &G, const std::vector<maze::Net> &Nets,
                      const maze::RoutingOptions &Options, std::size_t Cap,
                      const std::shared_ptr<maze::RecordBudget> &Budget);
 
@@ -67,8 +68,10 @@ RoutingRun RoutePane(const maze::Grid &G, const std::vector<maze::Net> &Nets,
 struct PaneResult {
   RoutingRun Run;
   PaneFigures Figures;
-  std::vector<int> Owner; // per grid cell: the row whose route holds it, or -1
-  QString Error;          // the run failed (out of memory, say): nothing routed
+  // Per grid cell of a route, the row whose route holds it: only the routes' cells, so that four
+  // panes of a big board do not hold four maps of all its cells.
+  std::unordered_map<int, int> Owner;
+  QString Error; // the run failed (out of memory, say): nothing routed
 };
 
 // The comparison's one document: the lab board (its grid and nets in table order, followed as
@@ -88,7 +91,7 @@ public:
   // Runs still going are cancelled and waited for.
   ~Comparison() override;
 
-  const maze::Grid &Grid() const { return G; }
+  const maze::Grid &Grid() const { return *G; }
   const std::vector<maze::Net> &Nets() const { return NetList; }
 
   int PaneCount() const { return Count; }
@@ -147,7 +150,7 @@ private:
 
   const LabDocument &Doc;
   std::uint64_t SeenGeneration = 0;
-  maze::Grid G;
+  std::shared_ptr<const maze::Grid> G; // the document's, shared with it and the panes' runs
   std::vector<maze::Net> NetList;
   std::size_t Cap = maze::SearchRecord::DefaultCap;
   int Count = MinPanes;

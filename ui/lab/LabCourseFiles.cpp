@@ -34,7 +34,18 @@ QString ReadBoard(const QString &GridFile, const QString &NetsFile, CourseBoard 
   CourseBoard Read;
   QString Reading = GridFile;
   try {
-    Read.G = maze::ReadGrid(LocalPath(GridFile));
+    const std::string Text = maze::ReadWholeFile(LocalPath(GridFile));
+    if (const auto Size = maze::GridSizeOf(Text);
+        Size && !maze::Editable(Size->first, Size->second))
+      return QCoreApplication::translate("lee::lab::LabCourseFiles",
+                                         "%1: сетка %2 x %3 слишком велика для лаборатории: не "
+                                         "больше %4 клеток по каждой стороне и %5 клеток на слое")
+          .arg(GridFile)
+          .arg(Size->first)
+          .arg(Size->second)
+          .arg(maze::MaxEditedSide)
+          .arg(maze::MaxEditedCells);
+    Read.G = maze::ParseGrid(Text, LocalPath(GridFile));
     Reading = NetsFile;
     if (!NetsFile.isEmpty())
       Read.Nets = maze::ReadNetlist(LocalPath(NetsFile), Read.G);

@@ -20,7 +20,8 @@ struct CourseBoard {
 };
 
 // Reads GridFile and, unless NetsFile is empty, NetsFile into Board; an error returns the
-// engine's fault in the windows' words and leaves Board as it was.
+// engine's fault in the windows' words and leaves Board as it was. A grid the lab does not take
+// (maze::Editable) is refused from its first line, before its costs are read.
 QString ReadBoard(const QString &GridFile, const QString &NetsFile, CourseBoard &Board);
 
 // Reads RoutesFile for the nets P on G and checks its routes with maze::Check. Laid is then the

@@ -94,6 +94,8 @@ void AddChangedLooks(Dirty &D, const NetsPart &From, const NetsPart &To, const m
 
 struct LabDocument::State {
   maze::Grid G;
+  // G shared as SharedGrid gives it, or null until it is asked for after a change.
+  std::shared_ptr<const maze::Grid> Shared;
   NetsPtr N = std::make_shared<NetsPart>();
   // Who owns each cell, laid as the nets' routes are; rebuilt when the netlist changes.
   std::optional<maze::Board> Owners;
@@ -125,6 +127,12 @@ LabDocument::LabDocument(QObject *Parent) : QObject(Parent), S(std::make_unique<
 LabDocument::~LabDocument() = default;
 
 const maze::Grid &LabDocument::Grid() const { return S->G; }
+
+std::shared_ptr<const maze::Grid> LabDocument::SharedGrid() const {
+  if (!S->Shared)
+    S->Shared = std::make_shared<const maze::Grid>(S->G);
+  return S->Shared;
+}
 int LabDocument::NetCount() const { return static_cast<int>(S->N->Nets.size()); }
 const LabNet &LabDocument::Net(int Row) const { return S->N->Nets[Row]; }
 const std::vector<int> &LabDocument::RoutedOrder() const { return S->N->Routed; }
@@ -188,6 +196,7 @@ void LabDocument::ApplyCells(const std::vector<std::pair<int, std::int32_t>> &Ce
   for (const auto &[Index, Cost] : Cells) {
     const maze::Cell C = S->G.CellOf(Index);
     S->G.Costs[Index] = Cost;
+    S->Shared.reset();
     if (S->Owners)
       S->Owners->SetCost(C, Cost);
     D.Add(C);
@@ -199,6 +208,7 @@ void LabDocument::ApplyCells(const std::vector<std::pair<int, std::int32_t>> &Ce
 void LabDocument::ApplyPenalties(std::int32_t Bend, std::int32_t Via) {
   S->G.BendPenalty = Bend;
   S->G.ViaPenalty = Via;
+  S->Shared.reset();
   // The board's searches would price bends and vias as it was made.
   S->Owners.reset();
   ++S->Generation;
@@ -208,6 +218,7 @@ void LabDocument::ApplyPenalties(std::int32_t Bend, std::int32_t Via) {
 void LabDocument::ApplyBoard(std::shared_ptr<const maze::Grid> G, NetsPtr Nets) {
   emit NetsAboutToChange({});
   S->G = *G;
+  S->Shared = std::move(G);
   S->N = std::move(Nets);
   S->Owners.reset();
   ++S->Generation;
@@ -224,8 +235,8 @@ bool LabDocument::Push(std::unique_ptr<QUndoCommand> Step) {
 }
 
 void LabDocument::NewGrid(int X, int Y, std::int32_t Bend, std::int32_t Via) {
-  if (X < 1 || X > maze::MaxEditedSide || Y < 1 || Y > maze::MaxEditedSide || Bend < 0 ||
-      Bend > maze::MaxPenalty || Via < 0 || Via > maze::MaxPenalty)
+  if (!maze::Editable(X, Y) || Bend < 0 || Bend > maze::MaxPenalty || Via < 0 ||
+      Via > maze::MaxPenalty)
     return;
   Replace(maze::Grid(X, Y, Bend, Via), {},
           QCoreApplication::translate("lee::lab::LabDocument", "Новая сетка"));
@@ -275,11 +286,10 @@ void LabDocument::RipUpAndReroute() {
 }
 
 std::function<RoutingRun()> LabDocument::MakeRun(RunRequest Request) const {
-  // The grid is copied, the routing shared: NetsPart never changes once made.
-  auto G = std::make_shared<const maze::Grid>(S->G);
-  return [G, N = S->N, Generation = S->Generation, Search = S->Search, Cap = S->RecordCap,
-          Budget = S->Budget, Request = std::move(Request)] {
-    return ComputeRun(*G, *N, Generation, Search, Cap, Budget, Request);
+  // The grid and the routing shared: neither changes once made.
+  return [G = SharedGrid(), N = S->N, Generation = S->Generation, Search = S->Search,
+          Cap = S->RecordCap, Budget = S->Budget, Request = std::move(Request)] {
+    return ComputeRun(G, *N, Generation, Search, Cap, Budget, Request);
   };
 }
 

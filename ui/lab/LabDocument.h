@@ -92,6 +92,9 @@ public:
   ~LabDocument() override;
 
   const maze::Grid &Grid() const;
+  // The grid as it is now, one object shared until the grid changes: what the runs made on it,
+  // their records and a comparison hold, so that they keep the board once.
+  std::shared_ptr<const maze::Grid> SharedGrid() const;
   int NetCount() const;
   const LabNet &Net(int Row) const;
   // Rows in the order their routes were laid: the order a routes file records.

@@ -1,4 +1,5 @@
-// The lab's record budget setting, and malloc_trim after big frees where glibc has it.
+// The lab's record budget setting, and where glibc has them, the heap kept
+// returnable and malloc_trim after big frees.
 #include "ui/lab/LabMemory.h"
 
 #include <QSettings>
@@ -23,6 +24,13 @@ std::size_t RecordBudgetSetting(const QSettings &Settings) {
 void GiveMemoryBack() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void KeepHeapReturnable() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, static_cast<int>(LargeBlockBytes));
+  mallopt(M_ARENA_MAX, 1);
 #endif
 }
 

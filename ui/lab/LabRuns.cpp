@@ -44,10 +44,11 @@ QString NoteOf(const RoutingRun &Run, const QString &Lead, const RunSaid &Said) 
 
 } // namespace
 
-RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Generation,
-                      maze::Algorithm Search, std::size_t Cap,
+RoutingRun ComputeRun(const std::shared_ptr<const maze::Grid> &Shared, const NetsPart &Was,
+                      std::uint64_t Generation, maze::Algorithm Search, std::size_t Cap,
                       const std::shared_ptr<maze::RecordBudget> &Budget,
                       const LabDocument::RunRequest &Q) {
+  const maze::Grid &G = *Shared;
   RoutingRun Run;
   Run.Generation = Generation;
   Run.Nets = Was.Nets;
@@ -81,7 +82,8 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
     RO.Search = Search;
     RO.Progress = Q.Progress;
     RO.Cancel = Q.Cancel;
-    maze::RecordedReroute R = maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap, Budget);
+    maze::RecordedReroute R =
+        maze::RerouteRecorded(G, Nets, std::move(Start), RO, Cap, Budget, Shared);
     Run.Cancelled = R.Report.Cancelled;
     if (!R.Report.Kept) {
       // Nothing changes, so nothing is said of the routing: the note is the run's alone.
@@ -105,7 +107,7 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
   if (Q.Rows.empty()) {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать все");
     Run.RoutedOrder.clear();
-    R = maze::RouteRecorded(G, Nets, O, Cap, Budget);
+    R = maze::RouteRecorded(G, Nets, O, Cap, Budget, Shared);
   } else {
     Run.What = QCoreApplication::translate("lee::lab::LabDocument", "Трассировать выбранные");
     std::vector<int> Order;
@@ -117,7 +119,7 @@ RoutingRun ComputeRun(const maze::Grid &G, const NetsPart &Was, std::uint64_t Ge
     maze::Board B(G, Nets);
     for (const int Row : Was.Routed)
       B.Lay(Row, Was.Nets[Row].Outcome.Path);
-    R = maze::RouteRecorded(B, Order, O, Cap, Budget);
+    R = maze::RouteRecorded(B, Order, O, Cap, Budget, Shared);
   }
   Take(R);
   Run.Cancelled = R.Result.Cancelled;

@@ -75,6 +75,7 @@ LabWindow::LabWindow(QWidget *Parent)
     : QMainWindow(Parent), Doc(std::make_unique<LabDocument>()),
       Settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("lee-wave"),
                QStringLiteral("lab")) {
+  KeepHeapReturnable();
   Texts = new TTexts(this);
   Texts->Bind([this] { setWindowTitle(tr("Лаборатория трассировки")); });
   resize(1280, 860);

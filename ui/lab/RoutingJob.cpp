@@ -1,6 +1,8 @@
 // The worker thread of a routing run and the GUI thread's view of it.
 #include "ui/lab/RoutingJob.h"
 
+#include "ui/lab/LabMemory.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -80,6 +82,9 @@ void RoutingJob::Ended() {
   Thread->wait();
   delete Thread;
   Thread = nullptr;
+  // The run's searches are over: the heap their workspaces took goes back to the system, also
+  // from the arena of the thread that made them.
+  GiveMemoryBack();
   RoutingRun Run;
   QString Error;
   {

@@ -44,8 +44,8 @@ public:
 signals:
   // Every PollMs while the run goes on, with its latest progress.
   void Advanced(const maze::RoutingProgress &Progress);
-  // On the GUI thread once the run has ended: its result, or Error when it threw (out of
-  // memory, say) and Run is empty.
+  // On the GUI thread once the run has ended and the memory it freed was given back to the
+  // system: its result, or Error when it threw (out of memory, say) and Run is empty.
   void Finished(RoutingRun Run, const QString &Error);
 
 private:
