@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
+#include <mutex>
+#include <stop_token>
 #include <thread>
 
 namespace lee::maze {
@@ -65,26 +68,54 @@ constexpr Schedule Schedules[] = {
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
+// With a limit, a clock thread raises a flag of the run's own at the limit, or within
+// CancelWatch of the caller's flag, and the searches poll that one instead, so that a search under
+// way ends at the limit too and not only the next one is refused.
 class Stop {
 public:
   explicit Stop(const RerouteOptions &O)
-      : Cancel(O.Cancel), Limit(O.TimeLimit), Start(std::chrono::steady_clock::now()) {}
+      : Cancel(O.Cancel), Limit(O.TimeLimit), Start(std::chrono::steady_clock::now()) {
+    if (Limit > 0)
+      Clock = std::jthread([this](std::stop_token Token) { Watch(Token); });
+  }
   bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
   bool OutOfTime() {
     if (Limit <= 0)
       return false;
-    TimedOut =
-        TimedOut ||
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() > Limit;
+    TimedOut = TimedOut || Elapsed() > Limit;
     return TimedOut;
   }
   bool Now() { return Cancelled() || OutOfTime(); }
+  // The flag a search is to poll.
+  const std::atomic<bool> *Searches() const { return Limit > 0 ? &Raised : Cancel; }
   bool TimedOut = false;
 
 private:
+  static constexpr std::chrono::milliseconds CancelWatch{10};
+
+  double Elapsed() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  }
+  void Watch(const std::stop_token &Token) {
+    std::mutex Lock;
+    std::condition_variable_any Wake;
+    std::unique_lock Held(Lock);
+    while (!Cancelled() && Elapsed() <= Limit) {
+      const std::chrono::duration<double> Left(Limit - Elapsed());
+      // Wakes at the limit, to look at the caller's flag, or when the run ends first.
+      Wake.wait_for(Held, Token, std::min<std::chrono::duration<double>>(Left, CancelWatch),
+                    [] { return false; });
+      if (Token.stop_requested())
+        return;
+    }
+    Raised.store(true, std::memory_order_relaxed);
+  }
+
   const std::atomic<bool> *Cancel;
   double Limit;
   std::chrono::steady_clock::time_point Start;
+  std::atomic<bool> Raised{false};
+  std::jthread Clock; // last: it stops and joins before the members it reads go
 };
 
 // The nets' routes while cells may be shared: how many nets use each cell, each cell's history,
@@ -295,7 +326,7 @@ bool Refine(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options,
         continue;
       if (Had)
         B.Lift(O.Path);
-      SearchResult S = B.Search(Work, I, A, {nullptr, Options.Cancel});
+      SearchResult S = B.Search(Work, I, A, {nullptr, Halt.Searches()});
       if (S.Cancelled) {
         if (Had)
           B.Lay(I, O.Path);
@@ -429,7 +460,7 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
   for (;;) {
-    Displacement Moves(B, Out, A, Options.Cancel);
+    Displacement Moves(B, Out, A, Halt.Searches());
     int Gained = 0;
     for (int I = 0; I < N && !Halt.Now(); ++I) {
       Gained += Moves.Try(I);
@@ -463,7 +494,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   const int N = static_cast<int>(Nets.size());
   Board B(G, Nets);
 
-  Negotiation Work(G, Nets, S, A, Options.Cancel);
+  Negotiation Work(G, Nets, S, A, Halt.Searches());
   std::vector<std::uint8_t> Walled(Nets.size(), 0);
   for (int It = 1; It <= Schedule::Budget; ++It) {
     Report.Iterations = It;
@@ -478,7 +509,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
         continue;
       // Through other nets' cells a net is walled off only by blocked cells and pins, which
       // never change: one failed search says so for good.
-      if (!Work.Reroute(I) && !Halt.Cancelled())
+      if (!Work.Reroute(I) && !Halt.Now())
         Walled[I] = 1;
       if (Options.Progress)
         Options.Progress({RoutingPhase::Negotiation, Done, N, It, Work.SharedCells()});
@@ -495,16 +526,26 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
 
   // What is still shared falls back: nets are taken off the shared cells, the one on the most of
   // them first, until none is shared; the rest is a valid routing, and the nets taken off are
-  // routed net by net around it.
+  // routed net by net around it, as many as the time limit leaves time for. Taking a net off
+  // only lowers the others' counts, so a net counted at no more than the most found so far in a
+  // round is not counted again: the same nets fall back as when every count is fresh.
   std::vector<int> Fallback;
+  std::vector<int> SharedOf(Nets.size());
+  for (const int I : Order)
+    SharedOf[I] = Work.SharedCellsOf(I);
   while (Work.SharedCells() > 0) {
     int Worst = -1, WorstShared = 0;
-    for (const int I : Order)
-      if (const int Shared = Work.SharedCellsOf(I); Shared > WorstShared) {
+    for (const int I : Order) {
+      if (SharedOf[I] <= WorstShared)
+        continue;
+      SharedOf[I] = Work.SharedCellsOf(I);
+      if (SharedOf[I] > WorstShared) {
         Worst = I;
-        WorstShared = Shared;
+        WorstShared = SharedOf[I];
       }
+    }
     Work.Take(Worst);
+    SharedOf[Worst] = 0;
     Fallback.push_back(Worst);
   }
   Report.FellBack = static_cast<int>(Fallback.size());
@@ -524,9 +565,9 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   }
   SearchWorkspace Search;
   for (const int I : Fallback) {
-    if (Halt.Cancelled())
+    if (Halt.Now())
       break;
-    SearchResult S = B.Search(Search, I, A, {nullptr, Options.Cancel});
+    SearchResult S = B.Search(Search, I, A, {nullptr, Halt.Searches()});
     if (S.Found) {
       TakeSearch(Out[I], I, std::move(S));
       B.Lay(I, Out[I].Path);
@@ -542,7 +583,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   if (!Halt.Now())
     Improve(B, Out, A, Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
-  Report.TimedOut = Halt.TimedOut;
+  Report.TimedOut = Halt.OutOfTime();
   Run.Out = std::move(Out);
   Run.Finished = true;
   return Run;
@@ -623,7 +664,7 @@ RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, Routing
   if (!Halt.Now())
     Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
-  Report.TimedOut = Halt.TimedOut;
+  Report.TimedOut = Halt.OutOfTime();
   if (RankOf(Out).Beats(R.Rank())) {
     R = ResultOf(Out);
     Report.Kept = true;

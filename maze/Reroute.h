@@ -15,9 +15,10 @@ namespace lee::maze {
 struct RerouteOptions {
   // Dijkstra or A* (the default); Lee and Hadlock, which do not weigh costs, negotiate with A*.
   Algorithm Search = Algorithm::AStar;
-  // Seconds after which the run stops negotiating and refining and keeps the best valid routing
-  // it has; 0 for none. It is the only clock: without it the same files give the same routes
-  // on every machine.
+  // Seconds after which the run stops, whatever it is doing (negotiating, routing the nets that
+  // fell back, refining; a search under way too), and keeps the best valid routing it has, which
+  // need not be refined; 0 for none. It is the only clock: without it the same files give the
+  // same routes on every machine.
   double TimeLimit = 0;
   ProgressReport Progress; // told after each net
   // Polled between nets and inside each search; once set, the run returns at once with the best
