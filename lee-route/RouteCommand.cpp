@@ -66,9 +66,10 @@ constexpr Option RouteOptions[] = {
     {.Name = "--time-limit",
      .Takes = OptionValue::Next,
      .Placeholder = "SECONDS",
-     .Help = "with --reroute: stop rerouting after SECONDS",
+     .Help = "with --reroute: stop rerouting SECONDS after it starts, at most 1000000;\n"
+             "routes the limit cuts short need not pass check --optimal=all",
      .Accepts = [](std::string_view V) { return SecondsOf(V).has_value(); },
-     .Refusal = "--time-limit takes seconds, more than 0"},
+     .Refusal = "--time-limit takes seconds, more than 0 and at most 1000000"},
     {.Name = "--stats", .Help = "each net's figures and a summary, on standard error"},
     {.Name = "--json", .Help = "with --stats: the figures as JSON lines"},
 };
