@@ -122,8 +122,46 @@ grep -q '^routed 2 of 2, total cost 21$' out.txt || fail "ring check: $(cat out.
 expect 1 "$route" check ring.grid ring.nets ring.routes --optimal=before
 expect 0 "$route" route ring.grid ring.nets -o ring-again.routes --reroute
 cmp -s ring.routes ring-again.routes || fail "--reroute gave other bytes the second time"
-expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit 30
-cmp -s ring.routes ring-limited.routes || fail "--time-limit that is not reached changed the routes"
+for limit in 30 1000000; do
+  expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit "$limit"
+  cmp -s ring.routes ring-limited.routes || fail "--time-limit $limit, not reached, changed the routes"
+done
+# A limit that stops the run holds, the nets that fell back included, and leaves valid routes: 830
+# nets on 20 rows of a 492 x 379 board, rerouted from no route at all so that the first
+# iterations leave hundreds of nets shared. The bound on the time is loose, for busy machines.
+awk 'BEGIN {
+  X = 492; Y = 379; Nets = 830; Seed = 12345
+  printf "%d %d 10 20\n", X, Y
+  for (L = 0; L < 2; ++L)
+    for (Y0 = 0; Y0 < Y; ++Y0) {
+      Row = "1"
+      for (X0 = 1; X0 < X; ++X0) Row = Row " 1"
+      print Row
+    }
+  # Park and Miller'"'"'s generator: exact in any awk'"'"'s doubles.
+  while (N < Nets) {
+    Seed = (Seed * 16807) % 2147483647; X1 = Seed % X
+    Seed = (Seed * 16807) % 2147483647; R1 = Seed % 20
+    Seed = (Seed * 16807) % 2147483647; X2 = X1 + Seed % 201 - 100
+    Seed = (Seed * 16807) % 2147483647; R2 = R1 + Seed % 3 - 1
+    if (X2 < 0 || X2 >= X) X2 = 2 * X1 - X2
+    if (R2 < 0 || R2 >= 20) R2 = R1
+    P1 = X1 " " (13 + 18 * R1); P2 = X2 " " (13 + 18 * R2)
+    if (P1 == P2 || (P1 in Pin) || (P2 in Pin)) continue
+    Pin[P1] = Pin[P2] = 1
+    Line[++N] = N " 1 " P1 " 1 " P2
+  }
+  print Nets > "rows.nets"
+  for (N = 1; N <= Nets; ++N) print Line[N] > "rows.nets"
+}' >rows.grid
+awk 'NR == 1 { print; next } { print $1; print 0 }' rows.nets >rows-none.routes
+started=$(date +%s%N)
+expect 0 "$route" route rows.grid rows.nets --reroute --from rows-none.routes --time-limit 0.5 -o rows.routes
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "rows, --time-limit 0.5: $(cat err.txt)"
+[ "$elapsed_ms" -lt 2500 ] || fail "rows, --time-limit 0.5 took $elapsed_ms ms"
+expect 0 "$route" check rows.grid rows.nets rows.routes
+grep -q '^routed [1-9][0-9]* of 830, total cost ' out.txt || fail "rows, limited routes: $(tail -1 out.txt)"
 # --from starts the rerouting from a routes file, as the lab starts from the routes laid: from the
 # file-order routing it writes what --reroute writes; from routes it cannot beat, those routes.
 expect 0 "$route" route ring.grid ring.nets --reroute --from ring-file.txt -o ring-from.routes
@@ -261,9 +299,10 @@ grep -q '^lee-route: --order and --from cannot both be asked for$' err.txt || fa
 expect 2 "$route" frobnicate
 expect 2 "$route" check grid.txt nets.txt routes.txt --optimal=some
 grep -q "^lee-route: --optimal takes before or all, not 'some'" err.txt || fail "--optimal=: $(cat err.txt)"
-for limit in 0 -1 soon 1e9; do
+for limit in 0 -1 soon 1e9 1000000.5; do
   expect 2 "$route" route grid.txt nets.txt --reroute --time-limit "$limit"
-  grep -q '^lee-route: --time-limit takes seconds' err.txt || fail "--time-limit $limit: $(cat err.txt)"
+  grep -qx 'lee-route: --time-limit takes seconds, more than 0 and at most 1000000' err.txt ||
+    fail "--time-limit $limit: $(cat err.txt)"
 done
 expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"

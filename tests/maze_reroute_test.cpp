@@ -2,14 +2,17 @@
 // never worse and passes the checker given every other route, the same files give the same
 // bytes, and a cancelled or time-limited run keeps only valid routes; polishing a routing parts
 // two crossing nets the cheaper way, which no single net's reroute finds.
+#include "bench/course_boards.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Reroute.h"
+#include "maze/StartRouting.h"
 #include "maze_boards.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <random>
 
 namespace lee::maze::test {
@@ -283,6 +286,29 @@ TEST(Reroute, TimeLimitStopsWithValidRoutes) {
   EXPECT_FALSE(Report.Cancelled);
   EXPECT_FALSE(Before.Beats(R.Rank()));
   EXPECT_EQ(CheckWritten(B.G, B.Nets, R, OptimalityScope::None).Invalid, 0);
+}
+
+// From no route at all on primary1's rows at four times the size, a second's negotiation leaves
+// over a thousand nets shared, which once took ten seconds more to route net by net: the limit
+// now ends that too. The bound is loose, for slow and busy machines; it only catches a run that
+// goes on long after its limit.
+TEST(Reroute, TimeLimitHoldsWhenManyNetsFallBack) {
+  const bench::Generated B = bench::GenerateRows(bench::BigRowShape, bench::RowSeeds[0]);
+  RoutingResult R = RerouteStart({}, B.Nets.size());
+  RerouteOptions Options;
+  Options.TimeLimit = 1;
+  const auto Start = std::chrono::steady_clock::now();
+  const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, Options);
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  EXPECT_TRUE(Report.TimedOut);
+  EXPECT_FALSE(R.Cancelled);
+  EXPECT_LT(Seconds, 3 * Options.TimeLimit + 1);
+  ASSERT_EQ(R.Outcomes.size(), B.Nets.size());
+  const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
+  EXPECT_EQ(C.Invalid, 0);
+  EXPECT_EQ(C.Routed, R.Routed);
+  EXPECT_GT(R.Routed, 0);
 }
 
 TEST(RouteAll, CancelledRunLeavesTheRestNotTried) {
