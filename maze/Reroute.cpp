@@ -86,6 +86,8 @@ public:
     return TimedOut;
   }
   bool Now() { return Cancelled() || OutOfTime(); }
+  bool Limited() const { return Limit > 0; }
+  double Left() const { return Limit - Elapsed(); } // seconds, with a limit
   // The flag a search is to poll.
   const std::atomic<bool> *Searches() const { return Limit > 0 ? &Raised : Cancel; }
   bool TimedOut = false;
@@ -174,6 +176,12 @@ public:
   bool OnSharedCell(int I) const {
     return std::any_of(Paths[I].Cells.begin(), Paths[I].Cells.end(),
                        [&](const Cell &C) { return Uses[G.Index(C)] > 1; });
+  }
+  int NetsOnSharedCells() const {
+    int Count = 0;
+    for (int I = 0; I < static_cast<int>(Paths.size()); ++I)
+      Count += OnSharedCell(I);
+    return Count;
   }
   int SharedCellsOf(int I) const {
     return static_cast<int>(std::count_if(Paths[I].Cells.begin(), Paths[I].Cells.end(),
@@ -473,6 +481,40 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
   }
 }
 
+// With a time limit, says when negotiation must end for the nets on shared cells to be routed net
+// by net before the limit, each in the mean time of a negotiation search so far: a search around
+// hard routes takes two to four times as long, but fewer nets fall back than sit on shared cells,
+// and on the course-shaped boards the two about cancel. It looks before the first search of each
+// iteration after the first (whose nets must all have a route first) and every Every searches
+// after that; without a limit, never.
+class Reserve {
+public:
+  bool Search(Negotiation &Work, int I) {
+    const auto Start = std::chrono::steady_clock::now();
+    const bool Found = Work.Reroute(I);
+    Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    ++Searches;
+    return Found;
+  }
+  bool Due(const Negotiation &Work, const Stop &Halt, int It) {
+    if (!Halt.Limited() || It <= Schedule::FullIterations || Searches == 0 ||
+        (It == LookedIn && Searches - LookedAt < Every))
+      return false;
+    LookedIn = It;
+    LookedAt = Searches;
+    Ended = Halt.Left() < Work.NetsOnSharedCells() * (Seconds / Searches);
+    return Ended;
+  }
+  bool Ended = false; // negotiation ended to leave that time
+
+private:
+  static constexpr int Every = 64;
+  double Seconds = 0;
+  int Searches = 0;
+  int LookedIn = 0;
+  int LookedAt = 0;
+};
+
 // What one schedule's run made: each net's outcome by net index (a routing only when Finished:
 // a run cancelled while negotiating has none) and its report.
 struct Attempt {
@@ -496,6 +538,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
 
   Negotiation Work(G, Nets, S, A, Halt.Searches());
   std::vector<std::uint8_t> Walled(Nets.size(), 0);
+  Reserve Pace;
   for (int It = 1; It <= Schedule::Budget; ++It) {
     Report.Iterations = It;
     int Done = 0;
@@ -507,14 +550,16 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
         continue;
       if (It > Schedule::FullIterations && !Work.OnSharedCell(I))
         continue;
+      if (Pace.Due(Work, Halt, It))
+        break;
       // Through other nets' cells a net is walled off only by blocked cells and pins, which
       // never change: one failed search says so for good.
-      if (!Work.Reroute(I) && !Halt.Now())
+      if (!Pace.Search(Work, I) && !Halt.Now())
         Walled[I] = 1;
       if (Options.Progress)
         Options.Progress({RoutingPhase::Negotiation, Done, N, It, Work.SharedCells()});
     }
-    if (Halt.Now() || Work.SharedCells() == 0)
+    if (Halt.Now() || Pace.Ended || Work.SharedCells() == 0)
       break;
     Work.Raise();
   }
@@ -583,7 +628,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   if (!Halt.Now())
     Improve(B, Out, A, Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
-  Report.TimedOut = Halt.OutOfTime();
+  Report.TimedOut = Halt.OutOfTime() || Pace.Ended;
   Run.Out = std::move(Out);
   Run.Finished = true;
   return Run;
