@@ -2,14 +2,13 @@
 // stay shared, and the refinement on a board of hard obstacles.
 #include "maze/Reroute.h"
 
+#include "maze/Deadline.h"
+
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <cstdlib>
 #include <exception>
 #include <iterator>
-#include <mutex>
-#include <stop_token>
 #include <thread>
 
 namespace lee::maze {
@@ -68,56 +67,26 @@ constexpr Schedule Schedules[] = {
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
-// With a limit, a clock thread raises a flag of the run's own at the limit, or within
-// CancelWatch of the caller's flag, and the searches poll that one instead, so that a search under
-// way ends at the limit too and not only the next one is refused.
+// With a limit the searches poll the clock's flag, so that a search under way ends at the limit
+// too and not only the next one is refused.
 class Stop {
 public:
-  explicit Stop(const RerouteOptions &O)
-      : Cancel(O.Cancel), Limit(O.TimeLimit), Start(std::chrono::steady_clock::now()) {
-    if (Limit > 0)
-      Clock = std::jthread([this](std::stop_token Token) { Watch(Token); });
-  }
+  explicit Stop(const RerouteOptions &O) : Cancel(O.Cancel), Clock(O.TimeLimit, O.Cancel) {}
   bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
   bool OutOfTime() {
-    if (Limit <= 0)
-      return false;
-    TimedOut = TimedOut || Elapsed() > Limit;
+    TimedOut = TimedOut || Clock.Passed();
     return TimedOut;
   }
   bool Now() { return Cancelled() || OutOfTime(); }
-  bool Limited() const { return Limit > 0; }
-  double Left() const { return Limit - Elapsed(); } // seconds, with a limit
+  bool Limited() const { return Clock.Limited(); }
+  double Left() const { return Clock.Left(); } // seconds, with a limit
   // The flag a search is to poll.
-  const std::atomic<bool> *Searches() const { return Limit > 0 ? &Raised : Cancel; }
+  const std::atomic<bool> *Searches() const { return Clock.Flag(); }
   bool TimedOut = false;
 
 private:
-  static constexpr std::chrono::milliseconds CancelWatch{10};
-
-  double Elapsed() const {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
-  }
-  void Watch(const std::stop_token &Token) {
-    std::mutex Lock;
-    std::condition_variable_any Wake;
-    std::unique_lock Held(Lock);
-    while (!Cancelled() && Elapsed() <= Limit) {
-      const std::chrono::duration<double> Left(Limit - Elapsed());
-      // Wakes at the limit, to look at the caller's flag, or when the run ends first.
-      Wake.wait_for(Held, Token, std::min<std::chrono::duration<double>>(Left, CancelWatch),
-                    [] { return false; });
-      if (Token.stop_requested())
-        return;
-    }
-    Raised.store(true, std::memory_order_relaxed);
-  }
-
   const std::atomic<bool> *Cancel;
-  double Limit;
-  std::chrono::steady_clock::time_point Start;
-  std::atomic<bool> Raised{false};
-  std::jthread Clock; // last: it stops and joins before the members it reads go
+  Deadline Clock;
 };
 
 // The nets' routes while cells may be shared: how many nets use each cell, each cell's history,

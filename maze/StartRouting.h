@@ -32,4 +32,12 @@ RoutingResult CheckedRouting(const Grid &G, const std::vector<Net> &Nets,
 RerouteReport RerouteFrom(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &Given,
                           const RerouteOptions &Options, RoutingResult &R);
 
+// Routes Nets on G net by net with First, then rips up and reroutes that routing with Options into
+// R, as `lee-route route --reroute` does. Options.TimeLimit, when set, counts from the start of
+// the net-by-net routing and covers it too (First's own limit is not used): when it comes during
+// that routing, the nets not reached are NotTried and there is no rerouting (the report is then
+// TimedOut, its Before and After R's ranking); else the rerouting gets the time left.
+RerouteReport RouteAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingOptions First,
+                              RerouteOptions Options, RoutingResult &R);
+
 } // namespace lee::maze
