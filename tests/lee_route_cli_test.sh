@@ -162,6 +162,36 @@ grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "rows, 
 [ "$elapsed_ms" -lt 2500 ] || fail "rows, --time-limit 0.5 took $elapsed_ms ms"
 expect 0 "$route" check rows.grid rows.nets rows.routes
 grep -q '^routed [1-9][0-9]* of 830, total cost ' out.txt || fail "rows, limited routes: $(tail -1 out.txt)"
+# The limit counts from the start of routing and covers the net-by-net routing: on a 700 x 700
+# board where every other net's second pin is walled in (its neighbours and the cell under it
+# blocked), each of those searches the whole board, and routing net by net alone takes seconds.
+# The run ends near the limit, the nets not reached written unrouted, with no rerouting.
+awk 'BEGIN {
+  X = 700; Y = 700; Nets = 100; WallX = 350
+  for (N = 0; N < Nets; ++N) {
+    Y0 = 10 + 6 * N
+    Wall[0, WallX - 1, Y0] = Wall[0, WallX + 1, Y0] = Wall[0, WallX, Y0 - 1] = Wall[0, WallX, Y0 + 1] = 1
+    Wall[1, WallX, Y0] = 1
+  }
+  printf "%d %d 10 20\n", X, Y
+  for (L = 0; L < 2; ++L)
+    for (Y0 = 0; Y0 < Y; ++Y0) {
+      Row = ((L, 0, Y0) in Wall) ? "-1" : "1"
+      for (X0 = 1; X0 < X; ++X0) Row = Row (((L, X0, Y0) in Wall) ? " -1" : " 1")
+      print Row
+    }
+  print Nets > "walled.nets"
+  for (N = 0; N < Nets; ++N) print N + 1, 1, 5, 10 + 6 * N, 1, N % 2 ? WallX - 10 : WallX, 10 + 6 * N > "walled.nets"
+}' >walled.grid
+started=$(date +%s%N)
+expect 0 "$route" route walled.grid walled.nets --reroute --time-limit 0.5 -o walled.routes --stats --json
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "walled, --time-limit 0.5: $(cat err.txt)"
+grep -q '"status":"not tried"' err.txt || fail "walled, --time-limit 0.5 reached every net: $(cat err.txt)"
+grep -q '"iterations":0,.*"timed_out":true' err.txt || fail "walled, --time-limit 0.5 rerouted: $(tail -1 err.txt)"
+[ "$elapsed_ms" -lt 2500 ] || fail "walled, --time-limit 0.5 took $elapsed_ms ms"
+expect 0 "$route" check walled.grid walled.nets walled.routes
+grep -q '^routed [1-9][0-9]* of 100, total cost ' out.txt || fail "walled, limited routes: $(tail -1 out.txt)"
 # --from starts the rerouting from a routes file, as the lab starts from the routes laid: from the
 # file-order routing it writes what --reroute writes; from routes it cannot beat, those routes.
 expect 0 "$route" route ring.grid ring.nets --reroute --from ring-file.txt -o ring-from.routes
