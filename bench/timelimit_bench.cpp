@@ -1,7 +1,9 @@
 // How close rerouting under a time limit ends to its limit: primary1's rows and the same at four
 // times the size (3,320 nets), each rerouted from the net-by-net routing and from no route at all,
-// at limits of half a second to two. TimeOverLimit is the time the rerouting took over the limit
-// asked for, so 1 is on time; Routed and Cost are what the limited run wrote.
+// at limits of half a second to two; and the whole of `lee-route route --reroute --time-limit`,
+// the net-by-net routing that the limit covers too and the rerouting in the time left.
+// TimeOverLimit is the time the run took over the limit asked for, so 1 is on time; Routed and Cost
+// are what the limited run wrote.
 #include "course_boards.h"
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
@@ -21,12 +23,24 @@ const Generated &Rows(bool Big) {
 }
 
 // The net-by-net routing in file order that `lee-route route --reroute` starts from, made once
-// per board (the big board's takes many seconds: its walled-off nets search the whole grid).
-const RoutingResult &FileOrder(bool Big) {
-  static const RoutingResult Small = RouteAll(Rows(false).G, Rows(false).Nets, {});
-  static const RoutingResult Large = RouteAll(Rows(true).G, Rows(true).Nets, {});
+// per board (the big board's takes many seconds: its walled-off nets search the whole grid), and
+// the seconds it took without a limit.
+struct Timed {
+  RoutingResult R;
+  double Seconds = 0;
+};
+Timed RouteTimed(const Generated &B) {
+  const auto Began = std::chrono::steady_clock::now();
+  Timed T{RouteAll(B.G, B.Nets, {}), 0};
+  T.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Began).count();
+  return T;
+}
+const Timed &FileOrderTimed(bool Big) {
+  static const Timed Small = RouteTimed(Rows(false));
+  static const Timed Large = RouteTimed(Rows(true));
   return Big ? Large : Small;
 }
+const RoutingResult &FileOrder(bool Big) { return FileOrderTimed(Big).R; }
 
 void BM_RerouteWithinLimit(benchmark::State &State) {
   const bool Big = State.range(0) != 0;
@@ -51,6 +65,36 @@ void BM_RerouteWithinLimit(benchmark::State &State) {
 BENCHMARK(BM_RerouteWithinLimit)
     ->ArgNames({"big", "from_none", "limit_ms"})
     ->ArgsProduct({{0, 1}, {0, 1}, {500, 1000, 2000}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+// The whole route under the limit, net by net then rerouting, as `lee-route route --reroute
+// --time-limit` runs it. NetByNetOverLimit is the net-by-net routing alone without a limit, timed
+// in the same run, over the limit; Rerouted is 1 when the limit left time for rerouting.
+void BM_RouteWithinLimit(benchmark::State &State) {
+  const bool Big = State.range(0) != 0;
+  const Generated &B = Rows(Big);
+  const double Unlimited = FileOrderTimed(Big).Seconds;
+  RerouteOptions Options;
+  Options.TimeLimit = static_cast<double>(State.range(1)) / 1000;
+  double Seconds = 0;
+  RoutingResult R;
+  RerouteReport Report;
+  for (auto _ : State) {
+    const auto Began = std::chrono::steady_clock::now();
+    Report = RouteAndReroute(B.G, B.Nets, {}, Options, R);
+    Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - Began).count();
+  }
+  State.counters["TimeOverLimit"] = Seconds / Options.TimeLimit;
+  State.counters["NetByNetOverLimit"] = Unlimited / Options.TimeLimit;
+  State.counters["Rerouted"] = Report.Iterations > 0;
+  State.counters["Routed"] = R.Routed;
+  State.counters["Cost"] = static_cast<double>(R.TotalCost);
+}
+
+BENCHMARK(BM_RouteWithinLimit)
+    ->ArgNames({"big", "limit_ms"})
+    ->ArgsProduct({{0, 1}, {500, 1000, 2000}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 
