@@ -163,8 +163,9 @@ grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "rows, 
 expect 0 "$route" check rows.grid rows.nets rows.routes
 grep -q '^routed [1-9][0-9]* of 830, total cost ' out.txt || fail "rows, limited routes: $(tail -1 out.txt)"
 # The limit counts from the start of routing and covers the net-by-net routing: on a 700 x 700
-# board where every other net's second pin is walled in (its neighbours and the cell under it
-# blocked), each of those searches the whole board, and routing net by net alone takes seconds.
+# board where the second pin of every other net, from the second on, is walled in (its
+# neighbours and the cell under it blocked), each of those searches the whole board, and routing
+# net by net alone takes seconds.
 # The run ends near the limit, the nets not reached written unrouted, with no rerouting.
 awk 'BEGIN {
   X = 700; Y = 700; Nets = 100; WallX = 350
@@ -181,7 +182,7 @@ awk 'BEGIN {
       print Row
     }
   print Nets > "walled.nets"
-  for (N = 0; N < Nets; ++N) print N + 1, 1, 5, 10 + 6 * N, 1, N % 2 ? WallX - 10 : WallX, 10 + 6 * N > "walled.nets"
+  for (N = 0; N < Nets; ++N) print N + 1, 1, 5, 10 + 6 * N, 1, N % 2 ? WallX : WallX - 10, 10 + 6 * N > "walled.nets"
 }' >walled.grid
 started=$(date +%s%N)
 expect 0 "$route" route walled.grid walled.nets --reroute --time-limit 0.5 -o walled.routes --stats --json
