@@ -1,4 +1,4 @@
-// The routings rip-up and reroute starts from.
+// The routings rip-up and reroute starts from, and routing net by net then rerouting.
 #include "maze/StartRouting.h"
 
 #include "maze/Check.h"

@@ -1,5 +1,5 @@
-// The routings rip-up and reroute starts from: each net's outcome in netlist order, and the
-// routing a checked routes file gives.
+// The routings rip-up and reroute starts from: each net's outcome in netlist order, the routing a
+// checked routes file gives, and routing net by net then rerouting under one time limit.
 #pragma once
 
 #include "maze/CourseFiles.h"
