@@ -1,6 +1,6 @@
 // course_boards: writes each board of course_boards.h as a course grid and netlist file, NAME.grid
 // and NAME.nets, into a directory, for lee-route to route and grade: the row shapes at each of
-// their seeds (NAME-SEED) and the older shapes; prints each board's figures.
+// their seeds (NAME-SEED), the big row shape and the older shapes; prints each board's figures.
 #include "course_boards.h"
 #include "maze/CourseFiles.h"
 
@@ -49,6 +49,11 @@ int main(int Argc, char **Argv) {
         Write(Dir, Name, B);
         PrintFigures(Name, B);
       }
+    {
+      const bench::Generated B = bench::GenerateRows(bench::BigRowShape, bench::RowSeeds[0]);
+      Write(Dir, std::string(bench::BigRowShape.Name), B);
+      PrintFigures(std::string(bench::BigRowShape.Name), B);
+    }
     for (const bench::CourseShape &S : bench::CourseShapes) {
       const bench::Generated B = bench::GenerateShape(S);
       Write(Dir, std::string(S.Name), B);

@@ -193,6 +193,11 @@ inline constexpr std::array<RowShape, 3> RowShapes{{
     {"primary1-rows", 492, 379, 830, 20, 320, 92, 2},
 }};
 
+// primary1's rows at four times its size: twice as wide and as high, twice the rows and columns,
+// four times the nets at the same distances, for what grows with the board (a time limit's
+// fallback, a run's memory). course_boards writes it at the first seed only.
+inline constexpr RowShape BigRowShape{"primary1-rows-x4", 984, 758, 3320, 40, 640, 92, 2};
+
 // Each row shape is drawn at these seeds, so that a figure holds across boards, not on one.
 inline constexpr std::array<unsigned, 3> RowSeeds{1, 2, 3};
 

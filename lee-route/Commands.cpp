@@ -29,7 +29,11 @@ std::string DescriptionText(const Command &C) {
       Left += " ";
     Left += O.Placeholder;
     Left.resize(std::max(Left.size() + 2, HelpColumn), ' ');
-    Text += Left + std::string(O.Help) + "\n";
+    // A help of more than one line goes on under its first.
+    std::string Help(O.Help);
+    for (std::size_t At = Help.find('\n'); At != std::string::npos; At = Help.find('\n', At + 1))
+      Help.insert(At + 1, HelpColumn, ' ');
+    Text += Left + Help + "\n";
   }
   return Text;
 }

@@ -68,9 +68,11 @@ constexpr Option RouteOptions[] = {
     {.Name = "--time-limit",
      .Takes = OptionValue::Next,
      .Placeholder = "SECONDS",
-     .Help = "with --reroute: stop rerouting after SECONDS",
+     .Help = "with --reroute: stop SECONDS after routing starts, at most 1000000;\n"
+             "the net-by-net routing before rerouting is counted, reading --from's file not;\n"
+             "routes the limit cuts short need not pass check --optimal=all",
      .Accepts = [](std::string_view V) { return SecondsOf(V).has_value(); },
-     .Refusal = "--time-limit takes seconds, more than 0"},
+     .Refusal = "--time-limit takes seconds, more than 0 and at most 1000000"},
     {.Name = "--stats", .Help = "each net's figures and a summary, on standard error"},
     {.Name = "--json", .Help = "with --stats: the figures as JSON lines"},
 };
@@ -216,21 +218,21 @@ int RunRoute(const CommandLine &Line) {
   const auto Start = std::chrono::steady_clock::now();
   Progress Bar;
   Options.Progress = [&Bar](const RoutingProgress &P) { Bar.Show(P); };
+  RerouteOptions Ro;
+  Ro.Search = Options.Search;
+  Ro.TimeLimit = TimeLimit;
+  Ro.Progress = Options.Progress;
   // --from: the file's routing in place of routing net by net, rerouted as the lab reroutes the
-  // routes it has laid.
+  // routes it has laid; the time limit counts from the rerouting's start.
   const std::string From = Line.Value("--from");
-  const RoutingResult Given = From.empty()
-                                  ? RouteAll(G, Nets, Options)
-                                  : CheckedRouting(G, Nets, ReadRoutes(From, G, Nets), From);
-  RoutingResult R = Given;
+  RoutingResult R;
   RerouteReport Rr;
-  if (Reroute) {
-    RerouteOptions Ro;
-    Ro.Search = Options.Search;
-    Ro.TimeLimit = TimeLimit;
-    Ro.Progress = Options.Progress;
-    Rr = From.empty() ? RipUpAndReroute(G, Nets, R, Ro) : RerouteFrom(G, Nets, Given, Ro, R);
-  }
+  if (!From.empty())
+    Rr = RerouteFrom(G, Nets, CheckedRouting(G, Nets, ReadRoutes(From, G, Nets), From), Ro, R);
+  else if (Reroute)
+    Rr = RouteAndReroute(G, Nets, Options, Ro, R);
+  else
+    R = RouteAll(G, Nets, Options);
   Bar.Clear();
   if (Reroute && Rr.TimedOut)
     std::cerr << "lee-route: stopped at the time limit of " << TimeLimit << " s\n";

@@ -1,6 +1,8 @@
 // The board of pins and routes, and routing a netlist in order.
 #include "maze/Netlist.h"
 
+#include "maze/Deadline.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -146,24 +148,27 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
   SearchWorkspace Work;
   RoutingResult R;
   R.Outcomes.reserve(Order.size());
+  const Deadline Clock(Options.TimeLimit, Options.Cancel);
   for (const int I : Order) {
     NetOutcome O;
     O.Net = I;
     R.Cancelled = R.Cancelled || (Options.Cancel && Options.Cancel->load());
-    if (R.Cancelled) {
+    R.TimedOut = R.TimedOut || (!R.Cancelled && Clock.Passed());
+    if (R.Cancelled || R.TimedOut) {
       O.Status = NetStatus::NotTried;
     } else if (B.PinTaken(I)) {
       O.Status = NetStatus::PinTaken;
     } else {
-      const SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr,
-                              Options.Cancel};
+      const SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr, Clock.Flag()};
       SearchResult S = B.Search(Work, I, Options.Search, Hooks);
       if (S.Found) {
         TakeRoute(O, std::move(S));
         B.Lay(I, O.Path);
       } else if (S.Cancelled) {
         O.Status = NetStatus::NotTried;
-        R.Cancelled = true;
+        // The clock's flag is raised by the caller's too.
+        const bool Cancelled = Options.Cancel && Options.Cancel->load();
+        (Clock.Limited() && !Cancelled ? R.TimedOut : R.Cancelled) = true;
       } else {
         O.Expanded = S.Expanded;
       }

@@ -14,7 +14,7 @@
 
 namespace lee::maze {
 
-// NotTried: a cancelled run stopped before the net's turn.
+// NotTried: a cancelled run, or one the time limit stopped, ended before the net's turn.
 enum class NetStatus { Routed, PinTaken, WalledOff, NotTried };
 
 // "routed", "pin taken", "walled off", "not tried".
@@ -97,6 +97,9 @@ struct RoutingOptions {
   // Polled between nets and inside each search; once set, the run stops and returns what it
   // finished, the nets not reached NotTried.
   const std::atomic<bool> *Cancel = nullptr;
+  // Seconds after which the run stops as a cancelled one does, a search under way too, and is
+  // marked TimedOut; 0 for none, and then no clock decides anything.
+  double TimeLimit = 0;
   // The observer of net I's search, or nullptr.
   std::function<SearchObserver *(int I)> ObserverFor;
 };
@@ -107,6 +110,7 @@ struct RoutingResult {
   int Routed = 0;
   std::int64_t TotalCost = 0;
   bool Cancelled = false; // Cancel stopped the run; every route in Outcomes is still valid
+  bool TimedOut = false;  // the time limit stopped it, and the same holds
   Ranking Rank() const { return {Routed, TotalCost}; }
 };
 
@@ -121,8 +125,8 @@ RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const Routin
 // Routes the nets of Order (indices into B.Nets()) one after the other on B, each over the cells
 // that the routes already laid on B, the routes laid before it and the other nets' pins leave
 // open, and lays each route found: routing the rest of a board that is partly routed. Options'
-// Search, Progress, Cancel and ObserverFor are used, its order is not; the result holds only the
-// nets of Order.
+// Search, Progress, Cancel, TimeLimit and ObserverFor are used, its order is not; the result
+// holds only the nets of Order.
 RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const RoutingOptions &Options);
 
 // Sums the routed nets and their costs.

@@ -2,6 +2,8 @@
 // stay shared, and the refinement on a board of hard obstacles.
 #include "maze/Reroute.h"
 
+#include "maze/Deadline.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -65,26 +67,26 @@ constexpr Schedule Schedules[] = {
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
+// With a limit the searches poll the clock's flag, so that a search under way ends at the limit
+// too and not only the next one is refused.
 class Stop {
 public:
-  explicit Stop(const RerouteOptions &O)
-      : Cancel(O.Cancel), Limit(O.TimeLimit), Start(std::chrono::steady_clock::now()) {}
+  explicit Stop(const RerouteOptions &O) : Cancel(O.Cancel), Clock(O.TimeLimit, O.Cancel) {}
   bool Cancelled() const { return Cancel && Cancel->load(std::memory_order_relaxed); }
   bool OutOfTime() {
-    if (Limit <= 0)
-      return false;
-    TimedOut =
-        TimedOut ||
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count() > Limit;
+    TimedOut = TimedOut || Clock.Passed();
     return TimedOut;
   }
   bool Now() { return Cancelled() || OutOfTime(); }
+  bool Limited() const { return Clock.Limited(); }
+  double Left() const { return Clock.Left(); } // seconds, with a limit
+  // The flag a search is to poll.
+  const std::atomic<bool> *Searches() const { return Clock.Flag(); }
   bool TimedOut = false;
 
 private:
   const std::atomic<bool> *Cancel;
-  double Limit;
-  std::chrono::steady_clock::time_point Start;
+  Deadline Clock;
 };
 
 // The nets' routes while cells may be shared: how many nets use each cell, each cell's history,
@@ -143,6 +145,12 @@ public:
   bool OnSharedCell(int I) const {
     return std::any_of(Paths[I].Cells.begin(), Paths[I].Cells.end(),
                        [&](const Cell &C) { return Uses[G.Index(C)] > 1; });
+  }
+  int NetsOnSharedCells() const {
+    int Count = 0;
+    for (int I = 0; I < static_cast<int>(Paths.size()); ++I)
+      Count += OnSharedCell(I);
+    return Count;
   }
   int SharedCellsOf(int I) const {
     return static_cast<int>(std::count_if(Paths[I].Cells.begin(), Paths[I].Cells.end(),
@@ -295,7 +303,7 @@ bool Refine(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options,
         continue;
       if (Had)
         B.Lift(O.Path);
-      SearchResult S = B.Search(Work, I, A, {nullptr, Options.Cancel});
+      SearchResult S = B.Search(Work, I, A, {nullptr, Halt.Searches()});
       if (S.Cancelled) {
         if (Had)
           B.Lay(I, O.Path);
@@ -432,7 +440,7 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
   for (int Round = 1;; ++Round) {
-    Displacement Moves(B, Out, A, Options.Cancel);
+    Displacement Moves(B, Out, A, Halt.Searches());
     int Gained = 0;
     for (int I = 0; I < N && !Halt.Now(); ++I) {
       Gained += Moves.Try(I);
@@ -448,6 +456,40 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
       return;
   }
 }
+
+// With a time limit, says when negotiation must end for the nets on shared cells to be routed net
+// by net before the limit, each in the mean time of a negotiation search so far: a search around
+// hard routes takes two to four times as long, but fewer nets fall back than sit on shared cells,
+// and on the course-shaped boards the two about cancel. It looks before the first search of each
+// iteration after the first (whose nets must all have a route first) and every Every searches
+// after that; without a limit, never.
+class Reserve {
+public:
+  bool Search(Negotiation &Work, int I) {
+    const auto Start = std::chrono::steady_clock::now();
+    const bool Found = Work.Reroute(I);
+    Seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    ++Searches;
+    return Found;
+  }
+  bool Due(const Negotiation &Work, const Stop &Halt, int It) {
+    if (!Halt.Limited() || It <= Schedule::FullIterations || Searches == 0 ||
+        (It == LookedIn && Searches - LookedAt < Every))
+      return false;
+    LookedIn = It;
+    LookedAt = Searches;
+    Ended = Halt.Left() < Work.NetsOnSharedCells() * (Seconds / Searches);
+    return Ended;
+  }
+  bool Ended = false; // negotiation ended to leave that time
+
+private:
+  static constexpr int Every = 64;
+  double Seconds = 0;
+  int Searches = 0;
+  int LookedIn = 0;
+  int LookedAt = 0;
+};
 
 // What one schedule's run made: each net's outcome by net index (a routing only when Finished:
 // a run cancelled while negotiating has none) and its report.
@@ -470,8 +512,9 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   const int N = static_cast<int>(Nets.size());
   Board B(G, Nets);
 
-  Negotiation Work(G, Nets, S, A, Options.Cancel);
+  Negotiation Work(G, Nets, S, A, Halt.Searches());
   std::vector<std::uint8_t> Walled(Nets.size(), 0);
+  Reserve Pace;
   for (int It = 1; It <= Schedule::Budget; ++It) {
     Report.Iterations = It;
     int Done = 0;
@@ -483,9 +526,11 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
         continue;
       if (It > Schedule::FullIterations && !Work.OnSharedCell(I))
         continue;
+      if (Pace.Due(Work, Halt, It))
+        break;
       // Through other nets' cells a net is walled off only by blocked cells and pins, which
       // never change: one failed search says so for good.
-      if (!Work.Reroute(I) && !Halt.Cancelled())
+      if (!Pace.Search(Work, I) && !Halt.Now())
         Walled[I] = 1;
       if (Options.Progress)
         Options.Progress({.Phase = RoutingPhase::Negotiation,
@@ -495,7 +540,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
                           .SharedCells = Work.SharedCells(),
                           .MaxIterations = Schedule::Budget});
     }
-    if (Halt.Now() || Work.SharedCells() == 0)
+    if (Halt.Now() || Pace.Ended || Work.SharedCells() == 0)
       break;
     Work.Raise();
   }
@@ -507,16 +552,26 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
 
   // What is still shared falls back: nets are taken off the shared cells, the one on the most of
   // them first, until none is shared; the rest is a valid routing, and the nets taken off are
-  // routed net by net around it.
+  // routed net by net around it, as many as the time limit leaves time for. Taking a net off
+  // only lowers the others' counts, so a net counted at no more than the most found so far in a
+  // round is not counted again: the same nets fall back as when every count is fresh.
   std::vector<int> Fallback;
+  std::vector<int> SharedOf(Nets.size());
+  for (const int I : Order)
+    SharedOf[I] = Work.SharedCellsOf(I);
   while (Work.SharedCells() > 0) {
     int Worst = -1, WorstShared = 0;
-    for (const int I : Order)
-      if (const int Shared = Work.SharedCellsOf(I); Shared > WorstShared) {
+    for (const int I : Order) {
+      if (SharedOf[I] <= WorstShared)
+        continue;
+      SharedOf[I] = Work.SharedCellsOf(I);
+      if (SharedOf[I] > WorstShared) {
         Worst = I;
-        WorstShared = Shared;
+        WorstShared = SharedOf[I];
       }
+    }
     Work.Take(Worst);
+    SharedOf[Worst] = 0;
     Fallback.push_back(Worst);
   }
   Report.FellBack = static_cast<int>(Fallback.size());
@@ -536,9 +591,9 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   }
   SearchWorkspace Search;
   for (const int I : Fallback) {
-    if (Halt.Cancelled())
+    if (Halt.Now())
       break;
-    SearchResult S = B.Search(Search, I, A, {nullptr, Options.Cancel});
+    SearchResult S = B.Search(Search, I, A, {nullptr, Halt.Searches()});
     if (S.Found) {
       TakeSearch(Out[I], I, std::move(S));
       B.Lay(I, Out[I].Path);
@@ -554,7 +609,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
   if (!Halt.Now())
     Improve(B, Out, A, Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
-  Report.TimedOut = Halt.TimedOut;
+  Report.TimedOut = Halt.OutOfTime() || Pace.Ended;
   Run.Out = std::move(Out);
   Run.Finished = true;
   return Run;
@@ -635,7 +690,7 @@ RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, Routing
   if (!Halt.Now())
     Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
-  Report.TimedOut = Halt.TimedOut;
+  Report.TimedOut = Halt.OutOfTime();
   if (RankOf(Out).Beats(R.Rank())) {
     R = ResultOf(Out);
     Report.Kept = true;

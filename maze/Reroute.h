@@ -15,9 +15,11 @@ namespace lee::maze {
 struct RerouteOptions {
   // Dijkstra or A* (the default); Lee and Hadlock, which do not weigh costs, negotiate with A*.
   Algorithm Search = Algorithm::AStar;
-  // Seconds after which the run stops negotiating and refining and keeps the best valid routing
-  // it has; 0 for none. It is the only clock: without it the same files give the same routes
-  // on every machine.
+  // Seconds after which the run stops, whatever it is doing (negotiating, routing the nets that
+  // fell back, refining; a search under way too), and keeps the best valid routing it has, which
+  // need not be refined; 0 for none. Negotiation ends early enough, at its searches' pace, for the
+  // nets still shared to be routed net by net before the limit. It is the only clock: without it
+  // the same files give the same routes on every machine.
   double TimeLimit = 0;
   ProgressReport Progress; // told after each net
   // Polled between nets and inside each search; once set, the run returns at once with the best
@@ -42,7 +44,7 @@ struct RerouteReport {
   int Displaced = 0; // moves that rerouted a net and the nets in its way for a lower total
   bool Kept = false; // the result beats the input in the course's ranking (else R is unchanged)
   bool Cancelled = false;
-  bool TimedOut = false; // stopped at the time limit
+  bool TimedOut = false; // cut short by the time limit
 };
 
 // Improves R, a RouteAll result for Nets on G, in place, never to a worse ranking: negotiated

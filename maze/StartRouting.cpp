@@ -1,8 +1,9 @@
-// The routings rip-up and reroute starts from.
+// The routings rip-up and reroute starts from, and routing net by net then rerouting.
 #include "maze/StartRouting.h"
 
 #include "maze/Check.h"
 
+#include <chrono>
 #include <cstdint>
 
 namespace lee::maze {
@@ -60,6 +61,24 @@ RerouteReport RerouteFrom(const Grid &G, const std::vector<Net> &Nets, const Rou
     R.Cancelled = Report.Cancelled;
   }
   return Report;
+}
+
+RerouteReport RouteAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingOptions First,
+                              RerouteOptions Options, RoutingResult &R) {
+  const auto Start = std::chrono::steady_clock::now();
+  First.TimeLimit = Options.TimeLimit;
+  R = RouteAll(G, Nets, First);
+  if (Options.TimeLimit > 0) {
+    Options.TimeLimit -=
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+    if (R.TimedOut || Options.TimeLimit <= 0) {
+      RerouteReport Report;
+      Report.Before = Report.After = R.Rank();
+      Report.TimedOut = true;
+      return Report;
+    }
+  }
+  return RipUpAndReroute(G, Nets, R, Options);
 }
 
 } // namespace lee::maze

@@ -1,5 +1,5 @@
-// The routings rip-up and reroute starts from: each net's outcome in netlist order, and the
-// routing a checked routes file gives.
+// The routings rip-up and reroute starts from: each net's outcome in netlist order, the routing a
+// checked routes file gives, and routing net by net then rerouting under one time limit.
 #pragma once
 
 #include "maze/CourseFiles.h"
@@ -31,5 +31,13 @@ RoutingResult CheckedRouting(const Grid &G, const std::vector<Net> &Nets,
 // R is then the rerouted routing when it beats Given, else Given as it stands.
 RerouteReport RerouteFrom(const Grid &G, const std::vector<Net> &Nets, const RoutingResult &Given,
                           const RerouteOptions &Options, RoutingResult &R);
+
+// Routes Nets on G net by net with First, then rips up and reroutes that routing with Options into
+// R, as `lee-route route --reroute` does. Options.TimeLimit, when set, counts from the start of
+// the net-by-net routing and covers it too (First's own limit is not used): when it comes during
+// that routing, the nets not reached are NotTried and there is no rerouting (the report is then
+// TimedOut, its Before and After R's ranking); else the rerouting gets the time left.
+RerouteReport RouteAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingOptions First,
+                              RerouteOptions Options, RoutingResult &R);
 
 } // namespace lee::maze

@@ -122,8 +122,77 @@ grep -q '^routed 2 of 2, total cost 21$' out.txt || fail "ring check: $(cat out.
 expect 1 "$route" check ring.grid ring.nets ring.routes --optimal=before
 expect 0 "$route" route ring.grid ring.nets -o ring-again.routes --reroute
 cmp -s ring.routes ring-again.routes || fail "--reroute gave other bytes the second time"
-expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit 30
-cmp -s ring.routes ring-limited.routes || fail "--time-limit that is not reached changed the routes"
+for limit in 30 1000000; do
+  expect 0 "$route" route ring.grid ring.nets -o ring-limited.routes --reroute --time-limit "$limit"
+  cmp -s ring.routes ring-limited.routes || fail "--time-limit $limit, not reached, changed the routes"
+done
+# A limit that stops the run holds, the nets that fell back included, and leaves valid routes: 830
+# nets on 20 rows of a 492 x 379 board, rerouted from no route at all so that the first
+# iterations leave hundreds of nets shared. The bound on the time is loose, for busy machines.
+awk 'BEGIN {
+  X = 492; Y = 379; Nets = 830; Seed = 12345
+  printf "%d %d 10 20\n", X, Y
+  for (L = 0; L < 2; ++L)
+    for (Y0 = 0; Y0 < Y; ++Y0) {
+      Row = "1"
+      for (X0 = 1; X0 < X; ++X0) Row = Row " 1"
+      print Row
+    }
+  # Park and Miller'"'"'s generator: exact in any awk'"'"'s doubles.
+  while (N < Nets) {
+    Seed = (Seed * 16807) % 2147483647; X1 = Seed % X
+    Seed = (Seed * 16807) % 2147483647; R1 = Seed % 20
+    Seed = (Seed * 16807) % 2147483647; X2 = X1 + Seed % 201 - 100
+    Seed = (Seed * 16807) % 2147483647; R2 = R1 + Seed % 3 - 1
+    if (X2 < 0 || X2 >= X) X2 = 2 * X1 - X2
+    if (R2 < 0 || R2 >= 20) R2 = R1
+    P1 = X1 " " (13 + 18 * R1); P2 = X2 " " (13 + 18 * R2)
+    if (P1 == P2 || (P1 in Pin) || (P2 in Pin)) continue
+    Pin[P1] = Pin[P2] = 1
+    Line[++N] = N " 1 " P1 " 1 " P2
+  }
+  print Nets > "rows.nets"
+  for (N = 1; N <= Nets; ++N) print Line[N] > "rows.nets"
+}' >rows.grid
+awk 'NR == 1 { print; next } { print $1; print 0 }' rows.nets >rows-none.routes
+started=$(date +%s%N)
+expect 0 "$route" route rows.grid rows.nets --reroute --from rows-none.routes --time-limit 0.5 -o rows.routes
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "rows, --time-limit 0.5: $(cat err.txt)"
+[ "$elapsed_ms" -lt 2500 ] || fail "rows, --time-limit 0.5 took $elapsed_ms ms"
+expect 0 "$route" check rows.grid rows.nets rows.routes
+grep -q '^routed [1-9][0-9]* of 830, total cost ' out.txt || fail "rows, limited routes: $(tail -1 out.txt)"
+# The limit counts from the start of routing and covers the net-by-net routing: on a 700 x 700
+# board where the second pin of every other net, from the second on, is walled in (its
+# neighbours and the cell under it blocked), each of those searches the whole board, and routing
+# net by net alone takes seconds.
+# The run ends near the limit, the nets not reached written unrouted, with no rerouting.
+awk 'BEGIN {
+  X = 700; Y = 700; Nets = 100; WallX = 350
+  for (N = 0; N < Nets; ++N) {
+    Y0 = 10 + 6 * N
+    Wall[0, WallX - 1, Y0] = Wall[0, WallX + 1, Y0] = Wall[0, WallX, Y0 - 1] = Wall[0, WallX, Y0 + 1] = 1
+    Wall[1, WallX, Y0] = 1
+  }
+  printf "%d %d 10 20\n", X, Y
+  for (L = 0; L < 2; ++L)
+    for (Y0 = 0; Y0 < Y; ++Y0) {
+      Row = ((L, 0, Y0) in Wall) ? "-1" : "1"
+      for (X0 = 1; X0 < X; ++X0) Row = Row (((L, X0, Y0) in Wall) ? " -1" : " 1")
+      print Row
+    }
+  print Nets > "walled.nets"
+  for (N = 0; N < Nets; ++N) print N + 1, 1, 5, 10 + 6 * N, 1, N % 2 ? WallX : WallX - 10, 10 + 6 * N > "walled.nets"
+}' >walled.grid
+started=$(date +%s%N)
+expect 0 "$route" route walled.grid walled.nets --reroute --time-limit 0.5 -o walled.routes --stats --json
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+grep -qx 'lee-route: stopped at the time limit of 0.5 s' err.txt || fail "walled, --time-limit 0.5: $(cat err.txt)"
+grep -q '"status":"not tried"' err.txt || fail "walled, --time-limit 0.5 reached every net: $(cat err.txt)"
+grep -q '"iterations":0,.*"timed_out":true' err.txt || fail "walled, --time-limit 0.5 rerouted: $(tail -1 err.txt)"
+[ "$elapsed_ms" -lt 2500 ] || fail "walled, --time-limit 0.5 took $elapsed_ms ms"
+expect 0 "$route" check walled.grid walled.nets walled.routes
+grep -q '^routed [1-9][0-9]* of 100, total cost ' out.txt || fail "walled, limited routes: $(tail -1 out.txt)"
 # --from starts the rerouting from a routes file, as the lab starts from the routes laid: from the
 # file-order routing it writes what --reroute writes; from routes it cannot beat, those routes.
 expect 0 "$route" route ring.grid ring.nets --reroute --from ring-file.txt -o ring-from.routes
@@ -320,9 +389,10 @@ grep -q '^lee-route: --order and --from cannot both be asked for$' err.txt || fa
 expect 2 "$route" frobnicate
 expect 2 "$route" check grid.txt nets.txt routes.txt --optimal=some
 grep -q "^lee-route: --optimal takes before or all, not 'some'" err.txt || fail "--optimal=: $(cat err.txt)"
-for limit in 0 -1 soon 1e9; do
+for limit in 0 -1 soon 1e9 1000000.5; do
   expect 2 "$route" route grid.txt nets.txt --reroute --time-limit "$limit"
-  grep -q '^lee-route: --time-limit takes seconds' err.txt || fail "--time-limit $limit: $(cat err.txt)"
+  grep -qx 'lee-route: --time-limit takes seconds, more than 0 and at most 1000000' err.txt ||
+    fail "--time-limit $limit: $(cat err.txt)"
 done
 expect 0 "$route" --help
 grep -q '^usage: lee-route route GRID NETS' out.txt || fail "--help: $(cat out.txt)"

@@ -2,15 +2,18 @@
 // never worse and passes the checker given every other route, the same files give the same
 // bytes, and a cancelled or time-limited run keeps only valid routes; polishing a routing parts
 // two crossing nets the cheaper way, which no single net's reroute finds.
+#include "bench/course_boards.h"
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/Reroute.h"
+#include "maze/StartRouting.h"
 #include "maze_boards.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <random>
 #include <string>
 #include <vector>
@@ -352,24 +355,115 @@ TEST(Reroute, TimeLimitStopsWithValidRoutes) {
   EXPECT_EQ(CheckWritten(B.G, B.Nets, R, OptimalityScope::None).Invalid, 0);
 }
 
-TEST(RouteAll, CancelledRunLeavesTheRestNotTried) {
+// From no route at all on primary1's rows at four times the size, a second's negotiation leaves
+// over a thousand nets shared, which once took ten seconds more to route net by net: the limit
+// now ends that too. The bound is loose, for slow and busy machines; it only catches a run that
+// goes on long after its limit.
+TEST(Reroute, TimeLimitHoldsWhenManyNetsFallBack) {
+  const bench::Generated B = bench::GenerateRows(bench::BigRowShape, bench::RowSeeds[0]);
+  RoutingResult R = RerouteStart({}, B.Nets.size());
+  RerouteOptions Options;
+  Options.TimeLimit = 1;
+  const auto Start = std::chrono::steady_clock::now();
+  const RerouteReport Report = RipUpAndReroute(B.G, B.Nets, R, Options);
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  EXPECT_TRUE(Report.TimedOut);
+  EXPECT_FALSE(R.Cancelled);
+  EXPECT_LT(Seconds, 3 * Options.TimeLimit + 1);
+  ASSERT_EQ(R.Outcomes.size(), B.Nets.size());
+  const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
+  EXPECT_EQ(C.Invalid, 0);
+  EXPECT_EQ(C.Routed, R.Routed);
+  EXPECT_GT(R.Routed, 0);
+}
+
+// A cancel stops a run with a time limit not reached as it stops one without: cancelled, not timed
+// out.
+class RouteAllCancelled : public ::testing::TestWithParam<double> {};
+
+TEST_P(RouteAllCancelled, LeavesTheRestNotTried) {
   std::mt19937 Rng(53);
   const Crowded B = CrowdedBoard(Rng, 20, 15, 12, 2, 8);
   std::atomic<bool> Cancel{false};
   RoutingOptions Options;
   Options.Cancel = &Cancel;
+  Options.TimeLimit = GetParam();
   Options.Progress = [&](const RoutingProgress &P) {
     if (P.Net == 4)
       Cancel = true;
   };
   const RoutingResult R = RouteAll(B.G, B.Nets, Options);
   EXPECT_TRUE(R.Cancelled);
+  EXPECT_FALSE(R.TimedOut);
   ASSERT_EQ(R.Outcomes.size(), B.Nets.size());
   for (std::size_t i = 4; i < R.Outcomes.size(); ++i)
     EXPECT_EQ(R.Outcomes[i].Status, NetStatus::NotTried) << i;
   const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
   EXPECT_EQ(C.Invalid, 0);
   EXPECT_EQ(C.Routed, R.Routed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Maze, RouteAllCancelled, ::testing::Values(0.0, 1e6),
+                         [](const auto &Info) {
+                           return std::string(Info.param > 0 ? "UnderATimeLimit" : "Unlimited");
+                         });
+
+// A time limit that is not reached changes nothing: net by net, and routing then rerouting, the
+// same routes as without one.
+TEST(RouteAndReroute, ALimitNotReachedRoutesAsWithoutOne) {
+  std::mt19937 Rng(47);
+  const Crowded B = CrowdedBoard(Rng, 30, 20, 40, 3, 5);
+  const RoutingResult Unlimited = RouteAll(B.G, B.Nets, {});
+  RoutingOptions Limited;
+  Limited.TimeLimit = 1e6;
+  const RoutingResult First = RouteAll(B.G, B.Nets, Limited);
+  EXPECT_FALSE(First.TimedOut);
+  EXPECT_EQ(FormatRoutes(B.Nets, RoutesOf(First)), FormatRoutes(B.Nets, RoutesOf(Unlimited)));
+
+  RoutingResult Rerouted = Unlimited;
+  RipUpAndReroute(B.G, B.Nets, Rerouted, {});
+  RerouteOptions Options;
+  Options.TimeLimit = 1e6;
+  RoutingResult R;
+  const RerouteReport Report = RouteAndReroute(B.G, B.Nets, {}, Options, R);
+  EXPECT_FALSE(Report.TimedOut);
+  EXPECT_GT(Report.Iterations, 0);
+  EXPECT_EQ(FormatRoutes(B.Nets, RoutesOf(R)), FormatRoutes(B.Nets, RoutesOf(Rerouted)));
+}
+
+// On primary1's rows at four times the size the net-by-net routing alone takes many seconds (its
+// walled-off nets search the whole grid): a limit of a second ends it, the nets not reached
+// unrouted, and leaves no time for rerouting. The bound is loose, for slow and busy machines.
+TEST(RouteAndReroute, TheLimitCoversTheNetByNetRouting) {
+  const bench::Generated B = bench::GenerateRows(bench::BigRowShape, bench::RowSeeds[0]);
+  RerouteOptions Options;
+  Options.TimeLimit = 1;
+  RoutingResult R;
+  const auto Start = std::chrono::steady_clock::now();
+  const RerouteReport Report = RouteAndReroute(B.G, B.Nets, {}, Options, R);
+  const double Seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+  EXPECT_LT(Seconds, 3 * Options.TimeLimit + 1);
+  EXPECT_TRUE(Report.TimedOut);
+  EXPECT_TRUE(R.TimedOut);
+  EXPECT_FALSE(R.Cancelled);
+  EXPECT_EQ(Report.Iterations, 0);
+  EXPECT_EQ(Report.After.Routed, R.Routed);
+  ASSERT_EQ(R.Outcomes.size(), B.Nets.size());
+  // File order, up to the limit: once a net is not tried, none after it is.
+  const auto Reached = std::find_if(R.Outcomes.begin(), R.Outcomes.end(), [](const NetOutcome &O) {
+    return O.Status == NetStatus::NotTried;
+  });
+  ASSERT_NE(Reached, R.Outcomes.end());
+  EXPECT_TRUE(std::all_of(Reached, R.Outcomes.end(),
+                          [](const NetOutcome &O) { return O.Status == NetStatus::NotTried; }));
+  for (std::size_t I = 0; I < R.Outcomes.size(); ++I)
+    ASSERT_EQ(R.Outcomes[I].Net, static_cast<int>(I));
+  const CheckReport C = CheckWritten(B.G, B.Nets, R, OptimalityScope::None);
+  EXPECT_EQ(C.Invalid, 0);
+  EXPECT_EQ(C.Routed, R.Routed);
+  EXPECT_GT(R.Routed, 0);
 }
 
 } // namespace
