@@ -1,5 +1,6 @@
 // The board of pins and routes, and routing a netlist in order.
 #include "maze/Netlist.h"
+#include "maze/LineProbe.h"
 
 #include <algorithm>
 #include <numeric>
@@ -15,9 +16,19 @@ std::string_view StatusName(NetStatus S) {
   case NetStatus::WalledOff:
     return "walled off";
   case NetStatus::NotTried:
+    return "not tried";
+  case NetStatus::NotFound:
+    return "not found by this search";
+  case NetStatus::LayersApart:
     break;
   }
-  return "not tried";
+  return "pins on two layers";
+}
+
+NetStatus MissedStatus(Algorithm Search, const Net &N) {
+  if (LayersApart(Search, N))
+    return NetStatus::LayersApart;
+  return ProbesLines(Search) ? NetStatus::NotFound : NetStatus::WalledOff;
 }
 
 std::string_view PhaseName(RoutingPhase P) {
@@ -165,6 +176,7 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
         O.Status = NetStatus::NotTried;
         R.Cancelled = true;
       } else {
+        O.Status = MissedStatus(Options.Search, B.Nets()[I]);
         O.Expanded = S.Expanded;
       }
     }

@@ -115,6 +115,8 @@ struct SearchWorkspace::Impl {
   // of the search region, and the cells on the branch and bound's current route.
   detail::Labels Rest{detail::ExactStates};
   detail::Marks Region, OnPath;
+  // The two-sided wave's second front; the line probes' seeds of their next lines.
+  std::vector<std::uint32_t> FarNow, FarNext, Seeds;
 };
 
 } // namespace lee::maze
