@@ -106,9 +106,10 @@ private:
   bool Dirty = false;
 };
 
-// --stats --json: one object a net, then one for the run with the rerouting's figures, if any.
+// --stats --json: one object a net (with a line probe's lines when Lines), then one for the run
+// with the rerouting's figures, if any.
 void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
-                    const std::vector<LineCount> *Lines, double Seconds) {
+                    bool Lines, double Seconds) {
   for (const NetOutcome &O : R.Outcomes) {
     JsonLine Line;
     Line.Add("net", Nets[O.Net].Id).Add("status", std::string(StatusName(O.Status)));
@@ -121,7 +122,7 @@ void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const 
           .Add("lower_bound", O.LowerBound);
     Line.Add("expanded", O.Expanded);
     if (Lines)
-      Line.Add("lines", (*Lines)[O.Net].Lines);
+      Line.Add("lines", O.Lines);
     std::cerr << Line.Text() << "\n";
   }
   JsonLine Run;
@@ -142,9 +143,10 @@ void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const 
   std::cerr << Run.Text() << "\n";
 }
 
-// --stats: a table of the nets, the rerouting's figures, if any, and a summary.
+// --stats: a table of the nets (with a column of a line probe's lines when Lines), the
+// rerouting's figures, if any, and a summary.
 void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
-                const std::vector<LineCount> *Lines, double Seconds) {
+                bool Lines, double Seconds) {
   char Line[160];
   std::snprintf(Line, sizeof Line, "%10s  %-10s %12s %8s %6s %5s %10s%s\n", "net", "status", "cost",
                 "length", "bends", "vias", "expanded", Lines ? "    lines" : "");
@@ -160,7 +162,7 @@ void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const Rero
                     static_cast<long long>(O.Expanded));
     std::cerr << Line;
     if (Lines) {
-      std::snprintf(Line, sizeof Line, " %8lld", static_cast<long long>((*Lines)[O.Net].Lines));
+      std::snprintf(Line, sizeof Line, " %8lld", static_cast<long long>(O.Lines));
       std::cerr << Line;
     }
     std::cerr << (O.Status == NetStatus::Routed && !O.Proved ? "  optimality not proved\n" : "\n");
@@ -208,13 +210,7 @@ int RunRoute(const CommandLine &Line) {
     Output.emplace(Line.Value("-o"), Inputs);
   RoutingOptions Options;
   ParseAlgorithm(Line.Value("--algorithm", "astar"), Options.Search);
-  // A line probe's lines, counted net by net as it tells them; rerouting searches with A*.
   const bool Reroute = Line.Has("--reroute");
-  std::vector<LineCount> Lines;
-  if (ProbesLines(Options.Search) && Line.Has("--stats") && !Reroute) {
-    Lines.resize(Nets.size());
-    Options.ObserverFor = [&Lines](int I) -> SearchObserver * { return &Lines[I]; };
-  }
   Options.Order = Line.Value("--order", "file") == "file" ? NetOrder::File : NetOrder::ShortFirst;
   const double TimeLimit = SecondsOf(Line.Value("--time-limit")).value_or(0);
   const auto Start = std::chrono::steady_clock::now();
@@ -251,8 +247,8 @@ int RunRoute(const CommandLine &Line) {
   if (!Reroute)
     TellMissed(Nets, R, Options.Search);
   if (Line.Has("--stats"))
-    (Line.Has("--json") ? PrintJsonStats : PrintStats)(Nets, R, Reroute ? &Rr : nullptr,
-                                                       Lines.empty() ? nullptr : &Lines, Seconds);
+    (Line.Has("--json") ? PrintJsonStats : PrintStats)(
+        Nets, R, Reroute ? &Rr : nullptr, ProbesLines(Options.Search) && !Reroute, Seconds);
   return ExitDone;
 }
 

@@ -28,16 +28,31 @@ inline bool LayersApart(Algorithm Search, const Net &N) {
   return ProbesLines(Search) && N.Pin1.Layer != N.Pin2.Layer;
 }
 
-// Counts a line probe's lines and the cells told on them (a cell on two lines twice).
+// Counts a line probe's lines and the cells told on them (a cell on two lines twice), and tells
+// Next, if any, everything it is told.
 class LineCount : public SearchObserver {
 public:
+  explicit LineCount(SearchObserver *Next = nullptr) : Next(Next) {}
+  void Searching(Algorithm A) override {
+    if (Next)
+      Next->Searching(A);
+  }
+  void Began(SearchPhase P) override {
+    if (Next)
+      Next->Began(P);
+  }
   void Settled(const SearchStep &Step) override {
     ++Cells;
     if (Step.Dir < 0)
       ++Lines;
+    if (Next)
+      Next->Settled(Step);
   }
   std::int64_t Lines = 0;
   std::int64_t Cells = 0;
+
+private:
+  SearchObserver *Next;
 };
 
 } // namespace lee::maze

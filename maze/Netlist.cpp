@@ -166,8 +166,10 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
     } else if (B.PinTaken(I)) {
       O.Status = NetStatus::PinTaken;
     } else {
-      const SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr,
-                              Options.Cancel};
+      SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr, Options.Cancel};
+      LineCount Lines(Hooks.Observer);
+      if (ProbesLines(Options.Search))
+        Hooks.Observer = &Lines;
       SearchResult S = B.Search(Work, I, Options.Search, Hooks);
       if (S.Found) {
         TakeRoute(O, std::move(S));
@@ -179,6 +181,8 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
         O.Status = MissedStatus(Options.Search, B.Nets()[I]);
         O.Expanded = S.Expanded;
       }
+      if (O.Status != NetStatus::NotTried)
+        O.Lines = Lines.Lines;
     }
     R.Outcomes.push_back(std::move(O));
     if (Options.Progress)

@@ -66,6 +66,7 @@ struct NetOutcome {
   bool Proved = true;          // no route cheaper (Lee, Hadlock: shorter) given the earlier nets
   std::int64_t LowerBound = 0; // below every route when not Proved
   std::int64_t Expanded = 0;   // states the search settled
+  std::int64_t Lines = 0;      // a line probe's lines, Expanded the cells told on them
 };
 
 // Why Search, having run to its end, found no route for N: walled off, or for a line probe not

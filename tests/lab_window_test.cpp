@@ -6,14 +6,14 @@
 #include "maze/CourseFiles.h"
 #include "maze_boards.h"
 #include "named.h"
-#include "ui/services/Language.h"
-#include "ui/services/WaveReplay.h"
 #include "ui/lab/BoardImport.h"
 #include "ui/lab/Inspect.h"
 #include "ui/lab/LabFiles.h"
 #include "ui/lab/LabView.h"
 #include "ui/lab/LabWindow.h"
 #include "ui/lab/NewGridDialog.h"
+#include "ui/services/Language.h"
+#include "ui/services/WaveReplay.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -590,6 +590,24 @@ TEST_F(LabWindowTest, SelectionStaysOnItsNetsAndANewNetIsSelected) {
   EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{1});
 }
 
+// The search box lists the eight searches in the engine's order; the one chosen is kept by name.
+TEST_F(LabWindowTest, SearchBoxOffersTheEightSearches) {
+  const QComboBox &Box = Part<QComboBox>("searchBox");
+  QStringList Titles;
+  for (int I = 0; I < Box.count(); ++I)
+    Titles << Box.itemText(I);
+  EXPECT_EQ(Titles, QStringList({QStringLiteral("Ли"), QStringLiteral("Хэдлок"),
+                                 QStringLiteral("Дейкстра"), QStringLiteral("A*"),
+                                 QStringLiteral("Соукуп"), QStringLiteral("Миками — Табучи"),
+                                 QStringLiteral("Хайтауэр"), QStringLiteral("Ли с двух сторон")}));
+  Part<QComboBox>("searchBox").setCurrentIndex(static_cast<int>(maze::Algorithm::MikamiTabuchi));
+  EXPECT_EQ(Doc().Search(), maze::Algorithm::MikamiTabuchi);
+  Lab.reset();
+  Make();
+  EXPECT_EQ(Part<QComboBox>("searchBox").currentIndex(),
+            static_cast<int>(maze::Algorithm::MikamiTabuchi));
+}
+
 TEST_F(LabWindowTest, PenaltiesSearchAndSpeedAreKeptForTheNextWindow) {
   Part<QSpinBox>("bendBox").setValue(4);
   Part<QSpinBox>("viaBox").setValue(11);
@@ -771,7 +789,8 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
   const auto Labels = [&] {
     std::string Row;
     for (int x = 0; x < 5; ++x) {
-      const std::optional<std::int64_t> L = Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
+      const std::optional<std::int64_t> L =
+          Named<lab::LabView>(*Lab, "boardView").ShownLabel({0, x, 0});
       Row += L ? static_cast<char>('0' + *L) : '.';
     }
     return Row;

@@ -325,6 +325,9 @@ TEST(FurtherSearch, ObserverIsToldEachStateInOrder) {
       Dir = S.Dir;
     }
     EXPECT_EQ(Count.Lines, Lines);
+    const RoutingResult Routed = RouteAll(G, {N}, Using(A));
+    EXPECT_EQ(Routed.Outcomes[0].Lines, Lines);
+    EXPECT_EQ(Routed.Outcomes[0].Expanded, R.Expanded);
     EXPECT_EQ(Count.Cells, R.Expanded);
     EXPECT_GE(Lines, 4); // two from each pin
   }
