@@ -191,6 +191,16 @@ private:
 Ending LineSearch(Work &W, const Problem &Pb, bool EscapesOnly, std::int64_t &Expanded) {
   if ((Pb.Src & 1) != (Pb.Dst & 1))
     return Ending::Unreachable; // the pins lie on different layers
+  if (Pb.Src == Pb.Dst) {
+    // Both pins on one cell: the route is that cell, a line of one cell drawn from it.
+    if (W.Poll.Due())
+      return Ending::Cancelled;
+    ++Expanded;
+    if (Pb.Observer)
+      Tell(Pb, Pb.Src, -1, false, 0);
+    W.Trail.assign(1, Pb.Src);
+    return Ending::Reached;
+  }
   return Prober(W, Pb, EscapesOnly, Expanded).Run();
 }
 
