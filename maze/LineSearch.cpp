@@ -33,25 +33,27 @@ public:
   Ending Run() {
     const std::uint32_t Pin[2] = {Pb.Src, Pb.Dst};
     std::size_t SeedsFrom[2] = {0, 0}, SeedsTo[2] = {0, 0};
-    bool Drew[2] = {true, true};
     W.Seeds.clear();
     for (std::int64_t Level = 0;; ++Level)
       for (int Side = 0; Side < 2; ++Side) {
         const std::size_t First = W.Seeds.size();
-        Drew[Side] = false;
         if (Level == 0) {
-          if (!Draw(Side, Pin[Side], Across, 0) || !Draw(Side, Pin[Side], Down, 0))
+          if (!Draw(Side, Pin[Side], Across, 0, -1) || !Draw(Side, Pin[Side], Down, 0, -1))
             return Ending::Cancelled;
-          Drew[Side] = true;
         }
         for (std::size_t I = SeedsFrom[Side]; I < SeedsTo[Side]; ++I) {
-          const std::uint32_t P = W.Seeds[I] >> 1;
+          const std::uint32_t P = W.Seeds[I] >> 4;
           const int Orientation = static_cast<int>(W.Seeds[I] & 1);
-          if (L.At(P, Slot(Side, Orientation)) != Unreached)
-            continue; // this side's line of that orientation through P is drawn already
-          if (!Draw(Side, P, Orientation, Level))
+          const int Past = static_cast<int>((W.Seeds[I] >> 1) & 7) - 1;
+          if (L.At(P, Slot(Side, Orientation)) != Unreached) {
+            // This side's line of that orientation through P is drawn already; it may still
+            // lead past the obstacle that stopped the line before.
+            if (Past >= 0)
+              SeedPast(P, Orientation, Past);
+            continue;
+          }
+          if (!Draw(Side, P, Orientation, Level, Past))
             return Ending::Cancelled;
-          Drew[Side] = true;
         }
         SeedsFrom[Side] = First;
         SeedsTo[Side] = W.Seeds.size();
@@ -59,7 +61,8 @@ public:
           TraceRoute();
           return Ending::Reached;
         }
-        if (!Drew[0] && !Drew[1])
+        // Once both pins have their first lines, no seed left on either side ends the search.
+        if ((Level > 0 || Side == 1) && SeedsTo[0] == SeedsFrom[0] && SeedsTo[1] == SeedsFrom[1])
           return Ending::Unreachable;
       }
   }
@@ -72,39 +75,51 @@ private:
   }
 
   // Draws side Side's line of Orientation through Origin at Level: each cell marked, told and
-  // checked against the other side's lines, and the cells that seed the next level kept.
-  bool Draw(int Side, std::uint32_t Origin, int Orientation, std::int64_t Level) {
+  // checked against the other side's lines, and the cells that seed the next level kept. For
+  // Hightower those are its escape points. Where a half of the line is stopped by an obstacle
+  // (not the edge), its last cell: the line from there runs along the obstacle's face, to get
+  // past it in Past, the stopped half's direction. And on a line that runs along such a face,
+  // the first cell each way from its origin whose neighbour in Past is free: the cell just past
+  // the obstacle, from which a line goes on beyond it.
+  bool Draw(int Side, std::uint32_t Origin, int Orientation, std::int64_t Level, int Past) {
     if (!Take(Side, Origin, Orientation, Level, Origin, -1))
       return false;
     for (const int D : DirectionsOf[Orientation]) {
       std::uint32_t Last = Origin;
+      bool Passed = false;
       for (std::uint32_t Q = Origin + Pb.Delta[D]; Open(Q); Q += Pb.Delta[D]) {
         if (!Take(Side, Q, Orientation, Level, Origin, D))
           return false;
-        if (!EscapesOnly || PastObstacle(Last, Q, Orientation))
-          Seed(Q, Orientation);
+        if (!EscapesOnly) {
+          Seed(Q, Orientation, -1);
+        } else if (Past >= 0 && !Passed && Open(Q + Pb.Delta[Past])) {
+          Seed(Q, Orientation, -1);
+          Passed = true;
+        }
         Last = Q;
       }
-      // The cell before the obstacle that stopped the line: a line across from it runs along
-      // the obstacle's side.
       if (EscapesOnly && Inside(Last + Pb.Delta[D]))
-        Seed(Last, Orientation);
+        Seed(Last, Orientation, D);
     }
     return true;
   }
 
-  // True when Q, the cell after Last on a line, is just past an obstacle beside the line: on
-  // one side of the line Q's neighbour is free where Last's is shut, so that a line across from Q
-  // turns round the obstacle's corner.
-  bool PastObstacle(std::uint32_t Last, std::uint32_t Q, int Orientation) const {
-    for (const int Side : DirectionsOf[Orientation ^ 1])
-      if (Open(Q + Pb.Delta[Side]) && !Open(Last + Pb.Delta[Side]))
-        return true;
-    return false;
+  // Seeds the first cell each way from P, on the line of Orientation through it, whose
+  // neighbour in Past is free: the cells just past the obstacle beside P.
+  void SeedPast(std::uint32_t P, int Orientation, int Past) {
+    for (const int D : DirectionsOf[Orientation])
+      for (std::uint32_t Q = P + Pb.Delta[D]; Open(Q); Q += Pb.Delta[D])
+        if (Open(Q + Pb.Delta[Past])) {
+          Seed(Q, Orientation, -1);
+          break;
+        }
   }
 
-  void Seed(std::uint32_t P, int Orientation) {
-    W.Seeds.push_back(P << 1 | static_cast<std::uint32_t>(Orientation ^ 1));
+  // Keeps P as a seed of a line across Orientation, to get past an obstacle in direction Past
+  // (-1 for none).
+  void Seed(std::uint32_t P, int Orientation, int Past) {
+    W.Seeds.push_back(P << 4 | static_cast<std::uint32_t>(Past + 1) << 1 |
+                      static_cast<std::uint32_t>(Orientation ^ 1));
   }
 
   bool Take(int Side, std::uint32_t P, int Orientation, std::int64_t Level, std::uint32_t Origin,

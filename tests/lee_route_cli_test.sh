@@ -79,18 +79,20 @@ for algorithm in soukup mikami-tabuchi hightower bidirectional; do
     ;;
   esac
 done
-# Hightower's lines run out on this board, where a route of four bends exists.
+# Hightower's lines run out on this board, where a route of two bends exists.
 cat >hightower.grid <<'GRID'
-7 6 0 0
-1 1 1 1 1 1 -1
--1 1 1 1 1 -1 1
-1 1 -1 1 -1 -1 1
-1 -1 1 -1 -1 1 1
-1 1 1 -1 1 1 1
-1 1 1 1 1 -1 -1
+5 8 0 0
+1 1 1 1 -1
+1 1 1 1 -1
+1 1 -1 1 1
+1 1 -1 1 1
+1 -1 1 1 1
+1 -1 1 1 -1
+1 -1 1 1 1
+1 1 -1 1 1
 GRID
-for y in 1 2 3 4 5 6; do echo '-1 -1 -1 -1 -1 -1 -1' >>hightower.grid; done
-printf '1\n4 1 3 5 1 3 0\n' >hightower.nets
+for y in 1 2 3 4 5 6 7 8; do echo '-1 -1 -1 -1 -1' >>hightower.grid; done
+printf '1\n4 1 3 7 1 0 7\n' >hightower.nets
 expect 0 "$route" route hightower.grid hightower.nets --algorithm hightower -o hightower.routes
 grep -q '^lee-route: net 4: not found by this search (hightower); left unrouted$' err.txt ||
   fail "hightower not found: $(cat err.txt)"

@@ -187,15 +187,16 @@ TEST(FurtherSearch, LineProbesRouteOnOneLayerOnly) {
   }
 }
 
-// On this board Hightower's lines from both pins run out: row 5 gives pin 1 escapes only up
-// columns 2 and 4, whose lines and their escapes stay east of column 2 and south of row 2, and pin
-// 2's row 0 and column 3 give escapes only at their blocked ends, (5, 0) and (3, 2), shut in on
-// both sides. The route of four bends, round by columns 0 and 1, needs lines from cells that are
-// no escape points; Mikami-Tabuchi, drawing a line from every cell, finds it.
+// On this board Hightower's lines from both pins run out. Pin 1's column 3 runs the whole
+// height, and its row 7, stopped at (2, 7), leads only round the obstacles of columns 1 and 2 low
+// down; pin 2's column 0 runs the whole height too, and its row 7 escapes only up column 1, shut
+// at once. The route of two bends, up column 3, across row 1 and down column 0, needs a line
+// across the top from a cell of column 3 that is no escape point; Mikami-Tabuchi, drawing a line
+// from every cell, finds it.
 TEST(Hightower, SaysNotFoundWhereARouteExists) {
-  const Grid G = AsciiGrid({"......#", "#....#.", "..#.##.", ".#.##..", "...#...", ".....##"},
-                           Rows(6, "#######"), 0, 0);
-  const std::vector<Net> Nets{{4, {0, 3, 5}, {0, 3, 0}}};
+  const Grid G = AsciiGrid({"....#", "....#", "..#..", "..#..", ".#...", ".#..#", ".#...", "..#.."},
+                           Rows(8, "#####"), 0, 0);
+  const std::vector<Net> Nets{{4, {0, 3, 7}, {0, 0, 7}}};
   const RoutingResult H = RouteAll(G, Nets, Using(Algorithm::Hightower));
   ASSERT_EQ(H.Outcomes.size(), 1u);
   EXPECT_EQ(H.Outcomes[0].Status, NetStatus::NotFound);
@@ -204,7 +205,7 @@ TEST(Hightower, SaysNotFoundWhereARouteExists) {
   EXPECT_EQ(H.Routed, 0);
   const RoutingResult M = RouteAll(G, Nets, Using(Algorithm::MikamiTabuchi));
   ASSERT_EQ(M.Outcomes[0].Status, NetStatus::Routed);
-  EXPECT_EQ(M.Outcomes[0].Figures.Bends, 4);
+  EXPECT_EQ(M.Outcomes[0].Figures.Bends, 2);
   // A net walled off is not found by a line probe either, and walled off for the others.
   const Grid Wall = AsciiGrid({"..#.."}, {"..#.."}, 0, 0);
   const std::vector<Net> Apart{{5, {0, 0, 0}, {0, 4, 0}}};
