@@ -106,7 +106,7 @@ Grid RandomBoard(std::mt19937 &Rng, int Case) {
 // there; Hightower finds every route of at most one bend; every route found is a route.
 TEST(FurtherSearch, EachMeetsItsReferenceOnRandomBoards) {
   std::mt19937 Rng(17);
-  int LayerRoutes = 0, MikamiMisses = 0, Bent = 0;
+  int LayerRoutes = 0, MikamiMisses = 0, Bent = 0, Longer = 0;
   for (int t = 0; t < 600; ++t) {
     const Grid G = RandomBoard(Rng, t);
     Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
@@ -130,7 +130,11 @@ TEST(FurtherSearch, EachMeetsItsReferenceOnRandomBoards) {
       }
       switch (A) {
       case Algorithm::Soukup:
-        EXPECT_EQ(R.Found, Length >= 0);
+        ASSERT_EQ(R.Found, Length >= 0);
+        if (R.Found) {
+          EXPECT_FALSE(R.Proved); // its route need not be the shortest, and is not always
+          Longer += R.Figures.Length > Length;
+        }
         break;
       case Algorithm::Bidirectional:
         ASSERT_EQ(R.Found, Length >= 0);
@@ -167,6 +171,7 @@ TEST(FurtherSearch, EachMeetsItsReferenceOnRandomBoards) {
   EXPECT_GT(LayerRoutes, 200);
   EXPECT_GT(MikamiMisses, 5);
   EXPECT_GT(Bent, 20);
+  EXPECT_GT(Longer, 5);
 }
 
 // Pins on different layers: the line probes try nothing and say so; the others route over both.
