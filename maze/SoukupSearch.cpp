@@ -5,19 +5,6 @@ namespace lee::maze::detail {
 
 namespace {
 
-// How far a padded cell lies from pin 2, counting the layer as one more step, and on the plane.
-struct Target {
-  int Stride;
-  PaddedSpot To;
-  std::int64_t Planar(std::uint32_t P) const {
-    const PaddedSpot S = DecodePadded(P, Stride);
-    return std::abs(S.X - To.X) + std::abs(S.Y - To.Y);
-  }
-  std::int64_t Distance(std::uint32_t P) const {
-    return Planar(P) + ((P & 1) != static_cast<std::uint32_t>(To.Layer) ? 1 : 0);
-  }
-};
-
 // The search's state: the exact labels hold each reached cell's wave number in slot 0 and the
 // cell it was reached from in slot 1; Nearest is the least distance to pin 2 reached so far.
 class Soukup {
@@ -108,7 +95,7 @@ private:
   const Problem &Pb;
   std::int64_t &Expanded;
   Labels &L;
-  Target Goal;
+  TargetDistance Goal;
   std::int64_t Nearest = 0;
   Ending End = Ending::Unreachable;
 };

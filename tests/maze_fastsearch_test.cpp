@@ -1,6 +1,6 @@
 // Soukup's search, the line probes (Mikami-Tabuchi, Hightower) and the two-sided wave: against
 // breadth-first and fewest-bend references on random boards, through the checker, Hightower's miss,
-// what the observer is told, and the cancel flag.
+// and what the observer is told. The cancel flag's tests in maze_search_test.cpp run over them too.
 #include "maze/Check.h"
 #include "maze/CourseFiles.h"
 #include "maze/LineProbe.h"
@@ -338,62 +338,6 @@ TEST(FurtherSearch, ObserverIsToldEachStateInOrder) {
     EXPECT_GE(Lines, 4); // two from each pin
   }
 }
-
-TEST(FurtherSearch, CancelBeforeTheFirstStateStopsAtOnce) {
-  const Grid G = AsciiGrid({"....", "....", "...."}, Rows(3, "...."), 2, 3);
-  const Net N{1, {0, 0, 0}, {0, 3, 2}};
-  const std::atomic<bool> Cancel{true};
-  for (const Algorithm A : Further) {
-    SCOPED_TRACE(std::string(AlgorithmName(A)));
-    Recorder Rec;
-    const SearchResult R = FindRoute(G, N, A, {&Rec, &Cancel});
-    EXPECT_TRUE(R.Cancelled);
-    EXPECT_FALSE(R.Found);
-    EXPECT_EQ(R.Expanded, 0);
-    EXPECT_TRUE(Rec.Steps.empty());
-    const std::vector<Net> Nets{N};
-    EXPECT_EQ(RouteAll(G, Nets, Using(A, &Cancel)).Outcomes[0].Status, NetStatus::NotTried);
-  }
-}
-
-// Sets the flag from inside the search once After states are told.
-struct CancelAfter : SearchObserver {
-  explicit CancelAfter(std::int64_t After) : After(After) {}
-  std::int64_t After;
-  std::int64_t Count = 0;
-  std::atomic<bool> Flag{false};
-  void Settled(const SearchStep &) override {
-    if (++Count == After)
-      Flag = true;
-  }
-};
-
-class FurtherCancel : public ::testing::TestWithParam<std::int64_t> {};
-
-TEST_P(FurtherCancel, StopsWithinOnePollOfTheFlag) {
-  const std::int64_t After = GetParam();
-  // A wall across both layers but for a gap at the far end: every search tells thousands.
-  std::mt19937 Rng(37);
-  Grid G = RandomGrid(Rng, 150, 150, 2, 8, 9);
-  for (int y = 0; y < 148; ++y)
-    G.Cost({0, 75, y}) = G.Cost({1, 75, y}) = -1;
-  const Net N{1, {0, 60, 1}, {0, 90, 1}};
-  for (const Algorithm A : Further) {
-    SCOPED_TRACE(std::string(AlgorithmName(A)));
-    const SearchResult Whole = FindRoute(G, N, A);
-    ASSERT_GT(Whole.Expanded, After + CancelPollStates);
-    CancelAfter Stop(After);
-    const SearchResult R = FindRoute(G, N, A, {&Stop, &Stop.Flag});
-    EXPECT_TRUE(R.Cancelled);
-    EXPECT_FALSE(R.Found);
-    EXPECT_EQ(R.Expanded, Stop.Count);
-    EXPECT_GE(R.Expanded, After);
-    EXPECT_LT(R.Expanded, After + CancelPollStates);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Maze, FurtherCancel,
-                         ::testing::Values(1, CancelPollStates - 1, CancelPollStates + 17));
 
 } // namespace
 } // namespace lee::maze::test
