@@ -1,5 +1,6 @@
-// The four searches: hand-worked grids with their optimal costs, the exhaustive reference on
-// random small grids in both regimes, breadth-first lengths, and what the observer is told.
+// The four searches of Lee, Hadlock, Dijkstra and A*: hand-worked grids with their optimal costs,
+// the exhaustive reference on random small grids in both regimes, breadth-first lengths, and what
+// the observer is told; the cancel flag over all eight searches.
 #include "maze/LineProbe.h"
 #include "maze/Search.h"
 #include "maze_boards.h"
