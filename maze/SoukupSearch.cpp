@@ -10,8 +10,7 @@ namespace {
 class Soukup {
 public:
   Soukup(Work &W, const Problem &Pb, std::int64_t &Expanded)
-      : W(W), Pb(Pb), Expanded(Expanded),
-        L(W.Exact), Goal{Pb.View.Stride, DecodePadded(Pb.Dst, Pb.View.Stride)} {}
+      : W(W), Pb(Pb), Expanded(Expanded), L(W.Exact), Goal(DistanceTo(Pb)) {}
 
   Ending Run() {
     W.Now.clear();
