@@ -90,8 +90,9 @@ constexpr int PlanarDx[4] = {1, -1, 0, 0};
 constexpr int PlanarDy[4] = {0, 0, 1, -1};
 
 // A state as a search settles it. Direction is that of the last planar move since the last via,
-// or -1 when there is none; Label is the wave number (Lee), the detour number (Hadlock), the cost
-// so far (Dijkstra) or cost so far plus the estimate still to go (A*).
+// or -1 when there is none; Label is the wave number (Lee, Soukup, the two-sided wave from each
+// pin), the detour number (Hadlock), the cost so far (Dijkstra), cost so far plus the estimate
+// still to go (A*) or the level of the line (Mikami-Tabuchi, Hightower; see LineProbe.h).
 struct SearchStep {
   Cell At;
   int Dir = -1;
