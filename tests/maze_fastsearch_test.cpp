@@ -153,7 +153,7 @@ TEST(FurtherSearch, EachMeetsItsReferenceOnRandomBoards) {
           ++MikamiMisses; // a route only over both layers
         }
         break;
-      default:
+      case Algorithm::Hightower:
         if (R.Found) {
           EXPECT_TRUE(OnOneLayer(R.Path, N.Pin1.Layer));
         }
@@ -163,6 +163,8 @@ TEST(FurtherSearch, EachMeetsItsReferenceOnRandomBoards) {
         }
         if (Bends > 1 && R.Found)
           ++Bent;
+        break;
+      default:
         break;
       }
     }
