@@ -225,6 +225,12 @@ BENCHMARK_CAPTURE(BM_RouteAll1000, AStar, Algorithm::AStar)->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(BM_RouteAll1000, Dijkstra, Algorithm::Dijkstra)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RouteAll1000, Hadlock, Algorithm::Hadlock)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RouteAll1000, Lee, Algorithm::Lee)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Soukup, Algorithm::Soukup)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, MikamiTabuchi, Algorithm::MikamiTabuchi)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Hightower, Algorithm::Hightower)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RouteAll1000, Bidirectional, Algorithm::Bidirectional)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObserverCost)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReadGridFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadFileBytes)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 #include "lee-route/Output.h"
 #include "lee-route/OutputFile.h"
 #include "maze/CourseFiles.h"
+#include "maze/LineProbe.h"
 #include "maze/Netlist.h"
 #include "maze/Reroute.h"
 #include "maze/Search.h"
@@ -45,13 +46,15 @@ constexpr Option RouteOptions[] = {
     {.Name = "--algorithm",
      .Takes = OptionValue::Next,
      .Placeholder = "NAME",
-     .Help = "the search: astar (the default), dijkstra, lee or hadlock",
+     .Help = "the search: astar (the default), dijkstra, lee, hadlock, soukup, mikami-tabuchi, "
+             "hightower or bidirectional",
      .Accepts =
          [](std::string_view V) {
            Algorithm A;
            return ParseAlgorithm(V, A);
          },
-     .Refusal = "--algorithm takes astar, dijkstra, lee or hadlock"},
+     .Refusal = "--algorithm takes astar, dijkstra, lee, hadlock, soukup, mikami-tabuchi, "
+                "hightower or bidirectional"},
     {.Name = "--order",
      .Takes = OptionValue::Next,
      .Placeholder = "ORDER",
@@ -129,9 +132,10 @@ private:
   std::string Last; // the text on the line now (before any cut), while Dirty
 };
 
-// --stats --json: one object a net, then one for the run with the rerouting's figures, if any.
+// --stats --json: one object a net (with a line probe's lines when Lines), then one for the run
+// with the rerouting's figures, if any.
 void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
-                    double Seconds) {
+                    bool Lines, double Seconds) {
   for (const NetOutcome &O : R.Outcomes) {
     JsonLine Line;
     Line.Add("net", Nets[O.Net].Id).Add("status", std::string(StatusName(O.Status)));
@@ -143,6 +147,8 @@ void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const 
           .Add("proved", O.Proved)
           .Add("lower_bound", O.LowerBound);
     Line.Add("expanded", O.Expanded);
+    if (Lines)
+      Line.Add("lines", O.Lines);
     std::cerr << Line.Text() << "\n";
   }
   JsonLine Run;
@@ -163,24 +169,29 @@ void PrintJsonStats(const std::vector<Net> &Nets, const RoutingResult &R, const 
   std::cerr << Run.Text() << "\n";
 }
 
-// --stats: a table of the nets, the rerouting's figures, if any, and a summary.
+// --stats: a table of the nets (with a column of a line probe's lines when Lines), the
+// rerouting's figures, if any, and a summary.
 void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const RerouteReport *Rr,
-                double Seconds) {
+                bool Lines, double Seconds) {
   char Line[160];
-  std::snprintf(Line, sizeof Line, "%10s  %-10s %12s %8s %6s %5s %10s\n", "net", "status", "cost",
-                "length", "bends", "vias", "expanded");
+  std::snprintf(Line, sizeof Line, "%10s  %-10s %12s %8s %6s %5s %10s%s\n", "net", "status", "cost",
+                "length", "bends", "vias", "expanded", Lines ? "    lines" : "");
   std::cerr << Line;
   for (const NetOutcome &O : R.Outcomes) {
     if (O.Status == NetStatus::Routed)
-      std::snprintf(Line, sizeof Line, "%10d  %-10s %12lld %8d %6d %5d %10lld%s\n", Nets[O.Net].Id,
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12lld %8d %6d %5d %10lld", Nets[O.Net].Id,
                     "routed", static_cast<long long>(O.Figures.Cost), O.Figures.Length,
-                    O.Figures.Bends, O.Figures.Vias, static_cast<long long>(O.Expanded),
-                    O.Proved ? "" : "  optimality not proved");
+                    O.Figures.Bends, O.Figures.Vias, static_cast<long long>(O.Expanded));
     else
-      std::snprintf(Line, sizeof Line, "%10d  %-10s %12s %8s %6s %5s %10lld\n", Nets[O.Net].Id,
+      std::snprintf(Line, sizeof Line, "%10d  %-10s %12s %8s %6s %5s %10lld", Nets[O.Net].Id,
                     std::string(StatusName(O.Status)).c_str(), "-", "-", "-", "-",
                     static_cast<long long>(O.Expanded));
     std::cerr << Line;
+    if (Lines) {
+      std::snprintf(Line, sizeof Line, " %8lld", static_cast<long long>(O.Lines));
+      std::cerr << Line;
+    }
+    std::cerr << (O.Status == NetStatus::Routed && !O.Proved ? "  optimality not proved\n" : "\n");
     if (O.Status == NetStatus::Routed && !O.Proved)
       std::cerr << "            lower bound " << O.LowerBound << "\n";
   }
@@ -195,6 +206,19 @@ void PrintStats(const std::vector<Net> &Nets, const RoutingResult &R, const Rero
   std::snprintf(Line, sizeof Line, "routed %d of %zu, total cost %lld, time %.3f s\n", R.Routed,
                 Nets.size(), static_cast<long long>(R.TotalCost), Seconds);
   std::cerr << Line;
+}
+
+// One line on standard error for each net that a line probe could not route: not found, though
+// a route may exist, or pins on two layers.
+void TellMissed(const std::vector<Net> &Nets, const RoutingResult &R, Algorithm Search) {
+  const std::string Name(AlgorithmName(Search));
+  for (const NetOutcome &O : R.Outcomes)
+    if (O.Status == NetStatus::NotFound)
+      std::cerr << "lee-route: net " << Nets[O.Net].Id << ": not found by this search (" << Name
+                << "); left unrouted\n";
+    else if (O.Status == NetStatus::LayersApart)
+      std::cerr << "lee-route: net " << Nets[O.Net].Id << ": its pins lie on two layers, and "
+                << Name << " routes on one layer only; left unrouted\n";
 }
 
 std::string CheckRoute(const CommandLine &Line) {
@@ -212,8 +236,8 @@ int RunRoute(const CommandLine &Line) {
     Output.emplace(Line.Value("-o"), Inputs);
   RoutingOptions Options;
   ParseAlgorithm(Line.Value("--algorithm", "astar"), Options.Search);
-  Options.Order = Line.Value("--order", "file") == "file" ? NetOrder::File : NetOrder::ShortFirst;
   const bool Reroute = Line.Has("--reroute");
+  Options.Order = Line.Value("--order", "file") == "file" ? NetOrder::File : NetOrder::ShortFirst;
   const double TimeLimit = SecondsOf(Line.Value("--time-limit")).value_or(0);
   const auto Start = std::chrono::steady_clock::now();
   Progress Bar;
@@ -246,8 +270,11 @@ int RunRoute(const CommandLine &Line) {
     std::cout << Text;
     FlushStandardOutput();
   }
+  if (!Reroute)
+    TellMissed(Nets, R, Options.Search);
   if (Line.Has("--stats"))
-    (Line.Has("--json") ? PrintJsonStats : PrintStats)(Nets, R, Reroute ? &Rr : nullptr, Seconds);
+    (Line.Has("--json") ? PrintJsonStats : PrintStats)(
+        Nets, R, Reroute ? &Rr : nullptr, ProbesLines(Options.Search) && !Reroute, Seconds);
   return ExitDone;
 }
 

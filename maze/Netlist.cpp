@@ -2,6 +2,7 @@
 #include "maze/Netlist.h"
 
 #include "maze/Deadline.h"
+#include "maze/LineProbe.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,9 +18,19 @@ std::string_view StatusName(NetStatus S) {
   case NetStatus::WalledOff:
     return "walled off";
   case NetStatus::NotTried:
+    return "not tried";
+  case NetStatus::NotFound:
+    return "not found by this search";
+  case NetStatus::LayersApart:
     break;
   }
-  return "not tried";
+  return "pins on two layers";
+}
+
+NetStatus MissedStatus(Algorithm Search, const Net &N) {
+  if (LayersApart(Search, N))
+    return NetStatus::LayersApart;
+  return ProbesLines(Search) ? NetStatus::NotFound : NetStatus::WalledOff;
 }
 
 std::string_view PhaseName(RoutingPhase P) {
@@ -159,7 +170,10 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
     } else if (B.PinTaken(I)) {
       O.Status = NetStatus::PinTaken;
     } else {
-      const SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr, Clock.Flag()};
+      SearchHooks Hooks{Options.ObserverFor ? Options.ObserverFor(I) : nullptr, Clock.Flag()};
+      LineCount Lines(Hooks.Observer);
+      if (ProbesLines(Options.Search))
+        Hooks.Observer = &Lines;
       SearchResult S = B.Search(Work, I, Options.Search, Hooks);
       if (S.Found) {
         TakeRoute(O, std::move(S));
@@ -170,8 +184,11 @@ RoutingResult RouteOnBoard(Board &B, const std::vector<int> &Order, const Routin
         const bool Cancelled = Options.Cancel && Options.Cancel->load();
         (Clock.Limited() && !Cancelled ? R.TimedOut : R.Cancelled) = true;
       } else {
+        O.Status = MissedStatus(Options.Search, B.Nets()[I]);
         O.Expanded = S.Expanded;
       }
+      if (O.Status != NetStatus::NotTried)
+        O.Lines = Lines.Lines;
     }
     R.Outcomes.push_back(std::move(O));
     if (Options.Progress)

@@ -15,9 +15,12 @@
 namespace lee::maze {
 
 // NotTried: a cancelled run, or one the time limit stopped, ended before the net's turn.
-enum class NetStatus { Routed, PinTaken, WalledOff, NotTried };
+// NotFound: a line probe found no route, though one may exist; LayersApart: a line probe was given
+// pins on different layers.
+enum class NetStatus { Routed, PinTaken, WalledOff, NotTried, NotFound, LayersApart };
 
-// "routed", "pin taken", "walled off", "not tried".
+// "routed", "pin taken", "walled off", "not tried", "not found by this search", "pins on two
+// layers".
 std::string_view StatusName(NetStatus S);
 
 // The pins and routes laid on a grid, owning its copy of both. Every net's pin cells are reserved
@@ -64,7 +67,12 @@ struct NetOutcome {
   bool Proved = true;          // no route cheaper (Lee, Hadlock: shorter) given the earlier nets
   std::int64_t LowerBound = 0; // below every route when not Proved
   std::int64_t Expanded = 0;   // states the search settled
+  std::int64_t Lines = 0;      // a line probe's lines, Expanded the cells told on them
 };
+
+// Why Search, having run to its end, found no route for N: walled off, or for a line probe not
+// found or never tried for pins on two layers.
+NetStatus MissedStatus(Algorithm Search, const Net &N);
 
 // Makes O the routed outcome of the search S that found its route.
 void TakeRoute(NetOutcome &O, SearchResult S);

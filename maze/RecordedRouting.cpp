@@ -71,7 +71,8 @@ RecordedRouting Recording(Board &B, const std::vector<int> &Order, RoutingOption
   Searched->LaidBefore.assign(Nets, 0);
   for (const NetOutcome &O : R.Result.Outcomes) {
     Searched->LaidBefore[O.Net] = Searched->Laid.size();
-    const bool Ended = O.Status == NetStatus::Routed || O.Status == NetStatus::WalledOff;
+    const bool Ended = O.Status == NetStatus::Routed || O.Status == NetStatus::WalledOff ||
+                       O.Status == NetStatus::NotFound;
     if (Ended && !Made[O.Net] && Making[O.Net])
       Made[O.Net] = Budget->Keep(std::move(Making[O.Net]), {Searched, O.Net});
     if (Ended && Made[O.Net]) {

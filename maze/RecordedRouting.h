@@ -28,10 +28,10 @@ struct RecordedRouting {
 // Routes Nets on G as RouteAll(G, Nets, Options) does: in Options' order with its search, told
 // its Progress and stopped by its Cancel, each net's search recorded up to Cap states (past them
 // the record is cut) and kept under Budget (null: a budget of the routing's own, without limit).
-// A net keeps its record only when its search ran to its end, routed or walled off: a net whose
-// pin is taken, or that a cancel stopped, has none. Options.ObserverFor is not used; the records
-// take its place. The records keep the grid to search again on: Same when given, which must
-// equal G (so that the routings of one board hold it once, shared), else a copy of G.
+// A net keeps its record only when its search ran to its end, routed, walled off or not found: a
+// net whose pin is taken, or that a cancel stopped, has none. Options.ObserverFor is not used; the
+// records take its place. The records keep the grid to search again on: Same when given, which
+// must equal G (so that the routings of one board hold it once, shared), else a copy of G.
 RecordedRouting RouteRecorded(const Grid &G, const std::vector<Net> &Nets,
                               const RoutingOptions &Options, std::size_t Cap,
                               std::shared_ptr<RecordBudget> Budget = nullptr,

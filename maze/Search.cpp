@@ -1,6 +1,7 @@
 // FindRoute: which search runs for a net, in which order, and how its trail becomes the route;
 // the names of the searches and the view they read.
-#include "maze/SearchParts.h"
+#include "maze/LineProbe.h"
+#include "maze/ProbeParts.h"
 
 namespace lee::maze {
 
@@ -20,16 +21,23 @@ std::string_view AlgorithmName(Algorithm A) {
   case Algorithm::Dijkstra:
     return "dijkstra";
   case Algorithm::AStar:
+    return "astar";
+  case Algorithm::Soukup:
+    return "soukup";
+  case Algorithm::MikamiTabuchi:
+    return "mikami-tabuchi";
+  case Algorithm::Hightower:
+    return "hightower";
+  case Algorithm::Bidirectional:
     break;
   }
-  return "astar";
+  return "bidirectional";
 }
 
 bool ParseAlgorithm(std::string_view Name, Algorithm &A) {
-  for (const Algorithm Each :
-       {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra, Algorithm::AStar})
-    if (AlgorithmName(Each) == Name) {
-      A = Each;
+  for (int I = 0; I < AlgorithmCount; ++I)
+    if (AlgorithmName(static_cast<Algorithm>(I)) == Name) {
+      A = static_cast<Algorithm>(I);
       return true;
     }
   return false;
@@ -73,6 +81,33 @@ Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const
 namespace {
 
 using namespace detail;
+
+// Runs one of the searches that do not weigh costs; its route is left in the trail.
+Ending SearchByCells(Work &W, const Problem &Pb, Algorithm Search, std::int64_t &Expanded) {
+  switch (Search) {
+  case Algorithm::Lee:
+    if (const Ending E = LeeSearch(W, Pb, Expanded); E != Ending::Reached)
+      return E;
+    LeeTrace(W, Pb);
+    return Ending::Reached;
+  case Algorithm::Hadlock:
+    if (const Ending E = HadlockSearch(W, Pb, Expanded); E != Ending::Reached)
+      return E;
+    HadlockTrace(W, Pb);
+    return Ending::Reached;
+  case Algorithm::Soukup:
+    return SoukupSearch(W, Pb, Expanded);
+  case Algorithm::MikamiTabuchi:
+  case Algorithm::Hightower:
+    return LineSearch(W, Pb, Search == Algorithm::Hightower, Expanded);
+  case Algorithm::Bidirectional:
+    return TwoSidedSearch(W, Pb, Expanded);
+  case Algorithm::Dijkstra:
+  case Algorithm::AStar:
+    break; // these weigh costs
+  }
+  return Ending::Unreachable;
+}
 
 // Turns the trail (pin 2 first) into the route; false when it holds a cell twice.
 bool TakeTrail(Work &W, const CostView &View, Route &Path) {
@@ -126,17 +161,16 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
   }
   if (!MinimisesCost(Search)) {
     W.Exact.Begin(View.Costs.size());
-    if (Stopped(Search == Algorithm::Lee ? LeeSearch(W, Pb, R.Expanded)
-                                         : HadlockSearch(W, Pb, R.Expanded)))
+    if (Stopped(SearchByCells(W, Pb, Search, R.Expanded)))
       return R;
-    if (Search == Algorithm::Lee)
-      LeeTrace(W, Pb);
-    else
-      HadlockTrace(W, Pb);
     TakeTrail(W, View, R.Path);
     R.Found = true;
     R.Figures = Measure(G, R.Path);
     R.ViewCost = R.LowerBound = ViewCostOf(View, R.Path);
+    // Soukup's and the line probes' routes need not be the shortest, nor the cheapest.
+    R.Proved = FindsShortest(Search);
+    if (!R.Proved)
+      R.LowerBound = std::min(R.ViewCost, PinCostBound(Pb));
     return R;
   }
   const bool Heuristic = Search == Algorithm::AStar;

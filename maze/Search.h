@@ -1,5 +1,6 @@
-// The four searches for one net's route (Lee, Hadlock, Dijkstra, A*) behind FindRoute, the view of
-// the grid they read, the observer that can replay them, and their reusable workspace.
+// The eight searches for one net's route (Lee, Hadlock, Dijkstra, A*, Soukup, Mikami-Tabuchi,
+// Hightower, two-sided Lee) behind FindRoute, the view of the grid they read, the observer that can
+// replay them, and their reusable workspace.
 #pragma once
 
 #include "maze/Grid.h"
@@ -13,9 +14,19 @@
 
 namespace lee::maze {
 
-enum class Algorithm { Lee, Hadlock, Dijkstra, AStar };
+enum class Algorithm {
+  Lee,
+  Hadlock,
+  Dijkstra,
+  AStar,
+  Soukup,
+  MikamiTabuchi,
+  Hightower,
+  Bidirectional
+};
+constexpr int AlgorithmCount = 8;
 
-// "lee", "hadlock", "dijkstra", "astar".
+// "lee", "hadlock", "dijkstra", "astar", "soukup", "mikami-tabuchi", "hightower", "bidirectional".
 std::string_view AlgorithmName(Algorithm A);
 // True when Name is one of AlgorithmName's names; sets A.
 bool ParseAlgorithm(std::string_view Name, Algorithm &A);
@@ -79,8 +90,9 @@ constexpr int PlanarDx[4] = {1, -1, 0, 0};
 constexpr int PlanarDy[4] = {0, 0, 1, -1};
 
 // A state as a search settles it. Direction is that of the last planar move since the last via,
-// or -1 when there is none; Label is the wave number (Lee), the detour number (Hadlock), the cost
-// so far (Dijkstra) or cost so far plus the estimate still to go (A*).
+// or -1 when there is none; Label is the wave number (Lee, Soukup, the two-sided wave from each
+// pin), the detour number (Hadlock), the cost so far (Dijkstra), cost so far plus the estimate
+// still to go (A*) or the level of the line (Mikami-Tabuchi, Hightower; see LineProbe.h).
 struct SearchStep {
   Cell At;
   int Dir = -1;
@@ -101,7 +113,7 @@ std::string_view PhaseName(SearchPhase P);
 class SearchObserver {
 public:
   virtual ~SearchObserver() = default;
-  // Which of the four searches FindRoute runs for the net, told once before its first phase.
+  // Which of the searches FindRoute runs for the net, told once before its first phase.
   virtual void Searching(Algorithm) {}
   virtual void Began(SearchPhase) {}
   virtual void Settled(const SearchStep &Step) = 0;

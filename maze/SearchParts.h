@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct SearchWorkspace::Impl {
   // of the search region, and the cells on the branch and bound's current route.
   detail::Labels Rest{detail::ExactStates};
   detail::Marks Region, OnPath;
+  // The two-sided wave's second front; the line probes' seeds of their next lines.
+  std::vector<std::uint32_t> FarNow, FarNext, Seeds;
 };
 
 } // namespace lee::maze
@@ -135,6 +138,23 @@ struct Problem {
 
 Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const Cell &To,
                     SearchObserver *Observer);
+
+// How far padded cells lie from pin 2: on the plane, and counting a change of layer as one more
+// step (Hadlock's detours and Soukup's dashes measure by it).
+struct TargetDistance {
+  int Stride;
+  PaddedSpot To;
+  std::int64_t Planar(std::uint32_t P) const {
+    const PaddedSpot S = DecodePadded(P, Stride);
+    return std::abs(S.X - To.X) + std::abs(S.Y - To.Y);
+  }
+  std::int64_t Distance(std::uint32_t P) const {
+    return Planar(P) + ((P & 1) != static_cast<std::uint32_t>(To.Layer) ? 1 : 0);
+  }
+};
+inline TargetDistance DistanceTo(const Problem &Pb) {
+  return {Pb.View.Stride, DecodePadded(Pb.Dst, Pb.View.Stride)};
+}
 
 // How far above the key just taken a pushed key can be: one move's cost plus the rise of A*'s
 // estimate over that move (at most a via and a cell).

@@ -22,12 +22,14 @@ constexpr std::uint8_t FrontStartBit = 0x80;
 
 } // namespace
 
-// Within one phase the labels never fall, for each of the four searches: Lee's wave numbers and
+// Within one phase the labels never fall, for each of the searches: Lee's wave numbers and
 // Hadlock's detour numbers are taken in order, and Dijkstra's costs come off a monotone queue. So
 // do A*'s keys, cost so far plus the estimate to pin 2, because the estimate is consistent: a
 // planar move lowers it by at most one cheapest cell and costs at least that cell, and a via
 // lowers it by at most a via and a cheapest cell and costs at least that; so a key pushed is never
-// below the key it was pushed from, and the monotone queue gives them back in order. A rise is
+// below the key it was pushed from, and the monotone queue gives them back in order. Soukup's wave
+// numbers, the two-sided wave's (a wave of each side in turn) and the line probes' levels (a level
+// of each side in turn) are told in order too. A rise is
 // then a byte nearly always; a new phase's fall, or a jump past 255 (dear cells or a bend in a
 // cost search), goes to the escapes whole, so no label is ever approximated.
 struct SearchRecord::Block {

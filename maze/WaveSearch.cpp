@@ -57,29 +57,12 @@ void LeeTrace(Work &W, const Problem &Pb) {
   }
 }
 
-namespace {
-
 // Hadlock's search: breadth-first by detour number, the moves away from pin 2 (counting the
 // layer as one more step), so a route's cells are its pins' distance plus twice its detours.
-struct HadlockGeometry {
-  int Stride;
-  PaddedSpot To;
-  std::int64_t Distance(std::uint32_t P) const {
-    const PaddedSpot S = DecodePadded(P, Stride);
-    return std::abs(S.X - To.X) + std::abs(S.Y - To.Y) + (S.Layer != To.Layer ? 1 : 0);
-  }
-};
-
-HadlockGeometry GeometryOf(const Problem &Pb) {
-  return {Pb.View.Stride, DecodePadded(Pb.Dst, Pb.View.Stride)};
-}
-
-} // namespace
-
 Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
   Labels &L = W.Exact;
   const auto &C = Pb.View.Costs;
-  const HadlockGeometry Geo = GeometryOf(Pb);
+  const TargetDistance Geo = DistanceTo(Pb);
   W.Now.clear();
   W.Next.clear();
   L.Touch(Pb.Src)[0] = 0;
@@ -120,7 +103,7 @@ Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
 
 void HadlockTrace(Work &W, const Problem &Pb) {
   const Labels &L = W.Exact;
-  const HadlockGeometry Geo = GeometryOf(Pb);
+  const TargetDistance Geo = DistanceTo(Pb);
   const std::int64_t Start = Geo.Distance(Pb.Src);
   // Cells walked from pin 1: its distance, less the distance left, plus a detour's two steps.
   const auto Steps = [&](std::uint32_t P) {

@@ -3,6 +3,7 @@
 // board followed as the lab edits it.
 #include "compare_wait.h"
 #include "lab_boards.h"
+#include "maze/LineProbe.h"
 #include "maze/Netlist.h"
 #include "named.h"
 #include "ui/lab/CompareWindow.h"
@@ -99,6 +100,7 @@ PaneFigures EngineFigures(const maze::RoutingResult &R, int Nets) {
   F.TotalCost = R.TotalCost;
   for (const maze::NetOutcome &O : R.Outcomes) {
     F.Expanded += O.Expanded;
+    F.Lines += O.Lines;
     if (O.Status == maze::NetStatus::Routed) {
       F.Length += O.Figures.Length;
       F.Bends += O.Figures.Bends;
@@ -138,7 +140,15 @@ TEST_P(PaneAgainstEngine, FiguresRoutesAndRecordsAreTheEngines) {
   EXPECT_EQ(Got.Figures.Bends, Want.Bends);
   EXPECT_EQ(Got.Figures.Vias, Want.Vias);
   EXPECT_EQ(Got.Figures.Expanded, Want.Expanded);
+  EXPECT_EQ(Got.Figures.Lines, Want.Lines);
   EXPECT_GT(Want.Routed, 0);
+  // A line probe's pane counts its cells and its lines.
+  if (maze::ProbesLines(Case.Search)) {
+    EXPECT_GT(Want.Lines, 0);
+    const QStringList Row = C.TableText().split(QLatin1Char('\n'))[1].split(QLatin1Char('\t'));
+    ASSERT_GT(Row.size(), 8);
+    EXPECT_EQ(Row[8], QStringLiteral("%1 (линий: %2)").arg(Want.Expanded).arg(Want.Lines));
+  }
 
   // Net by net: the same route, laid in the same order, and a record of every state settled.
   std::vector<int> WantOrder;
@@ -149,7 +159,8 @@ TEST_P(PaneAgainstEngine, FiguresRoutesAndRecordsAreTheEngines) {
     EXPECT_EQ(N.Outcome.Path.Cells, O.Path.Cells);
     if (O.Status == maze::NetStatus::Routed)
       WantOrder.push_back(O.Net);
-    if (O.Status == maze::NetStatus::Routed || O.Status == maze::NetStatus::WalledOff) {
+    if (O.Status == maze::NetStatus::Routed || O.Status == maze::NetStatus::WalledOff ||
+        O.Status == maze::NetStatus::NotFound) {
       ASSERT_NE(N.Record, nullptr);
       EXPECT_EQ(static_cast<std::int64_t>(N.Record->Size()), O.Expanded);
     }
@@ -169,7 +180,14 @@ INSTANTIATE_TEST_SUITE_P(
         PaneCase{"RandomHadlockTable", true, maze::Algorithm::Hadlock, PaneOrder::Table},
         PaneCase{"RandomDijkstraIds", true, maze::Algorithm::Dijkstra, PaneOrder::Ids},
         PaneCase{"RandomAStarShortFirst", true, maze::Algorithm::AStar, PaneOrder::ShortFirst},
-        PaneCase{"RandomAStarTable", true, maze::Algorithm::AStar, PaneOrder::Table}),
+        PaneCase{"RandomAStarTable", true, maze::Algorithm::AStar, PaneOrder::Table},
+        PaneCase{"SmallSoukupTable", false, maze::Algorithm::Soukup, PaneOrder::Table},
+        PaneCase{"RandomSoukupIds", true, maze::Algorithm::Soukup, PaneOrder::Ids},
+        PaneCase{"RandomMikamiTabuchiTable", true, maze::Algorithm::MikamiTabuchi,
+                 PaneOrder::Table},
+        PaneCase{"RandomHightowerShortFirst", true, maze::Algorithm::Hightower,
+                 PaneOrder::ShortFirst},
+        PaneCase{"RandomBidirectionalIds", true, maze::Algorithm::Bidirectional, PaneOrder::Ids}),
     [](const ::testing::TestParamInfo<PaneCase> &I) { return std::string(I.param.Name); });
 
 // The orders differ on these boards, so the rows above compare different runs.
@@ -271,6 +289,11 @@ TEST(ComparePanes, AreTwoToFour) {
   const QTableWidget &Table = Named<QTableWidget>(W, "compareTable");
   EXPECT_EQ(Count.minimum(), 2);
   EXPECT_EQ(Count.maximum(), 4);
+  // Each pane offers the eight searches, as the lab's box does.
+  const QComboBox &Search = Named<QComboBox>(W, "comparePane1SearchBox");
+  ASSERT_EQ(Search.count(), maze::AlgorithmCount);
+  EXPECT_EQ(Search.itemText(static_cast<int>(maze::Algorithm::Hightower)),
+            QStringLiteral("Хайтауэр"));
   for (const auto &[Asked, Got] : {std::pair{1, 2}, {4, 4}, {5, 4}, {3, 3}, {-1, 2}, {2, 2}}) {
     SCOPED_TRACE(Asked);
     C.SetPaneCount(Asked);

@@ -306,6 +306,17 @@ TEST(LabTable, ShowsTheFiguresAndWhyNot) {
   EXPECT_FALSE(M.data(M.index(1, NetsModel::CostColumn)).isValid());
   EXPECT_TRUE(M.data(M.index(1, NetsModel::ExpandedColumn)).isValid());
   EXPECT_FALSE(M.data(M.index(2, NetsModel::ExpandedColumn)).isValid());
+
+  // A line probe: net 1's pins lie on two layers, and net 2 has a route only over layer 2.
+  D.Replace(maze::test::AsciiGrid({"..#..", "..#.."}, {".....", "....."}, 0, 0),
+            {{1, {0, 0, 0}, {1, 4, 0}}, {2, {0, 0, 1}, {0, 4, 1}}}, QStringLiteral("доска"));
+  D.SetSearch(maze::Algorithm::MikamiTabuchi);
+  D.RouteAll();
+  EXPECT_EQ(Rows(M), (std::vector<std::string>{
+                         "1: не трассирована: этот поиск ведёт трассу только в одном слое",
+                         "2: не найдена этим поиском"}));
+  EXPECT_FALSE(M.data(M.index(0, NetsModel::ExpandedColumn)).isValid());
+  EXPECT_TRUE(M.data(M.index(1, NetsModel::ExpandedColumn)).isValid());
 }
 
 struct DropCase {

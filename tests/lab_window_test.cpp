@@ -590,6 +590,24 @@ TEST_F(LabWindowTest, SelectionStaysOnItsNetsAndANewNetIsSelected) {
   EXPECT_EQ(Lab->SelectedRows(), std::vector<int>{1});
 }
 
+// The search box lists the eight searches in the engine's order; the one chosen is kept by name.
+TEST_F(LabWindowTest, SearchBoxOffersTheEightSearches) {
+  const QComboBox &Box = Part<QComboBox>("searchBox");
+  QStringList Titles;
+  for (int I = 0; I < Box.count(); ++I)
+    Titles << Box.itemText(I);
+  EXPECT_EQ(Titles, QStringList({QStringLiteral("Ли"), QStringLiteral("Хэдлок"),
+                                 QStringLiteral("Дейкстра"), QStringLiteral("A*"),
+                                 QStringLiteral("Соукуп"), QStringLiteral("Миками — Табучи"),
+                                 QStringLiteral("Хайтауэр"), QStringLiteral("Ли с двух сторон")}));
+  Part<QComboBox>("searchBox").setCurrentIndex(static_cast<int>(maze::Algorithm::MikamiTabuchi));
+  EXPECT_EQ(Doc().Search(), maze::Algorithm::MikamiTabuchi);
+  Lab.reset();
+  Make();
+  EXPECT_EQ(Part<QComboBox>("searchBox").currentIndex(),
+            static_cast<int>(maze::Algorithm::MikamiTabuchi));
+}
+
 TEST_F(LabWindowTest, PenaltiesSearchAndSpeedAreKeptForTheNextWindow) {
   Part<QSpinBox>("bendBox").setValue(4);
   Part<QSpinBox>("viaBox").setValue(11);
@@ -853,7 +871,8 @@ TEST_F(LabWindowTest, AReplayStepsThroughTheSearchWithTheMainWindowsKeys) {
 
 // While a replay is shown the status bar says which front (or how many states) it shows and where
 // the labels start: 0 on pin 1 for Lee's wave along a row of ten cells (ten fronts), pin 1's own
-// cost for Dijkstra along the corridor above (too few fronts: state by state).
+// cost for Dijkstra along the corridor above (too few fronts: state by state), a line's level for
+// Mikami-Tabuchi.
 TEST_F(LabWindowTest, AReplaySaysInTheStatusBarWhatItShowsAndWhereTheLabelsStart) {
   const auto Replayed = [&](maze::Algorithm Search, const maze::Grid &G, int Last) {
     Doc().Replace(G, {{4, {0, 0, 0}, {0, Last, 0}}}, QStringLiteral("ряд"));
@@ -902,6 +921,13 @@ TEST_F(LabWindowTest, AReplaySaysInTheStatusBarWhatItShowsAndWhereTheLabelsStart
             QStringLiteral("Поиск цепи 4: состояний 1 из 7 · метки: цена от вывода 1, считая его "
                            "клетку, пауза"));
   EXPECT_EQ(PinLabel(), 1);
+  // Mikami-Tabuchi's lines along the row, from both pins at level 0: each pin's line across, ten
+  // cells, and its line down, the pin alone.
+  EXPECT_EQ(Replayed(maze::Algorithm::MikamiTabuchi,
+                     maze::test::AsciiGrid({".........."}, {"##########"}, 0, 0), 9),
+            QStringLiteral("Поиск цепи 4: состояний 1 из 22 · метки: уровень линии от своего "
+                           "вывода, пауза"));
+  EXPECT_EQ(PinLabel(), 0);
 }
 
 // A board shaped like the course's primary1 on 500 x 400 cells, 830 nets.

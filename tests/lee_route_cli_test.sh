@@ -56,6 +56,50 @@ for algorithm in lee hadlock dijkstra astar; do
   expect 0 "$route" route grid.txt nets.txt --algorithm "$algorithm" --order short-first --reroute -o r-$algorithm.txt
   expect 0 "$route" check grid.txt nets.txt r-$algorithm.txt
 done
+# The searches that weigh no costs route net by net, and their routes pass the check; a line
+# probe leaves the net whose pins lie on two layers unrouted, says why, and counts its lines.
+for algorithm in soukup mikami-tabuchi hightower bidirectional; do
+  expect 0 "$route" route grid.txt nets.txt --algorithm "$algorithm" -o r-$algorithm.txt --stats
+  routed=$(grep '^routed ' err.txt || true)
+  expect 0 "$route" check grid.txt nets.txt r-$algorithm.txt
+  case $algorithm in
+  mikami-tabuchi | hightower)
+    expect 0 "$route" route grid.txt nets.txt --algorithm "$algorithm" -o r-$algorithm.txt
+    grep -q "^lee-route: net 8: its pins lie on two layers, and $algorithm routes on one layer only; left unrouted$" err.txt ||
+      fail "$algorithm, pins on two layers: $(cat err.txt)"
+    expect 0 "$route" check grid.txt nets.txt r-$algorithm.txt
+    grep -q '^routed 2 of 3, ' out.txt || fail "$algorithm check: $(cat out.txt)"
+    expect 0 "$route" route grid.txt nets.txt --algorithm "$algorithm" --stats --json
+    grep -q '^{"net":8,"status":"pins on two layers","expanded":0,"lines":0}$' err.txt ||
+      fail "$algorithm --json: $(cat err.txt)"
+    grep -q '^{"net":7,"status":"routed",.*"lines":[1-9]' err.txt || fail "$algorithm lines: $(cat err.txt)"
+    ;;
+  *)
+    [[ $routed == 'routed 3 of 3, '* ]] || fail "$algorithm --stats: $routed"
+    ;;
+  esac
+done
+# Hightower's lines run out on this board, where a route of two bends exists.
+cat >hightower.grid <<'GRID'
+5 8 0 0
+1 1 1 1 -1
+1 1 1 1 -1
+1 1 -1 1 1
+1 1 -1 1 1
+1 -1 1 1 1
+1 -1 1 1 -1
+1 -1 1 1 1
+1 1 -1 1 1
+GRID
+for y in 1 2 3 4 5 6 7 8; do echo '-1 -1 -1 -1 -1' >>hightower.grid; done
+printf '1\n4 1 3 7 1 0 7\n' >hightower.nets
+expect 0 "$route" route hightower.grid hightower.nets --algorithm hightower -o hightower.routes
+grep -q '^lee-route: net 4: not found by this search (hightower); left unrouted$' err.txt ||
+  fail "hightower not found: $(cat err.txt)"
+expect 0 "$route" check hightower.grid hightower.nets hightower.routes
+grep -q '^routed 0 of 1, ' out.txt || fail "hightower check: $(cat out.txt)"
+expect 0 "$route" route hightower.grid hightower.nets --algorithm mikami-tabuchi --stats
+grep -q '^routed 1 of 1, ' err.txt || fail "mikami-tabuchi there: $(cat err.txt)"
 
 # A broken route: exit 1, the reason with its line.
 sed '4d' routes.txt >broken.txt

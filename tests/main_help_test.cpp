@@ -63,7 +63,7 @@ TEST_P(HelpClaims, ThePageTellsWhatTheProgramDoes) {
 
 // The main window numbers the wave from the green end point (code 0, its neighbours 1) and traces
 // from the red start back to it, k + 1 steps when the start's neighbour holds k; the lab's waves
-// label pin 1 with 0.
+// label pin 1 with 0; Hightower may miss a route, and the line searches keep to one layer.
 INSTANTIATE_TEST_SUITE_P(
     BothLanguages, HelpClaims,
     ::testing::Values(
@@ -108,7 +108,19 @@ INSTANTIATE_TEST_SUITE_P(
         Claim{.Language = TLanguage::English,
               .What = "the lab labels pin 1 with 0",
               .Says = "For Lee and Hadlock pin 1 gets the label 0",
-              .Denies = "pin 1 gets the label 1"}));
+              .Denies = "pin 1 gets the label 1"},
+        Claim{.Language = TLanguage::Russian,
+              .What = "Hightower may miss a route",
+              .Says = "может не найти трассу, которая есть",
+              .Denies = "Хайтауэр всегда находит"},
+        Claim{.Language = TLanguage::English,
+              .What = "Hightower may miss a route",
+              .Says = "it may miss a route that exists",
+              .Denies = "Hightower always finds"},
+        Claim{.Language = TLanguage::English,
+              .What = "the line searches route on the pins' layer only",
+              .Says = "marked that this search routes on one layer only",
+              .Denies = "line searches change layers"}));
 
 TEST(HelpPictures, EachLanguageShowsItsOwnScreenshots) {
   const QStringList Russian = PagePictures(TLanguage::Russian),

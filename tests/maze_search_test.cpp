@@ -1,5 +1,7 @@
-// The four searches: hand-worked grids with their optimal costs, the exhaustive reference on
-// random small grids in both regimes, breadth-first lengths, and what the observer is told.
+// The four searches of Lee, Hadlock, Dijkstra and A*: hand-worked grids with their optimal costs,
+// the exhaustive reference on random small grids in both regimes, breadth-first lengths, and what
+// the observer is told; the cancel flag over all eight searches.
+#include "maze/LineProbe.h"
 #include "maze/Search.h"
 #include "maze_boards.h"
 
@@ -315,10 +317,13 @@ TEST(SearchCancel, FlagSetBeforeTheSearchStopsItBeforeAnyState) {
   const Grid G = AsciiGrid({"....", "....", "...."}, Rows(3, "...."), 2, 3);
   const Net N{1, {0, 0, 0}, {1, 3, 2}};
   const std::atomic<bool> Cancel{true};
-  for (const Algorithm A : AllFour) {
+  for (int Each = 0; Each < AlgorithmCount; ++Each) {
+    const Algorithm A = static_cast<Algorithm>(Each);
     SCOPED_TRACE(std::string(AlgorithmName(A)));
+    // The line probes route on pin 1's layer only.
+    const Net Pins{1, {0, 0, 0}, {ProbesLines(A) ? 0 : 1, 3, 2}};
     Recorder Rec;
-    const SearchResult R = FindRoute(G, N, A, {&Rec, &Cancel});
+    const SearchResult R = FindRoute(G, Pins, A, {&Rec, &Cancel});
     ExpectCancelled(R);
     EXPECT_EQ(R.Expanded, 0);
     EXPECT_TRUE(Rec.Steps.empty());
@@ -349,9 +354,11 @@ TEST_P(SearchCancelAfter, StopsWithinOnePollOfTheFlag) {
   Grid G = RandomGrid(Rng, 120, 120, 2, 8, 9);
   for (int y = 0; y < 118; ++y)
     G.Cost({0, 60, y}) = G.Cost({1, 60, y}) = -1;
-  const Net N{1, {0, 50, 1}, {1, 70, 1}};
-  for (const Algorithm A : AllFour) {
+  for (int Each = 0; Each < AlgorithmCount; ++Each) {
+    const Algorithm A = static_cast<Algorithm>(Each);
     SCOPED_TRACE(std::string(AlgorithmName(A)));
+    // The line probes route on pin 1's layer only.
+    const Net N{1, {0, 50, 1}, {ProbesLines(A) ? 0 : 1, 70, 1}};
     const SearchResult Whole = FindRoute(G, N, A);
     ASSERT_TRUE(Whole.Found);
     ASSERT_GT(Whole.Expanded, After + CancelPollStates);

@@ -739,6 +739,10 @@
         <source>Состояний цепи</source>
         <translation>Net states</translation>
     </message>
+    <message>
+        <source>%1 (линий: %2)</source>
+        <translation>%1 (lines: %2)</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::Inspect</name>
@@ -1259,6 +1263,14 @@
         <source>, воспроизведение</source>
         <translation>, playing</translation>
     </message>
+    <message>
+        <source> · метки: уровень линии от своего вывода</source>
+        <translation> · labels: the line&apos;s level from its pin</translation>
+    </message>
+    <message>
+        <source> · метки от 0 у обоих выводов</source>
+        <translation> · labels from 0 at both pins</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabTools</name>
@@ -1616,6 +1628,22 @@
         <source>Не проложены трассы: %1</source>
         <translation>Routes not laid: %1</translation>
     </message>
+    <message>
+        <source>Соукуп</source>
+        <translation>Soukup</translation>
+    </message>
+    <message>
+        <source>Миками — Табучи</source>
+        <translation>Mikami-Tabuchi</translation>
+    </message>
+    <message>
+        <source>Хайтауэр</source>
+        <translation>Hightower</translation>
+    </message>
+    <message>
+        <source>Ли с двух сторон</source>
+        <translation>Two-sided Lee</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::NetsModel</name>
@@ -1674,6 +1702,14 @@
     <message>
         <source>Переместить цепи</source>
         <translation>Move nets</translation>
+    </message>
+    <message>
+        <source>не найдена этим поиском</source>
+        <translation>not found by this search</translation>
+    </message>
+    <message>
+        <source>не трассирована: этот поиск ведёт трассу только в одном слое</source>
+        <translation>not routed: this search routes on one layer only</translation>
     </message>
 </context>
 <context>

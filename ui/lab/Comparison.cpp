@@ -2,6 +2,7 @@
 // thread, and the figures' table.
 #include "ui/lab/Comparison.h"
 
+#include "maze/LineProbe.h"
 #include "maze/RecordedRouting.h"
 #include "ui/lab/RoutingJob.h"
 #include "ui/lab/SearchNames.h"
@@ -59,11 +60,25 @@ QString OrderTitle(PaneOrder Order) {
   return QCoreApplication::translate("lee::lab::Comparison", "Как в таблице");
 }
 
+namespace {
+
+// What a search expanded as the table shows it: states, or a line probe's cells and lines.
+QString ExpandedText(maze::Algorithm Search, std::int64_t Expanded, std::int64_t Lines) {
+  if (!maze::ProbesLines(Search))
+    return QString::number(Expanded);
+  return QCoreApplication::translate("lee::lab::Comparison", "%1 (линий: %2)")
+      .arg(Expanded)
+      .arg(Lines);
+}
+
+} // namespace
+
 PaneFigures FiguresOf(const std::vector<maze::NetOutcome> &Outcomes, int Nets) {
   PaneFigures F;
   F.Nets = Nets;
   for (const maze::NetOutcome &O : Outcomes) {
     F.Expanded += O.Expanded;
+    F.Lines += O.Lines;
     if (O.Status != maze::NetStatus::Routed)
       continue;
     ++F.Routed;
@@ -343,7 +358,7 @@ std::vector<QStringList> Comparison::Rows() const {
                    .arg(F.Routed)
                    .arg(F.Nets)
             << QString::number(F.TotalCost) << QString::number(F.Length) << QString::number(F.Bends)
-            << QString::number(F.Vias) << QString::number(F.Expanded)
+            << QString::number(F.Vias) << ExpandedText(S.Settings.Search, F.Expanded, F.Lines)
             << QString::number(F.Milliseconds, 'f', 2);
       // The net replayed: its own figures beside the board's, which may point the other way.
       if (Row >= 0 && Row < static_cast<int>(R->Run.Nets.size())) {
@@ -352,7 +367,7 @@ std::vector<QStringList> Comparison::Rows() const {
               << (N.Outcome.Status == maze::NetStatus::Routed
                       ? QString::number(N.Outcome.Figures.Cost)
                       : QStringLiteral("—"))
-              << QString::number(N.Outcome.Expanded);
+              << ExpandedText(S.Settings.Search, N.Outcome.Expanded, N.Outcome.Lines);
       }
       while (Cells.size() < Header().size())
         Cells << QString();

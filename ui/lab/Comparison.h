@@ -42,7 +42,8 @@ struct PaneSettings {
 
 // A routing's figures as the comparison table gives them: nets routed of all, and over the
 // routed nets their total cost, length, bends and vias; states expanded by every search made,
-// routed or not; the wall-clock time of the whole run.
+// routed or not (a line probe's cells on its lines, and the lines); the wall-clock time of the
+// whole run.
 struct PaneFigures {
   int Routed = 0;
   int Nets = 0;
@@ -51,6 +52,7 @@ struct PaneFigures {
   std::int64_t Bends = 0;
   std::int64_t Vias = 0;
   std::int64_t Expanded = 0;
+  std::int64_t Lines = 0;
   double Milliseconds = 0;
 };
 

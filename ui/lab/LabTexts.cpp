@@ -1,6 +1,7 @@
 // The lab's status texts.
 #include "ui/lab/LabTexts.h"
 
+#include "maze/LineProbe.h"
 #include "ui/lab/LabDocument.h"
 
 #include <QCoreApplication>
@@ -91,9 +92,15 @@ QString ReplayText(int NetId, const maze::SearchRecord &Record, const maze::Repl
           : QCoreApplication::translate("lee::lab::LabTexts", "Поиск цепи %1: состояний %2 из %3")
                 .arg(NetId)
                 .arg(States, All);
-  // The waves label pin 1 with 0; Dijkstra with its own cell's cost, A* with that and the estimate.
+  // The waves label pin 1 with 0; Dijkstra with its own cell's cost, A* with that and the estimate;
+  // the two-sided wave each pin with 0, and the line probes each line with its level.
   const std::optional<maze::Algorithm> Search = Record.Search();
-  Text += Search == maze::Algorithm::AStar
+  Text += Search && maze::ProbesLines(*Search)
+              ? QCoreApplication::translate("lee::lab::LabTexts",
+                                            " · метки: уровень линии от своего вывода")
+          : Search == maze::Algorithm::Bidirectional
+              ? QCoreApplication::translate("lee::lab::LabTexts", " · метки от 0 у обоих выводов")
+          : Search == maze::Algorithm::AStar
               ? QCoreApplication::translate("lee::lab::LabTexts",
                                             " · метки: цена от вывода 1 и оценка остатка пути")
           : Search == maze::Algorithm::Dijkstra

@@ -128,7 +128,7 @@ private:
   QSpinBox *DearCost; // 2..9, the dear brush's cost
   QSpinBox *BendBox;
   QSpinBox *ViaBox;
-  QComboBox *SearchBox; // Lee, Hadlock, Dijkstra, A*, in maze::Algorithm's order
+  QComboBox *SearchBox; // the eight searches, in maze::Algorithm's order
   QSlider *SpeedSlider;
   LabView *View;
   QDockWidget *NetsDock;

@@ -50,6 +50,11 @@ QString StatusText(const maze::NetOutcome &O) {
   case maze::NetStatus::WalledOff:
     return QCoreApplication::translate("lee::lab::NetsModel",
                                        "нет пути: выводы отрезаны друг от друга");
+  case maze::NetStatus::NotFound:
+    return QCoreApplication::translate("lee::lab::NetsModel", "не найдена этим поиском");
+  case maze::NetStatus::LayersApart:
+    return QCoreApplication::translate(
+        "lee::lab::NetsModel", "не трассирована: этот поиск ведёт трассу только в одном слое");
   case maze::NetStatus::NotTried:
     break;
   }
@@ -160,7 +165,7 @@ QVariant NetsModel::data(const QModelIndex &Index, int Role) const {
     return Routed ? QVariant(O.Figures.Vias) : QVariant();
   case ExpandedColumn:
     // A failed search settled states too; a net not searched has none to show.
-    return Routed || O.Status == maze::NetStatus::WalledOff
+    return Routed || O.Status == maze::NetStatus::WalledOff || O.Status == maze::NetStatus::NotFound
                ? QVariant(static_cast<qlonglong>(O.Expanded))
                : QVariant();
   default:

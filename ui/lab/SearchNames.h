@@ -1,4 +1,4 @@
-// The lab's names of the four searches, in maze::Algorithm's order, in the windows' language.
+// The lab's names of the eight searches, in maze::Algorithm's order, in the windows' language.
 #pragma once
 
 #include "maze/Search.h"
@@ -8,8 +8,9 @@
 
 namespace lee::lab {
 
-// "Ли", "Хэдлок", "Дейкстра", "A*": what the search boxes list.
-constexpr int SearchCount = 4;
+// "Ли", "Хэдлок", "Дейкстра", "A*", "Соукуп", "Миками — Табучи", "Хайтауэр", "Ли с двух сторон":
+// what the search boxes list.
+constexpr int SearchCount = maze::AlgorithmCount;
 inline QString SearchTitle(maze::Algorithm A) {
   switch (A) {
   case maze::Algorithm::Lee:
@@ -19,9 +20,17 @@ inline QString SearchTitle(maze::Algorithm A) {
   case maze::Algorithm::Dijkstra:
     return QCoreApplication::translate("lee::lab::LabWindow", "Дейкстра");
   case maze::Algorithm::AStar:
+    return QStringLiteral("A*");
+  case maze::Algorithm::Soukup:
+    return QCoreApplication::translate("lee::lab::LabWindow", "Соукуп");
+  case maze::Algorithm::MikamiTabuchi:
+    return QCoreApplication::translate("lee::lab::LabWindow", "Миками — Табучи");
+  case maze::Algorithm::Hightower:
+    return QCoreApplication::translate("lee::lab::LabWindow", "Хайтауэр");
+  case maze::Algorithm::Bidirectional:
     break;
   }
-  return QStringLiteral("A*");
+  return QCoreApplication::translate("lee::lab::LabWindow", "Ли с двух сторон");
 }
 
 } // namespace lee::lab
