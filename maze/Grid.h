@@ -61,16 +61,26 @@ struct Grid {
   friend bool operator==(const Grid &, const Grid &) = default;
 };
 
-// A net joins its two pins; Id is the course file's NetID.
+// Most pins a net may have.
+constexpr int MaxNetPins = 1000;
+
+// A net joins its pins; Id is the course file's NetID. Pin1 and Pin2 are the first two, MorePins
+// the others of a net of more than two pins (empty for a two-pin net).
 struct Net {
   int Id = 0;
   Cell Pin1;
   Cell Pin2;
+  std::vector<Cell> MorePins{};
+  int PinCount() const { return 2 + static_cast<int>(MorePins.size()); }
+  // Pin I, 0 <= I < PinCount(): Pin1, Pin2, then MorePins.
+  const Cell &Pin(int I) const { return I == 0 ? Pin1 : I == 1 ? Pin2 : MorePins[I - 2]; }
+  bool IsTree() const { return !MorePins.empty(); }
   friend bool operator==(const Net &, const Net &) = default;
 };
 
 // A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via
-// (IsVia).
+// (IsVia). A net of more than two pins is routed by a tree, written as a walk through it from pin
+// 1 that steps back over cells already walked where the tree branches (MeasureTree).
 struct Route {
   std::vector<Cell> Cells;
   bool Empty() const { return Cells.empty(); }
@@ -122,6 +132,15 @@ RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via,
   F.Cost += static_cast<std::int64_t>(F.Bends) * Bend + static_cast<std::int64_t>(F.Vias) * Via;
   return F;
 }
+
+// The figures of a tree on G, Walk a chain of neighbouring cells through it: each distinct cell's
+// cost once (a blocked one at BlockedPinCost), the via penalty once per distinct via, and the
+// bend penalty once for every cell whose tree steps on its layer run both across and along (a
+// turn, a T or a cross). Length counts the distinct cells. On a path this is Measure's count.
+RouteFigures MeasureTree(const Grid &G, const Route &Walk);
+
+// Net N's route figures: Measure for a two-pin net, MeasureTree for a tree.
+RouteFigures MeasureNet(const Grid &G, const Net &N, const Route &Path);
 
 // The course's ranking of a routing: more nets routed first, then a lower total cost.
 struct Ranking {

@@ -76,20 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"OneRouteThroughVias",
                   {".#.", ".#."},
                   {"...", "..."},
-                  {1, {0, 0, 0}, {0, 2, 0}},
+                  Net{1, {0, 0, 0}, {0, 2, 0}},
                   {"*#*", ".#.", "***", "..."}},
         // Over on layer 2 or round the wall on layer 1, both five cells.
         RouteCase{"TwoWays",
                   {".#.", "..."},
                   {"...", "###"},
-                  {1, {0, 0, 0}, {0, 2, 0}},
+                  Net{1, {0, 0, 0}, {0, 2, 0}},
                   {"*#*", "***", "***", "###"}},
         // An open layer: every cell of the rectangle between the pins, and none of layer 2,
         // which costs two vias more.
         RouteCase{"Rectangle",
                   {"....", "....", "...."},
                   {"....", "....", "...."},
-                  {1, {0, 0, 0}, {0, 2, 1}},
+                  Net{1, {0, 0, 0}, {0, 2, 1}},
                   {"***.", "***.", "....", "....", "....", "...."}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 

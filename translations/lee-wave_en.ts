@@ -1171,6 +1171,26 @@
         <translation>route ends at (%1, %2) on layer %3, not at pin 2 (%4, %5) on layer %6</translation>
     </message>
     <message>
+        <source>у цепи %1 больше %2 выводов</source>
+        <translation>net %1 has more than %2 pins</translation>
+    </message>
+    <message>
+        <source>вывод (%1, %2) на слое %3 цепи %4 повторяется</source>
+        <translation>pin (%1, %2) on layer %3 of net %4 is repeated</translation>
+    </message>
+    <message>
+        <source>строка цепи %1 кончается посреди вывода: вывод — это L x y</source>
+        <translation>the line of net %1 ends inside a pin: a pin is L x y</translation>
+    </message>
+    <message>
+        <source>шаг из (%1, %2) на слое %3 в (%4, %5) на слое %6 замыкает петлю: трасса цепи — дерево</source>
+        <translation>step from (%1, %2) on layer %3 to (%4, %5) on layer %6 closes a loop: a net&apos;s route is a tree</translation>
+    </message>
+    <message>
+        <source>трасса не доходит до вывода (%1, %2) на слое %3</source>
+        <translation>the route does not reach pin (%1, %2) on layer %3</translation>
+    </message>
+    <message>
         <source>вывод заменил бы входной файл %1</source>
         <translation>the output would replace the input %1</translation>
     </message>
