@@ -37,6 +37,15 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
     return W;
   };
   const auto &Steps = Block.Steps;
+  // A tree's walk may step back over a step it took before; any other step to a cell already
+  // walked closes a loop.
+  const bool Tree = N.IsTree();
+  std::unordered_set<std::int64_t> Taken;
+  const auto StepKey = [&G](const Cell &A, const Cell &B) {
+    const int Ia = G.Index(A), Ib = G.Index(B);
+    const auto [Low, High] = std::minmax(Ia, Ib);
+    return (static_cast<std::int64_t>(Low) << 32) | High;
+  };
   std::unordered_set<int> Used;
   const RouteBlock::Step *Via = nullptr; // a via line waiting for its second cell
   for (std::size_t i = 0; i < Steps.size(); ++i) {
@@ -66,9 +75,17 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
                   At(FaultKind::StartNotAtPin1, C, {N.Pin1.X, N.Pin1.Y, FileLayer(N.Pin1.Layer)}));
     }
     Via = nullptr;
-    if (!Used.insert(G.Index(C)).second)
-      return Fail(S.Line, At(FaultKind::CellUsedTwice, C));
-    const bool OwnPin = C == N.Pin1 || C == N.Pin2;
+    if (!Used.insert(G.Index(C)).second) {
+      if (!Tree || *Prev == C)
+        return Fail(S.Line, At(FaultKind::CellUsedTwice, C));
+      if (!Taken.contains(StepKey(*Prev, C)))
+        return Fail(S.Line, At(FaultKind::StepClosesLoop, *Prev, {C.X, C.Y, FileLayer(C.Layer)}));
+      W.Path.Cells.push_back(C);
+      continue;
+    }
+    if (Tree && Prev)
+      Taken.insert(StepKey(*Prev, C));
+    const bool OwnPin = IsPinOf(N, C);
     const int Pin = B.PinOwner(C);
     if (Pin != -1 && Pin != Block.Net)
       return Fail(S.Line, Pin == Board::SharedPin
@@ -82,6 +99,12 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   }
   if (Via)
     return Fail(Via->Line, {FaultKind::ViaEndsRoute, {Via->X, Via->Y}});
+  if (Tree) {
+    for (int p = 1; p < N.PinCount(); ++p)
+      if (!Used.contains(G.Index(N.Pin(p))))
+        return Fail(Steps.back().Line, At(FaultKind::PinNotOnRoute, N.Pin(p)));
+    return W;
+  }
   if (W.Path.Cells.back() != N.Pin2)
     return Fail(Steps.back().Line, At(FaultKind::EndNotAtPin2, W.Path.Cells.back(),
                                       {N.Pin2.X, N.Pin2.Y, FileLayer(N.Pin2.Layer)}));
@@ -171,7 +194,7 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
         ++R.Invalid;
         W.Path.Cells.clear();
       } else {
-        Nc.Figures = Measure(G, W.Path);
+        Nc.Figures = MeasureNet(G, Nets[Nc.Net], W.Path);
       }
     }
     if (Nc.Valid && Scope == OptimalityScope::Before)

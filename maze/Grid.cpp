@@ -17,6 +17,11 @@ RouteFigures Measure(const Grid &G, const Route &Path) {
                      [&G](const Cell &C) { return PinCost(G.Cost(C)); });
 }
 
+bool IsPinOf(const Net &N, const Cell &C) {
+  return C == N.Pin1 || C == N.Pin2 ||
+         std::find(N.MorePins.begin(), N.MorePins.end(), C) != N.MorePins.end();
+}
+
 RouteFigures MeasureTree(const Grid &G, const Route &Walk) {
   constexpr unsigned Across = 1, Along = 2;
   RouteFigures F;

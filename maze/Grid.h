@@ -78,6 +78,9 @@ struct Net {
   friend bool operator==(const Net &, const Net &) = default;
 };
 
+// True when C is one of N's pins.
+bool IsPinOf(const Net &N, const Cell &C);
+
 // A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via
 // (IsVia). A net of more than two pins is routed by a tree, written as a walk through it from pin
 // 1 that steps back over cells already walked where the tree branches (MeasureTree).

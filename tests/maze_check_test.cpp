@@ -134,6 +134,100 @@ INSTANTIATE_TEST_SUITE_P(
                  "outside the grid"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
+// Nets of more than two pins on an open 5 x 3 board, bend 5, via 3: each walk below is net 7's
+// block, its lines from line 3 on.
+//   T (pins a, b, c)    cross (a, b, c, d)    ring (a, b, c)
+//   ..c..               ..c..                 ab...
+//   a...b               a...b                 .c...
+//   .....               ..d..                 .....
+struct TreeWalk {
+  const char *Name;
+  std::vector<Cell> Pins;
+  Lines Walk;
+  int Line;           // of the fault, 0 for a valid tree
+  const char *Reason; // the fault's words, or ""
+  RouteFigures Figures;
+};
+
+const std::vector<Cell> Tee{{0, 0, 1}, {0, 4, 1}, {0, 2, 0}};
+const std::vector<Cell> Cross{{0, 0, 1}, {0, 4, 1}, {0, 2, 0}, {0, 2, 2}};
+const std::vector<Cell> Ring{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}};
+const Lines TeeWalk{"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 2 1", "1 3 1", "1 4 1"};
+
+class CheckTrees : public ::testing::TestWithParam<TreeWalk> {};
+
+TEST_P(CheckTrees, ValidWalksAndTheFirstFaultOfOthers) {
+  const TreeWalk &c = GetParam();
+  const Grid G = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 5, 3);
+  Net N{7, c.Pins[0], c.Pins[1]};
+  N.MorePins.assign(c.Pins.begin() + 2, c.Pins.end());
+  const std::vector<Net> Nets{N};
+  const auto Blocks =
+      ParseRoutes(Join(Replace(c.Walk, 0, 0, {"1", "7"})) + "0\n", "r.txt", G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::None);
+  ASSERT_EQ(R.Nets.size(), 1u);
+  const NetCheck &Nc = R.Nets[0];
+  EXPECT_EQ(Nc.Valid, c.Line == 0);
+  EXPECT_EQ(Nc.ReasonLine, c.Line);
+  EXPECT_EQ(Nc.Reason, c.Reason);
+  EXPECT_EQ(Nc.Figures.Cost, c.Figures.Cost);
+  EXPECT_EQ(Nc.Figures.Length, c.Figures.Length);
+  EXPECT_EQ(Nc.Figures.Bends, c.Figures.Bends);
+  EXPECT_EQ(Nc.Figures.Vias, c.Figures.Vias);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CheckTrees,
+    ::testing::Values(
+        TreeWalk{"Tee", Tee, TeeWalk, 0, "", {6 + 5, 6, 1, 0}},
+        TreeWalk{"Cross",
+                 Cross,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 2 1", "1 2 2", "1 2 1", "1 3 1", "1 4 1"},
+                 0,
+                 "",
+                 {7 + 5, 7, 1, 0}},
+        // c on layer 2, its branch a via up and back at (2, 1): no bend on either layer.
+        TreeWalk{"BranchOverVias",
+                 {{0, 0, 1}, {0, 4, 1}, {1, 2, 0}},
+                 {"1 0 1", "1 1 1", "1 2 1", "3 2 1", "2 2 1", "2 2 0", "2 2 1", "3 2 1", "1 2 1",
+                  "1 3 1", "1 4 1"},
+                 0,
+                 "",
+                 {7 + 3, 7, 0, 1}},
+        TreeWalk{"RingClosed",
+                 Ring,
+                 {"1 0 0", "1 1 0", "1 1 1", "1 0 1", "1 0 0"},
+                 7,
+                 "step from (0, 1) on layer 1 to (0, 0) on layer 1 closes a loop: a net's route is "
+                 "a tree",
+                 {}},
+        TreeWalk{"PinMissing",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1"},
+                 7,
+                 "the route does not reach pin (2, 0) on layer 1",
+                 {}},
+        // Back from the branch's tip to a cell it did not come from.
+        TreeWalk{"JumpBack",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 3 1", "1 4 1"},
+                 7,
+                 "step from (2, 0) on layer 1 to (3, 1) on layer 1 is not to a neighbouring cell",
+                 {}},
+        TreeWalk{"BackDownAViaWithoutItsLine",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "3 2 1", "2 2 1", "2 2 0", "2 2 1", "1 2 1"},
+                 10,
+                 "layer change at (2, 1) without a via line (3 x y)",
+                 {}},
+        TreeWalk{"StandingStill",
+                 Tee,
+                 {"1 0 1", "1 0 1"},
+                 4,
+                 "cell (0, 1) on layer 1 is used twice",
+                 {}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
 TEST(Check, NeedlessDetourIsValidButNotOptimal) {
   const CheckReport Plain = CheckLines(Net2OnLayer2(), false);
   EXPECT_TRUE(Plain.Passed());
