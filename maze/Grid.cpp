@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace lee::maze {
 
@@ -23,38 +21,9 @@ bool IsPinOf(const Net &N, const Cell &C) {
 }
 
 RouteFigures MeasureTree(const Grid &G, const Route &Walk) {
-  constexpr unsigned Across = 1, Along = 2;
-  RouteFigures F;
-  std::unordered_map<int, unsigned> Runs; // cell index -> the directions of its planar steps
-  std::unordered_set<std::int64_t> Steps; // distinct steps, as their two cells' indices
-  Runs.reserve(Walk.Cells.size());
-  for (std::size_t i = 0; i < Walk.Cells.size(); ++i) {
-    const Cell &C = Walk.Cells[i];
-    const int Here = G.Index(C);
-    if (Runs.emplace(Here, 0u).second) {
-      F.Cost += PinCost(G.Cost(C));
-      ++F.Length;
-    }
-    if (i == 0)
-      continue;
-    const Cell &P = Walk.Cells[i - 1];
-    const int There = G.Index(P);
-    const auto [Low, High] = std::minmax(Here, There);
-    if (!Steps.insert((static_cast<std::int64_t>(Low) << 32) | High).second)
-      continue; // stepping back over the tree
-    if (IsVia(P, C)) {
-      ++F.Vias;
-      continue;
-    }
-    const unsigned Run = P.Y == C.Y ? Across : Along;
-    Runs[Here] |= Run;
-    Runs[There] |= Run;
-  }
-  for (const auto &[Index, Run] : Runs)
-    F.Bends += Run == (Across | Along);
-  F.Cost += static_cast<std::int64_t>(F.Bends) * G.BendPenalty +
-            static_cast<std::int64_t>(F.Vias) * G.ViaPenalty;
-  return F;
+  return MeasureTreeWith(
+      Walk, G.BendPenalty, G.ViaPenalty, [&G](const Cell &C) { return PinCost(G.Cost(C)); },
+      [&G](const Cell &C) { return G.Index(C); });
 }
 
 RouteFigures MeasureNet(const Grid &G, const Net &N, const Route &Path) {

@@ -2,7 +2,10 @@
 // worked out.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lee::maze {
@@ -141,6 +144,44 @@ RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via,
 // bend penalty once for every cell whose tree steps on its layer run both across and along (a
 // turn, a T or a cross). Length counts the distinct cells. On a path this is Measure's count.
 RouteFigures MeasureTree(const Grid &G, const Route &Walk);
+
+// The same figures with each cell's cost from CostOf and the penalties given, cells told apart
+// by IndexOf (cell -> int): the one count of a tree that MeasureTree and the tree growth share.
+template <class CostOf, class IndexOf>
+RouteFigures MeasureTreeWith(const Route &Walk, std::int64_t Bend, std::int64_t Via, CostOf &&Cost,
+                             IndexOf &&Index) {
+  constexpr unsigned Across = 1, Along = 2;
+  RouteFigures F;
+  std::unordered_map<int, unsigned> Runs; // cell -> the directions of its planar steps
+  std::unordered_set<std::int64_t> Steps; // distinct steps, as their two cells' indices
+  Runs.reserve(Walk.Cells.size());
+  for (std::size_t i = 0; i < Walk.Cells.size(); ++i) {
+    const Cell &C = Walk.Cells[i];
+    const int Here = Index(C);
+    if (Runs.emplace(Here, 0u).second) {
+      F.Cost += Cost(C);
+      ++F.Length;
+    }
+    if (i == 0)
+      continue;
+    const Cell &P = Walk.Cells[i - 1];
+    const int There = Index(P);
+    const auto [Low, High] = std::minmax(Here, There);
+    if (!Steps.insert((static_cast<std::int64_t>(Low) << 32) | High).second)
+      continue; // stepping back over the tree
+    if (IsVia(P, C)) {
+      ++F.Vias;
+      continue;
+    }
+    const unsigned Run = P.Y == C.Y ? Across : Along;
+    Runs[Here] |= Run;
+    Runs[There] |= Run;
+  }
+  for (const auto &Each : Runs)
+    F.Bends += Each.second == (Across | Along);
+  F.Cost += static_cast<std::int64_t>(F.Bends) * Bend + static_cast<std::int64_t>(F.Vias) * Via;
+  return F;
+}
 
 // Net N's route figures: Measure for a two-pin net, MeasureTree for a tree.
 RouteFigures MeasureNet(const Grid &G, const Net &N, const Route &Path);
