@@ -3,6 +3,7 @@
 
 #include "maze/Netlist.h"
 #include "maze/Search.h"
+#include "maze/Trees.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -138,6 +139,59 @@ void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
   }
 }
 
+// A tree is optimal only when it costs a lower bound on every tree: the exact programme's where it
+// runs (the cheapest tree itself without a bend penalty), else the dearest of the cheapest walks
+// from pin 1 to each other pin, since the tree holds a route to each that costs no more than it.
+void GradeTree(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  if (!Nc.Routed) {
+    Nc.Verdict = Optimality::Optimal;
+    if (B.PinTaken(Nc.Net))
+      return;
+    const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
+    if (S.Found) {
+      Nc.Verdict = Optimality::NotOptimal;
+      Nc.RoutableAfterAll = true;
+      Nc.CheaperCost = S.Figures.Cost;
+    }
+    return;
+  }
+  const Grid &G = B.G();
+  const Net &N = B.Nets()[Nc.Net];
+  CostView View = B.View();
+  for (int p = 0; p < N.PinCount(); ++p)
+    View.Set(N.Pin(p), PinCost(G.Cost(N.Pin(p))));
+  const TreeBound Exact = CheapestTreeCost(View, N);
+  const bool Proof = Exact.Tried && Exact.Found;
+  std::int64_t Lower = Proof ? Exact.Cost : 0;
+  if (!Proof)
+    for (int p = 1; p < N.PinCount(); ++p)
+      Lower =
+          std::max(Lower, FindRoute(Work, G, View, N.Pin1, N.Pin(p), Algorithm::AStar).LowerBound);
+  const SearchResult Grown = GrowTree(Work, G, View, N, Algorithm::AStar);
+  const std::int64_t Cost = Nc.Figures.Cost;
+  if (Cost <= Lower) {
+    Nc.Verdict = Optimality::Optimal;
+  } else if (Proof && G.BendPenalty == 0) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.CheaperCost = Lower;
+  } else if (Grown.Found && Grown.Figures.Cost < Cost) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.CheaperCost = Grown.Figures.Cost;
+  } else {
+    Nc.Verdict = Optimality::NotProved;
+    Nc.LowerBound = Lower;
+    Nc.BestKnown = Cost;
+  }
+}
+
+// Grades a valid block given the routes laid on B.
+void GradeNet(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  if (B.Nets()[Nc.Net].IsTree())
+    GradeTree(Nc, B, Work);
+  else
+    Grade(Nc, B, Work);
+}
+
 } // namespace
 
 std::string_view OptimalityName(Optimality V) {
@@ -198,7 +252,7 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
       }
     }
     if (Nc.Valid && Scope == OptimalityScope::Before)
-      Grade(Nc, B, Work);
+      GradeNet(Nc, B, Work);
     if (Nc.Valid && Nc.Routed) {
       Rank.Add(Nc.Figures);
       B.Lay(Nc.Net, W.Path);
@@ -212,7 +266,7 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
       if (!Nc.Valid)
         continue;
       B.Lift(Paths[i]);
-      Grade(Nc, B, Work);
+      GradeNet(Nc, B, Work);
       B.Lay(Nc.Net, Paths[i]);
     }
   for (const NetCheck &Nc : R.Nets)

@@ -228,6 +228,44 @@ INSTANTIATE_TEST_SUITE_P(
                  {}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
+// Net 7 of Pins, its block the walk Walk (empty: written unroutable), graded given nothing before.
+NetCheck GradeTree(const Grid &G, const std::vector<Cell> &Pins, const Lines &Walk) {
+  Net N{7, Pins[0], Pins[1]};
+  N.MorePins.assign(Pins.begin() + 2, Pins.end());
+  const std::vector<Net> Nets{N};
+  const auto Blocks = ParseRoutes(Join(Replace(Walk, 0, 0, {"1", "7"})) + "0\n", "r.txt", G, Nets);
+  return Check(G, Nets, Blocks, OptimalityScope::Before).Nets.at(0);
+}
+
+TEST(Check, TreeIsOptimalOnlyWhereProved) {
+  const Lines Straight{"1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1"};
+  const std::vector<Cell> InARow{{0, 0, 1}, {0, 4, 1}, {0, 2, 1}};
+  // No bend penalty: the exact programme is the cheapest tree.
+  const Grid Flat = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 0, 3);
+  EXPECT_EQ(GradeTree(Flat, Tee, TeeWalk).Verdict, Optimality::Optimal);
+  const NetCheck Detour = GradeTree(
+      Flat, Tee,
+      {"1 0 1", "1 0 0", "1 1 0", "1 2 0", "1 3 0", "1 4 0", "1 4 1", "1 3 1", "1 2 1", "1 1 1"});
+  EXPECT_EQ(Detour.Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(Detour.CheaperCost, 6);
+  EXPECT_EQ(VerdictText(GradeTree(Flat, Tee, {})), "not optimal: routable after all, at cost 6");
+  // A bend penalty: the programme leaves bends out, so only a tree without one can be proved.
+  const Grid Bent = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 5, 3);
+  EXPECT_EQ(GradeTree(Bent, InARow, Straight).Verdict, Optimality::Optimal);
+  EXPECT_EQ(VerdictText(GradeTree(Bent, Tee, TeeWalk)),
+            "optimality not proved: lower bound 6, best route known 11");
+  // Beyond the programme's cells: the dearest cheapest route from pin 1 bounds every tree.
+  const Grid Big(80, 30, 5, 3);
+  EXPECT_EQ(GradeTree(Big, InARow, Straight).Verdict, Optimality::Optimal);
+  EXPECT_EQ(VerdictText(GradeTree(Big, Tee, TeeWalk)),
+            "optimality not proved: lower bound 9, best route known 11");
+  const Lines Roundabout{"1 0 1", "1 0 2", "1 1 2", "1 2 2", "1 3 2",
+                         "1 4 2", "1 4 1", "1 3 1", "1 2 1", "1 2 0"};
+  const NetCheck Dear = GradeTree(Big, Tee, Roundabout);
+  EXPECT_EQ(Dear.Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(Dear.CheaperCost, 11);
+}
+
 TEST(Check, NeedlessDetourIsValidButNotOptimal) {
   const CheckReport Plain = CheckLines(Net2OnLayer2(), false);
   EXPECT_TRUE(Plain.Passed());
