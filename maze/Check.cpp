@@ -112,19 +112,20 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   return W;
 }
 
-void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
-  if (!Nc.Routed) {
-    Nc.Verdict = Optimality::Optimal;
-    if (B.PinTaken(Nc.Net))
-      return;
-    const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
-    if (S.Found) {
-      Nc.Verdict = Optimality::NotOptimal;
-      Nc.RoutableAfterAll = true;
-      Nc.CheaperCost = S.Figures.Cost;
-    }
+// A block written unroutable: optimal when no route (or tree) is open to its net.
+void GradeUnroutable(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  Nc.Verdict = Optimality::Optimal;
+  if (B.PinTaken(Nc.Net))
     return;
+  const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
+  if (S.Found) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.RoutableAfterAll = true;
+    Nc.CheaperCost = S.Figures.Cost;
   }
+}
+
+void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
   const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
   const std::int64_t Cost = Nc.Figures.Cost;
   if (Cost == S.LowerBound || Cost <= S.Figures.Cost) {
@@ -143,18 +144,6 @@ void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
 // runs (the cheapest tree itself without a bend penalty), else the dearest of the cheapest walks
 // from pin 1 to each other pin, since the tree holds a route to each that costs no more than it.
 void GradeTree(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
-  if (!Nc.Routed) {
-    Nc.Verdict = Optimality::Optimal;
-    if (B.PinTaken(Nc.Net))
-      return;
-    const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
-    if (S.Found) {
-      Nc.Verdict = Optimality::NotOptimal;
-      Nc.RoutableAfterAll = true;
-      Nc.CheaperCost = S.Figures.Cost;
-    }
-    return;
-  }
   const Grid &G = B.G();
   const Net &N = B.Nets()[Nc.Net];
   CostView View = B.View();
@@ -186,7 +175,9 @@ void GradeTree(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
 
 // Grades a valid block given the routes laid on B.
 void GradeNet(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
-  if (B.Nets()[Nc.Net].IsTree())
+  if (!Nc.Routed)
+    GradeUnroutable(Nc, B, Work);
+  else if (B.Nets()[Nc.Net].IsTree())
     GradeTree(Nc, B, Work);
   else
     Grade(Nc, B, Work);
