@@ -16,22 +16,27 @@ struct MeasureCase {
   RouteFigures Figures;
 };
 
+// Each of the four figures, so that a failure names the one that differs.
+void ExpectFigures(const RouteFigures &F, const RouteFigures &Want) {
+  EXPECT_EQ(F.Cost, Want.Cost);
+  EXPECT_EQ(F.Length, Want.Length);
+  EXPECT_EQ(F.Bends, Want.Bends);
+  EXPECT_EQ(F.Vias, Want.Vias);
+}
+
+const Grid &MeasureBoard() {
+  static const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
+  return G;
+}
+
 class MeasureKnownAnswer : public ::testing::TestWithParam<MeasureCase> {};
 
 // Layer 1 costs 1 2 3 / 4 5 6 with (0, 1) blocked; layer 2 costs 7 everywhere; bend 10, via 100.
 TEST_P(MeasureKnownAnswer, GivesCostLengthBendsAndVias) {
-  const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
-  const RouteFigures F = Measure(G, Route{GetParam().Cells});
-  EXPECT_EQ(F.Cost, GetParam().Figures.Cost);
-  EXPECT_EQ(F.Length, GetParam().Figures.Length);
-  EXPECT_EQ(F.Bends, GetParam().Figures.Bends);
-  EXPECT_EQ(F.Vias, GetParam().Figures.Vias);
+  const RouteFigures F = Measure(MeasureBoard(), Route{GetParam().Cells});
+  ExpectFigures(F, GetParam().Figures);
   // A path is a tree: its figures as a tree are the course's figures.
-  const RouteFigures T = MeasureTree(G, Route{GetParam().Cells});
-  EXPECT_EQ(T.Cost, F.Cost);
-  EXPECT_EQ(T.Length, F.Length);
-  EXPECT_EQ(T.Bends, F.Bends);
-  EXPECT_EQ(T.Vias, F.Vias);
+  ExpectFigures(MeasureTree(MeasureBoard(), Route{GetParam().Cells}), F);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,12 +61,7 @@ class MeasureTreeKnownAnswer : public ::testing::TestWithParam<MeasureCase> {};
 
 // The same board: walks through trees, stepping back where they branch.
 TEST_P(MeasureTreeKnownAnswer, CountsEachCellViaAndBendOnce) {
-  const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
-  const RouteFigures F = MeasureTree(G, Route{GetParam().Cells});
-  EXPECT_EQ(F.Cost, GetParam().Figures.Cost);
-  EXPECT_EQ(F.Length, GetParam().Figures.Length);
-  EXPECT_EQ(F.Bends, GetParam().Figures.Bends);
-  EXPECT_EQ(F.Vias, GetParam().Figures.Vias);
+  ExpectFigures(MeasureTree(MeasureBoard(), Route{GetParam().Cells}), GetParam().Figures);
 }
 
 INSTANTIATE_TEST_SUITE_P(
