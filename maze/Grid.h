@@ -78,6 +78,12 @@ struct Net {
   // Pin I, 0 <= I < PinCount(): Pin1, Pin2, then MorePins.
   const Cell &Pin(int I) const { return I == 0 ? Pin1 : I == 1 ? Pin2 : MorePins[I - 2]; }
   bool IsTree() const { return !MorePins.empty(); }
+  // Every pin in order, Pin1 first.
+  std::vector<Cell> AllPins() const {
+    std::vector<Cell> Pins{Pin1, Pin2};
+    Pins.insert(Pins.end(), MorePins.begin(), MorePins.end());
+    return Pins;
+  }
   friend bool operator==(const Net &, const Net &) = default;
 };
 

@@ -860,6 +860,10 @@
         <source>Открыть трассы</source>
         <translation>Open routes</translation>
     </message>
+    <message>
+        <source>Новый вывод цепи</source>
+        <translation>New pin of a net</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabExport</name>
@@ -1302,6 +1306,22 @@
         <source>Цепь не добавлена: вывод уже занят другой цепью</source>
         <translation>Net not added: the pin is already taken by another net</translation>
     </message>
+    <message>
+        <source>Выберите цепь в таблице: Shift+щелчок добавляет ей вывод</source>
+        <translation>Select a net in the table: Shift+click adds a pin to it</translation>
+    </message>
+    <message>
+        <source>Вывод %1 добавлен к цепи %2</source>
+        <translation>Pin %1 added to net %2</translation>
+    </message>
+    <message>
+        <source>Вывод не добавлен: клетка уже вывод цепи</source>
+        <translation>Pin not added: the cell is a pin already</translation>
+    </message>
+    <message>
+        <source>Вывод не добавлен: у цепи %1 уже %2 выводов</source>
+        <translation>Pin not added: net %1 has %2 pins already</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabView</name>
@@ -1638,6 +1658,10 @@
     <message>
         <source>(%1, %2) слой %3</source>
         <translation>(%1, %2) layer %3</translation>
+    </message>
+    <message>
+        <source>%1 … (выводов: %2)</source>
+        <translation>%1 … (%2 pins)</translation>
     </message>
     <message>
         <source>трассирована</source>

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <algorithm>
 #include <vector>
 
 namespace lee::lab {
@@ -30,8 +31,9 @@ QString Occupant(const LabDocument &Document, const maze::Cell &C) {
     return QCoreApplication::translate("lee::lab::Inspect", "вывод нескольких цепей");
   if (PinRow >= 0) {
     const maze::Net &N = Document.Net(PinRow).Net;
+    const std::vector<maze::Cell> Pins = N.AllPins();
     return QCoreApplication::translate("lee::lab::Inspect", "вывод %1 цепи %2")
-        .arg(N.Pin1 == C ? 1 : 2)
+        .arg(std::find(Pins.begin(), Pins.end(), C) - Pins.begin() + 1)
         .arg(N.Id);
   }
   const int RouteRow = Document.RouteOwner(C);
