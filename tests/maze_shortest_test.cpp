@@ -131,6 +131,11 @@ TEST(ShortestCells, NoneWithoutAWholeLeeSearchThatReachedPinTwo) {
   EXPECT_TRUE(
       ShortestCellsOfSearch(*Recorded(G, N, Algorithm::Lee, nullptr, 5), N.Pin1, N.Pin2).empty());
   EXPECT_TRUE(ShortestCellsOfSearch(*Recorded(G, N, Algorithm::Lee), N.Pin1, {0, 4, 1}).empty());
+  // A tree's growth is a search a branch, whichever pin it reached last.
+  Net Tree{3, {0, 0, 0}, {0, 5, 1}};
+  Tree.MorePins.push_back({0, 2, 0});
+  EXPECT_TRUE(
+      ShortestCellsOfSearch(*Recorded(G, Tree, Algorithm::Lee), Tree.Pin1, Tree.Pin2).empty());
   // Walled off: the search settled all it could without pin 2.
   const Grid Walled = AsciiGrid({"..#..", "..#.."}, {"..#..", "..#.."}, 1, 1);
   const Net Across{2, {0, 0, 0}, {1, 4, 1}};
