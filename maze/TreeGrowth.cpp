@@ -53,8 +53,10 @@ SearchResult GrowTree(SearchWorkspace &Work, const Grid &G, const CostView &View
   detail::Work &W = Work.State();
   W.Poll.Reset(Hooks.Cancel);
   SearchObserver *Observer = Hooks.Observer;
+  const bool ByCost = MinimisesCost(Search);
+  // The searches that run, whose labels the observer is told: costs so far, or wave numbers.
   if (Observer)
-    Observer->Searching(Search);
+    Observer->Searching(ByCost ? Algorithm::Dijkstra : Algorithm::Lee);
   const std::size_t Size = View.Costs.size();
   Marks InTree, Ends;
   InTree.Begin(Size);
@@ -75,7 +77,6 @@ SearchResult GrowTree(SearchWorkspace &Work, const Grid &G, const CostView &View
   Pb.Sources = &Sources;
   Pb.Starts = &InTree;
   Pb.Ends = &Ends;
-  const bool ByCost = MinimisesCost(Search);
   for (bool First = true; Left > 0; First = false) {
     if (Observer)
       Observer->Began(SearchPhase::Main);

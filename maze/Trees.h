@@ -23,7 +23,8 @@ namespace lee::maze {
 // route is the tree written as a walk from pin 1 that steps back where the tree branches, its
 // Figures MeasureTree's; LowerBound, for the cost searches, is pin 1's cost plus the first
 // branch's, below every tree's, and Proved says the tree costs that. The caller opens N's pins in
-// View; the observer is told Searching once and Began(Main) before each branch.
+// View; the observer is told Searching once, with the search that runs (Dijkstra or Lee), and
+// Began(Main) before each branch.
 SearchResult GrowTree(SearchWorkspace &Work, const Grid &G, const CostView &View, const Net &N,
                       Algorithm Search, const SearchHooks &Hooks = {});
 

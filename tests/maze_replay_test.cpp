@@ -123,7 +123,7 @@ TEST(ReplayCursor, ATreesBranchesPlayInOrder) {
     SearchRecord Rec(G.X);
     const SearchResult S = FindRoute(G, N, A, {&Rec, nullptr});
     ASSERT_TRUE(S.Found) << AlgorithmName(A);
-    EXPECT_EQ(Rec.Search(), A);
+    EXPECT_EQ(Rec.Search(), A == Algorithm::Lee ? A : Algorithm::Dijkstra);
     EXPECT_EQ(static_cast<std::int64_t>(Rec.Size()), S.Expanded);
     std::vector<std::size_t> Starts;
     for (std::size_t i = 0; i < Rec.Size(); ++i)
