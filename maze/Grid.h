@@ -78,12 +78,23 @@ struct Net {
   // Pin I, 0 <= I < PinCount(): Pin1, Pin2, then MorePins.
   const Cell &Pin(int I) const { return I == 0 ? Pin1 : I == 1 ? Pin2 : MorePins[I - 2]; }
   bool IsTree() const { return !MorePins.empty(); }
-  // Every pin in order, Pin1 first.
-  std::vector<Cell> AllPins() const {
-    std::vector<Cell> Pins{Pin1, Pin2};
-    Pins.insert(Pins.end(), MorePins.begin(), MorePins.end());
-    return Pins;
-  }
+  // Every pin in order, Pin1 first, without a copy: for (const Cell &P : N.Pins()).
+  struct PinList {
+    struct Iterator {
+      const Net *Of;
+      int I;
+      const Cell &operator*() const { return Of->Pin(I); }
+      Iterator &operator++() {
+        ++I;
+        return *this;
+      }
+      bool operator!=(const Iterator &Other) const { return I != Other.I; }
+    };
+    const Net *Of;
+    Iterator begin() const { return {Of, 0}; }
+    Iterator end() const { return {Of, Of->PinCount()}; }
+  };
+  PinList Pins() const { return {this}; }
   friend bool operator==(const Net &, const Net &) = default;
 };
 

@@ -8,7 +8,6 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <algorithm>
 #include <vector>
 
 namespace lee::lab {
@@ -31,9 +30,11 @@ QString Occupant(const LabDocument &Document, const maze::Cell &C) {
     return QCoreApplication::translate("lee::lab::Inspect", "вывод нескольких цепей");
   if (PinRow >= 0) {
     const maze::Net &N = Document.Net(PinRow).Net;
-    const std::vector<maze::Cell> Pins = N.AllPins();
+    int Pin = 0;
+    while (Pin + 1 < N.PinCount() && N.Pin(Pin) != C)
+      ++Pin;
     return QCoreApplication::translate("lee::lab::Inspect", "вывод %1 цепи %2")
-        .arg(std::find(Pins.begin(), Pins.end(), C) - Pins.begin() + 1)
+        .arg(Pin + 1)
         .arg(N.Id);
   }
   const int RouteRow = Document.RouteOwner(C);

@@ -262,9 +262,10 @@ std::unique_ptr<QUndoCommand> Replace(LabDocument &Doc, maze::Grid G, std::vecto
       G.Costs.size() != static_cast<std::size_t>(G.CellCount()))
     return nullptr;
   std::erase_if(Nets, [&G](const maze::Net &N) {
-    const std::vector<maze::Cell> Pins = N.AllPins();
-    return !std::all_of(Pins.begin(), Pins.end(),
-                        [&G](const maze::Cell &P) { return G.Contains(P); });
+    for (const maze::Cell &P : N.Pins())
+      if (!G.Contains(P))
+        return true;
+    return false;
   });
   NetsPtr New = Unrouted(Nets, G);
   return std::make_unique<BoardTask>(Doc, std::move(G), std::move(New), What);

@@ -54,7 +54,7 @@ std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
       if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Vias.insert(Path[i].Y * G.X + Path[i].X);
     }
-    for (const maze::Cell &C : N.Net.AllPins()) {
+    for (const maze::Cell &C : N.Net.Pins()) {
       Look &L = Looks[G.Index(C)];
       if (L.Pin != -1 && L.Pin != Row) {
         L.Pin = maze::Board::SharedPin;

@@ -23,7 +23,7 @@ std::size_t GridPrint(const LabDocument &Doc) {
   for (int Row = 0; Row < Doc.NetCount(); ++Row) {
     const maze::Net &N = Doc.Net(Row).Net;
     H = Mix(H, N.Id);
-    for (const maze::Cell &Pin : N.AllPins())
+    for (const maze::Cell &Pin : N.Pins())
       H = MixCell(H, Pin);
   }
   return H;

@@ -188,7 +188,7 @@ QRect LabView::NetBounds(int Row) const {
     return {};
   QRect Around;
   const maze::Net &Pins = Doc.Net(Row).Net;
-  for (const maze::Cell &P : Pins.AllPins())
+  for (const maze::Cell &P : Pins.Pins())
     if (Doc.Grid().Contains(P))
       Around |= QRect(P.X, P.Y, 1, 1);
   if (const LabNet *N = RoutingOf(Row); N && N->Outcome.Status == maze::NetStatus::Routed)
@@ -436,7 +436,7 @@ void LabView::RefreshNets() {
   Occupied.clear();
   for (int Row = 0; Row < Doc.NetCount(); ++Row) {
     const maze::Net &Pins = Doc.Net(Row).Net;
-    for (const maze::Cell &P : Pins.AllPins())
+    for (const maze::Cell &P : Pins.Pins())
       if (Doc.Grid().Contains(P))
         Occupied.push_back(P.Y * X + P.X);
     const LabNet *N = RoutingOf(Row);
@@ -571,7 +571,7 @@ void LabView::PaintHighlight(QPainter &Painter, const QRect &Cells) {
   Painter.setPen(QPen(Mark, 2));
   Painter.setBrush(Qt::NoBrush);
   const maze::Net &Pins = Doc.Net(HighlightRow).Net;
-  for (const maze::Cell &P : Pins.AllPins()) {
+  for (const maze::Cell &P : Pins.Pins()) {
     if (!Doc.Grid().Contains(P))
       continue;
     const QRectF R = CellRect(P.X, P.Y);
