@@ -176,6 +176,10 @@ cat >tree.nets <<'NETS'
 6 2 1 1 2 3 1
 NETS
 expect 0 "$route" route grid.txt tree.nets -o tree.routes
+for algorithm in lee hadlock dijkstra; do
+  expect 0 "$route" route grid.txt tree.nets --algorithm "$algorithm" -o tree-$algorithm.routes
+  expect 0 "$route" check grid.txt tree.nets tree-$algorithm.routes
+done
 [ "$(sed -n '3,8p' tree.routes | tr '\n' ,)" = "1 0 0,1 0 1,1 0 2,1 0 1,1 0 0,1 1 0," ] ||
   fail "the tree's walk: $(cat tree.routes)"
 expect 0 "$route" check grid.txt tree.nets tree.routes --optimal
