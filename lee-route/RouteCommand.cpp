@@ -228,6 +228,11 @@ std::string CheckRoute(const CommandLine &Line) {
 int RunRoute(const CommandLine &Line) {
   const Grid G = ReadGrid(Line.Operands[0]);
   const std::vector<Net> Nets = ReadNetlist(Line.Operands[1], G);
+  if (Line.Has("--reroute"))
+    for (const Net &N : Nets)
+      if (N.IsTree())
+        throw CommandError("--reroute takes nets of two pins; net " + std::to_string(N.Id) +
+                           " has " + std::to_string(N.PinCount()));
   std::vector<std::string> Inputs = Line.Operands;
   if (const std::string From = Line.Value("--from"); !From.empty())
     Inputs.push_back(From);

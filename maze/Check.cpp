@@ -3,6 +3,7 @@
 
 #include "maze/Netlist.h"
 #include "maze/Search.h"
+#include "maze/Trees.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,6 +38,15 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
     return W;
   };
   const auto &Steps = Block.Steps;
+  // A tree's walk may step back over a step it took before; any other step to a cell already
+  // walked closes a loop.
+  const bool Tree = N.IsTree();
+  std::unordered_set<std::int64_t> Taken;
+  const auto StepKey = [&G](const Cell &A, const Cell &B) {
+    const int Ia = G.Index(A), Ib = G.Index(B);
+    const auto [Low, High] = std::minmax(Ia, Ib);
+    return (static_cast<std::int64_t>(Low) << 32) | High;
+  };
   std::unordered_set<int> Used;
   const RouteBlock::Step *Via = nullptr; // a via line waiting for its second cell
   for (std::size_t i = 0; i < Steps.size(); ++i) {
@@ -66,9 +76,17 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
                   At(FaultKind::StartNotAtPin1, C, {N.Pin1.X, N.Pin1.Y, FileLayer(N.Pin1.Layer)}));
     }
     Via = nullptr;
-    if (!Used.insert(G.Index(C)).second)
-      return Fail(S.Line, At(FaultKind::CellUsedTwice, C));
-    const bool OwnPin = C == N.Pin1 || C == N.Pin2;
+    if (!Used.insert(G.Index(C)).second) {
+      if (!Tree || *Prev == C)
+        return Fail(S.Line, At(FaultKind::CellUsedTwice, C));
+      if (!Taken.contains(StepKey(*Prev, C)))
+        return Fail(S.Line, At(FaultKind::StepClosesLoop, *Prev, {C.X, C.Y, FileLayer(C.Layer)}));
+      W.Path.Cells.push_back(C);
+      continue;
+    }
+    if (Tree && Prev)
+      Taken.insert(StepKey(*Prev, C));
+    const bool OwnPin = IsPinOf(N, C);
     const int Pin = B.PinOwner(C);
     if (Pin != -1 && Pin != Block.Net)
       return Fail(S.Line, Pin == Board::SharedPin
@@ -82,25 +100,32 @@ Walk ReadWalk(const Grid &G, const Board &B, const RouteBlock &Block) {
   }
   if (Via)
     return Fail(Via->Line, {FaultKind::ViaEndsRoute, {Via->X, Via->Y}});
+  if (Tree) {
+    for (int p = 1; p < N.PinCount(); ++p)
+      if (!Used.contains(G.Index(N.Pin(p))))
+        return Fail(Steps.back().Line, At(FaultKind::PinNotOnRoute, N.Pin(p)));
+    return W;
+  }
   if (W.Path.Cells.back() != N.Pin2)
     return Fail(Steps.back().Line, At(FaultKind::EndNotAtPin2, W.Path.Cells.back(),
                                       {N.Pin2.X, N.Pin2.Y, FileLayer(N.Pin2.Layer)}));
   return W;
 }
 
-void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
-  if (!Nc.Routed) {
-    Nc.Verdict = Optimality::Optimal;
-    if (B.PinTaken(Nc.Net))
-      return;
-    const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
-    if (S.Found) {
-      Nc.Verdict = Optimality::NotOptimal;
-      Nc.RoutableAfterAll = true;
-      Nc.CheaperCost = S.Figures.Cost;
-    }
+// A block written unroutable: optimal when no route (or tree) is open to its net.
+void GradeUnroutable(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  Nc.Verdict = Optimality::Optimal;
+  if (B.PinTaken(Nc.Net))
     return;
+  const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
+  if (S.Found) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.RoutableAfterAll = true;
+    Nc.CheaperCost = S.Figures.Cost;
   }
+}
+
+void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
   const SearchResult S = B.Search(Work, Nc.Net, Algorithm::AStar);
   const std::int64_t Cost = Nc.Figures.Cost;
   if (Cost == S.LowerBound || Cost <= S.Figures.Cost) {
@@ -113,6 +138,49 @@ void Grade(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
     Nc.LowerBound = S.LowerBound;
     Nc.BestKnown = std::min(Cost, S.Figures.Cost);
   }
+}
+
+// A tree is optimal only when it costs a lower bound on every tree: the exact programme's where it
+// runs (the cheapest tree itself without a bend penalty), else the dearest of the cheapest walks
+// from pin 1 to each other pin, since the tree holds a route to each that costs no more than it.
+void GradeTree(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  const Grid &G = B.G();
+  const Net &N = B.Nets()[Nc.Net];
+  CostView View = B.View();
+  for (int p = 0; p < N.PinCount(); ++p)
+    View.Set(N.Pin(p), PinCost(G.Cost(N.Pin(p))));
+  const TreeBound Exact = CheapestTreeCost(View, N);
+  const bool Proof = Exact.Tried && Exact.Found;
+  std::int64_t Lower = Proof ? Exact.Cost : 0;
+  if (!Proof)
+    for (int p = 1; p < N.PinCount(); ++p)
+      Lower =
+          std::max(Lower, FindRoute(Work, G, View, N.Pin1, N.Pin(p), Algorithm::AStar).LowerBound);
+  const SearchResult Grown = GrowTree(Work, G, View, N, Algorithm::AStar);
+  const std::int64_t Cost = Nc.Figures.Cost;
+  if (Cost <= Lower) {
+    Nc.Verdict = Optimality::Optimal;
+  } else if (Proof && G.BendPenalty == 0) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.CheaperCost = Lower;
+  } else if (Grown.Found && Grown.Figures.Cost < Cost) {
+    Nc.Verdict = Optimality::NotOptimal;
+    Nc.CheaperCost = Grown.Figures.Cost;
+  } else {
+    Nc.Verdict = Optimality::NotProved;
+    Nc.LowerBound = Lower;
+    Nc.BestKnown = Cost;
+  }
+}
+
+// Grades a valid block given the routes laid on B.
+void GradeNet(NetCheck &Nc, Board &B, SearchWorkspace &Work) {
+  if (!Nc.Routed)
+    GradeUnroutable(Nc, B, Work);
+  else if (B.Nets()[Nc.Net].IsTree())
+    GradeTree(Nc, B, Work);
+  else
+    Grade(Nc, B, Work);
 }
 
 } // namespace
@@ -171,11 +239,11 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
         ++R.Invalid;
         W.Path.Cells.clear();
       } else {
-        Nc.Figures = Measure(G, W.Path);
+        Nc.Figures = MeasureNet(G, Nets[Nc.Net], W.Path);
       }
     }
     if (Nc.Valid && Scope == OptimalityScope::Before)
-      Grade(Nc, B, Work);
+      GradeNet(Nc, B, Work);
     if (Nc.Valid && Nc.Routed) {
       Rank.Add(Nc.Figures);
       B.Lay(Nc.Net, W.Path);
@@ -189,7 +257,7 @@ CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
       if (!Nc.Valid)
         continue;
       B.Lift(Paths[i]);
-      Grade(Nc, B, Work);
+      GradeNet(Nc, B, Work);
       B.Lay(Nc.Net, Paths[i]);
     }
   for (const NetCheck &Nc : R.Nets)

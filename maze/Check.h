@@ -48,7 +48,10 @@ struct CheckReport {
 
 // Grades Blocks, taken as routed in their file order: a route is judged valid against the valid
 // routes before it (an invalid route holds no cells). Scope says which routes each valid net is
-// then searched against for a cheaper route.
+// then searched against for a cheaper route. A net of more than two pins is a tree (MeasureTree),
+// called optimal only when it costs a proved lower bound: the exact tree's cost (CheapestTreeCost
+// in maze/Trees.h) where that runs, else the dearest cheapest walk from pin 1 to another pin; and
+// not optimal when the exact tree (without a bend penalty) or the grown tree is cheaper.
 CheckReport Check(const Grid &G, const std::vector<Net> &Nets,
                   const std::vector<RouteBlock> &Blocks, OptimalityScope Scope);
 

@@ -80,9 +80,17 @@ Ending CostSearch(Labels &L, Queue &Q, CancelPoll &Poll, const Problem &Pb, std:
   const int StartSlot = Carry ? NoDirection * 2 : Fresh;
   const std::int64_t G0 = C[Pb.Src];
   const PaddedSpot From = DecodePadded(Pb.Src, Stride);
-  Q.Reset(KeySpan(Pb), static_cast<std::uint64_t>(G0 + H(From.X, From.Y, From.Layer)));
-  L.Touch(Pb.Src)[StartSlot] = G0;
-  Q.Push(static_cast<std::uint64_t>(G0 + H(From.X, From.Y, From.Layer)), Pb.Src * K + StartSlot);
+  if (Pb.Sources) {
+    Q.Reset(KeySpan(Pb), 0);
+    for (const std::uint32_t P : *Pb.Sources) {
+      L.Touch(P)[StartSlot] = 0;
+      Q.Push(0, P * K + StartSlot);
+    }
+  } else {
+    Q.Reset(KeySpan(Pb), static_cast<std::uint64_t>(G0 + H(From.X, From.Y, From.Layer)));
+    L.Touch(Pb.Src)[StartSlot] = G0;
+    Q.Push(static_cast<std::uint64_t>(G0 + H(From.X, From.Y, From.Layer)), Pb.Src * K + StartSlot);
+  }
   while (!Q.Empty()) {
     const auto [Key, S] = Q.Pop();
     const std::uint32_t P = S / K;
@@ -98,10 +106,10 @@ Ending CostSearch(Labels &L, Queue &Q, CancelPoll &Poll, const Problem &Pb, std:
       return Ending::Cancelled;
     ++Expanded;
     const int Dir = Carry ? Slot / 2 : Slot;
-    const bool AfterVia = Carry ? (Slot & 1) != 0 : (Slot == Fresh && P != Pb.Src);
+    const bool AfterVia = Carry ? (Slot & 1) != 0 : (Slot == Fresh && !Pb.IsStart(P));
     if (Pb.Observer)
       Tell(Pb, P, Dir < 4 ? Dir : -1, AfterVia, F);
-    if (P == Pb.Dst) {
+    if (Pb.IsEnd(P)) {
       Target = S;
       return Ending::Reached;
     }
@@ -119,7 +127,7 @@ Ending CostSearch(Labels &L, Queue &Q, CancelPoll &Poll, const Problem &Pb, std:
                N * K + NSlot);
       }
     }
-    const bool MayVia = Carry ? !AfterVia : (Slot != Fresh || P == Pb.Src);
+    const bool MayVia = Carry ? !AfterVia : (Slot != Fresh || Pb.IsStart(P));
     if (MayVia) {
       const std::uint32_t N = P ^ 1;
       const std::int32_t Cost = C[N];
@@ -152,7 +160,7 @@ void CostTrace(Work &W, const Labels &L, const Problem &Pb, std::uint32_t Target
     W.Trail.push_back(P);
     const int Dir = Carry ? Slot / 2 : Slot;
     const bool ByVia = Carry ? (Slot & 1) != 0 : (Slot == Fresh);
-    if (P == Pb.Src && Slot == (Carry ? NoDirection * 2 : Fresh))
+    if (Pb.IsStart(P) && Slot == (Carry ? NoDirection * 2 : Fresh))
       return;
     std::uint32_t Prev = 0;
     int Found = -1;
@@ -164,7 +172,7 @@ void CostTrace(Work &W, const Labels &L, const Problem &Pb, std::uint32_t Target
           Found = Dir * 2;
       } else {
         for (int Pd = 0; Pd < ExactStates && Found < 0; ++Pd)
-          if ((Pd != Fresh || Prev == Pb.Src) && L.At(Prev, Pd) == Want)
+          if ((Pd != Fresh || Pb.IsStart(Prev)) && L.At(Prev, Pd) == Want)
             Found = Pd;
       }
     } else {

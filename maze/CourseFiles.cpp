@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace lee::maze {
 
@@ -50,6 +51,19 @@ public:
       BadToken(Start, P == Digits || (P != End && !IsSpace(*P)));
     V = Negative ? -static_cast<std::int64_t>(Value) : static_cast<std::int64_t>(Value);
     return true;
+  }
+
+  // Reads the next integer into V only when it lies on line At; false, reading nothing, when the
+  // text ends first or the integer is on a later line.
+  bool NextOnLine(int At, std::int64_t &V) {
+    const char *Was = P;
+    const int WasLine = Line, WasToken = TokenLine;
+    if (Next(V) && TokenLine == At)
+      return true;
+    P = Was;
+    Line = WasLine;
+    TokenLine = WasToken;
+    return false;
   }
 
   // The next integer, or the fault Ended() gives when the text has ended.
@@ -242,18 +256,45 @@ std::vector<Net> ParseNetlist(std::string_view Text, const std::string &Name, co
     if (!Seen.emplace(Id, static_cast<int>(i)).second)
       S.Fail({FaultKind::NetIdRepeated, {Id}});
     Each.Id = static_cast<int>(Id);
+    const int IdLine = S.TokenLine;
     const auto PinEnded = Ended(FaultKind::EndsBeforePin);
-    for (Cell *Pin : {&Each.Pin1, &Each.Pin2}) {
-      const std::int64_t L = S.Expect(PinEnded);
-      if (L != FileLayer(0) && L != FileLayer(1))
-        S.Fail({FaultKind::PinLayerBad, {L, Id}});
-      const std::int64_t Px = S.Expect(PinEnded);
-      const std::int64_t Py = S.Expect(PinEnded);
+    const auto CheckPin = [&](std::int64_t L, std::int64_t Px, std::int64_t Py) {
       if (Px < 0 || Px >= G.X || Py < 0 || Py >= G.Y)
         S.Fail({FaultKind::PinOutsideGrid, {Px, Py, L, Id, G.X, G.Y}});
-      *Pin = {LayerOfFile(static_cast<int>(L)), static_cast<int>(Px), static_cast<int>(Py)};
+      return Cell{LayerOfFile(static_cast<int>(L)), static_cast<int>(Px), static_cast<int>(Py)};
+    };
+    const auto CheckLayer = [&](std::int64_t L) {
+      if (L != FileLayer(0) && L != FileLayer(1))
+        S.Fail({FaultKind::PinLayerBad, {L, Id}});
+    };
+    // The first two pins may run onto the next lines, as the course files always could.
+    for (Cell *Pin : {&Each.Pin1, &Each.Pin2}) {
+      const std::int64_t L = S.Expect(PinEnded);
+      CheckLayer(L);
+      const std::int64_t Px = S.Expect(PinEnded);
+      const std::int64_t Py = S.Expect(PinEnded);
+      *Pin = CheckPin(L, Px, Py);
     }
-    Nets.push_back(Each);
+    // Further pins stand on the NetID's line.
+    std::int64_t L = 0;
+    while (S.NextOnLine(IdLine, L)) {
+      CheckLayer(L);
+      std::int64_t Px = 0, Py = 0;
+      if (!S.NextOnLine(IdLine, Px) || !S.NextOnLine(IdLine, Py))
+        S.FailAt(IdLine, {FaultKind::PinCutByLineEnd, {Id}});
+      if (Each.PinCount() == MaxNetPins)
+        S.Fail({FaultKind::TooManyPins, {Id, MaxNetPins}});
+      Each.MorePins.push_back(CheckPin(L, Px, Py));
+    }
+    if (Each.IsTree()) {
+      std::unordered_set<std::int64_t> Pins;
+      for (int p = 0; p < Each.PinCount(); ++p) {
+        const Cell &Pin = Each.Pin(p);
+        if (!Pins.insert(G.Index(Pin)).second)
+          S.FailAt(IdLine, {FaultKind::PinRepeated, {Pin.X, Pin.Y, FileLayer(Pin.Layer), Id}});
+      }
+    }
+    Nets.push_back(std::move(Each));
   }
   S.ExpectEnd(FaultKind::ExtraAfterNets, N);
   return Nets;
@@ -345,8 +386,8 @@ std::string FormatNetlist(const std::vector<Net> &Nets) {
   Out += '\n';
   for (const Net &N : Nets) {
     Append(Out, N.Id);
-    for (const Cell &Pin : {N.Pin1, N.Pin2})
-      for (const int V : {FileLayer(Pin.Layer), Pin.X, Pin.Y}) {
+    for (int p = 0; p < N.PinCount(); ++p)
+      for (const int V : {FileLayer(N.Pin(p).Layer), N.Pin(p).X, N.Pin(p).Y}) {
         Out += ' ';
         Append(Out, V);
       }

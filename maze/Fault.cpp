@@ -217,9 +217,20 @@ std::string FaultText(const Fault &F) {
   case FaultKind::ViaEndsRoute:
     return "via line at " + W.Xy(0) + " ends the route";
   case FaultKind::EndNotAtPin2:
+    return "route ends at " + W.Cell(0) + ", not at pin 2 " + W.Cell(3);
+  case FaultKind::TooManyPins:
+    return "net " + W.N(0) + " has more than " + W.N(1) + " pins";
+  case FaultKind::PinRepeated:
+    return "pin " + W.Cell(0) + " of net " + W.N(3) + " is repeated";
+  case FaultKind::PinCutByLineEnd:
+    return "the line of net " + W.N(0) + " ends inside a pin: a pin is L x y";
+  case FaultKind::StepClosesLoop:
+    return "step from " + W.Cell(0) + " to " + W.Cell(3) +
+           " closes a loop: a net's route is a tree";
+  case FaultKind::PinNotOnRoute:
     break;
   }
-  return "route ends at " + W.Cell(0) + ", not at pin 2 " + W.Cell(3);
+  return "the route does not reach pin " + W.Cell(0);
 }
 
 } // namespace lee::maze

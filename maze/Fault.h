@@ -82,10 +82,16 @@ enum class FaultKind {
   CellUsedByEarlierNet,  // cell, NetID
   ViaEndsRoute,          // X, Y
   EndNotAtPin2,          // cell, pin 2
+  // Nets of more than two pins: the netlist, then a tree the checker finds invalid.
+  TooManyPins,     // NetID, most
+  PinRepeated,     // cell, NetID
+  PinCutByLineEnd, // NetID
+  StepClosesLoop,  // cell, cell
+  PinNotOnRoute,   // pin
 };
 
 // The last kind: every kind lies from CannotOpen to it.
-constexpr FaultKind LastFaultKind = FaultKind::EndNotAtPin2;
+constexpr FaultKind LastFaultKind = FaultKind::PinNotOnRoute;
 
 // One fault: its kind, its values in the kind's order, and the value quoted from the file.
 struct Fault {

@@ -15,6 +15,21 @@ RouteFigures Measure(const Grid &G, const Route &Path) {
                      [&G](const Cell &C) { return PinCost(G.Cost(C)); });
 }
 
+bool IsPinOf(const Net &N, const Cell &C) {
+  return C == N.Pin1 || C == N.Pin2 ||
+         std::find(N.MorePins.begin(), N.MorePins.end(), C) != N.MorePins.end();
+}
+
+RouteFigures MeasureTree(const Grid &G, const Route &Walk) {
+  return MeasureTreeWith(
+      Walk, G.BendPenalty, G.ViaPenalty, [&G](const Cell &C) { return PinCost(G.Cost(C)); },
+      [&G](const Cell &C) { return G.Index(C); });
+}
+
+RouteFigures MeasureNet(const Grid &G, const Net &N, const Route &Path) {
+  return N.IsTree() ? MeasureTree(G, Path) : Measure(G, Path);
+}
+
 std::int32_t CheapestCell(const Grid &G) {
   std::int32_t Min = MaxCellCost;
   for (const std::int32_t C : G.Costs)

@@ -2,7 +2,10 @@
 // worked out.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace lee::maze {
@@ -67,16 +70,46 @@ struct Grid {
   friend bool operator==(const Grid &, const Grid &) = default;
 };
 
-// A net joins its two pins; Id is the course file's NetID.
+// Most pins a net may have.
+constexpr int MaxNetPins = 1000;
+
+// A net joins its pins; Id is the course file's NetID. Pin1 and Pin2 are the first two, MorePins
+// the others of a net of more than two pins (empty for a two-pin net).
 struct Net {
   int Id = 0;
   Cell Pin1;
   Cell Pin2;
+  std::vector<Cell> MorePins{};
+  int PinCount() const { return 2 + static_cast<int>(MorePins.size()); }
+  // Pin I, 0 <= I < PinCount(): Pin1, Pin2, then MorePins.
+  const Cell &Pin(int I) const { return I == 0 ? Pin1 : I == 1 ? Pin2 : MorePins[I - 2]; }
+  bool IsTree() const { return !MorePins.empty(); }
+  // Every pin in order, Pin1 first, without a copy: for (const Cell &P : N.Pins()).
+  struct PinList {
+    struct Iterator {
+      const Net *Of;
+      int I;
+      const Cell &operator*() const { return Of->Pin(I); }
+      Iterator &operator++() {
+        ++I;
+        return *this;
+      }
+      bool operator!=(const Iterator &Other) const { return I != Other.I; }
+    };
+    const Net *Of;
+    Iterator begin() const { return {Of, 0}; }
+    Iterator end() const { return {Of, Of->PinCount()}; }
+  };
+  PinList Pins() const { return {this}; }
   friend bool operator==(const Net &, const Net &) = default;
 };
 
+// True when C is one of N's pins.
+bool IsPinOf(const Net &N, const Cell &C);
+
 // A route's cells in order from pin 1 to pin 2; two consecutive cells of one (x, y) are a via
-// (IsVia).
+// (IsVia). A net of more than two pins is routed by a tree, written as a walk through it from pin
+// 1 that steps back over cells already walked where the tree branches (MeasureTree).
 struct Route {
   std::vector<Cell> Cells;
   bool Empty() const { return Cells.empty(); }
@@ -128,6 +161,53 @@ RouteFigures MeasureWith(const Route &Path, std::int64_t Bend, std::int64_t Via,
   F.Cost += static_cast<std::int64_t>(F.Bends) * Bend + static_cast<std::int64_t>(F.Vias) * Via;
   return F;
 }
+
+// The figures of a tree on G, Walk a chain of neighbouring cells through it: each distinct cell's
+// cost once (a blocked one at BlockedPinCost), the via penalty once per distinct via, and the
+// bend penalty once for every cell whose tree steps on its layer run both across and along (a
+// turn, a T or a cross). Length counts the distinct cells. On a path this is Measure's count.
+RouteFigures MeasureTree(const Grid &G, const Route &Walk);
+
+// The same figures with each cell's cost from CostOf and the penalties given, cells told apart
+// by IndexOf (cell -> int): the one count of a tree that MeasureTree and the tree growth share.
+template <class CostOf, class IndexOf>
+RouteFigures MeasureTreeWith(const Route &Walk, std::int64_t Bend, std::int64_t Via, CostOf &&Cost,
+                             IndexOf &&Index) {
+  constexpr unsigned Across = 1, Along = 2;
+  RouteFigures F;
+  std::unordered_map<int, unsigned> Runs; // cell -> the directions of its planar steps
+  std::unordered_set<std::int64_t> Steps; // distinct steps, as their two cells' indices
+  Runs.reserve(Walk.Cells.size());
+  for (std::size_t i = 0; i < Walk.Cells.size(); ++i) {
+    const Cell &C = Walk.Cells[i];
+    const int Here = Index(C);
+    if (Runs.emplace(Here, 0u).second) {
+      F.Cost += Cost(C);
+      ++F.Length;
+    }
+    if (i == 0)
+      continue;
+    const Cell &P = Walk.Cells[i - 1];
+    const int There = Index(P);
+    const auto [Low, High] = std::minmax(Here, There);
+    if (!Steps.insert((static_cast<std::int64_t>(Low) << 32) | High).second)
+      continue; // stepping back over the tree
+    if (IsVia(P, C)) {
+      ++F.Vias;
+      continue;
+    }
+    const unsigned Run = P.Y == C.Y ? Across : Along;
+    Runs[Here] |= Run;
+    Runs[There] |= Run;
+  }
+  for (const auto &Each : Runs)
+    F.Bends += Each.second == (Across | Along);
+  F.Cost += static_cast<std::int64_t>(F.Bends) * Bend + static_cast<std::int64_t>(F.Vias) * Via;
+  return F;
+}
+
+// Net N's route figures: Measure for a two-pin net, MeasureTree for a tree.
+RouteFigures MeasureNet(const Grid &G, const Net &N, const Route &Path);
 
 // The course's ranking of a routing: more nets routed first, then a lower total cost.
 struct Ranking {

@@ -49,7 +49,8 @@ Board::Board(Grid G, std::vector<Net> Nets)
     : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout),
       Owner(static_cast<std::size_t>(Layout.CellCount()), -1) {
   for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
-    for (const Cell &Pin : {NetList[I].Pin1, NetList[I].Pin2}) {
+    for (int p = 0; p < NetList[I].PinCount(); ++p) {
+      const Cell &Pin = NetList[I].Pin(p);
       const auto [It, New] = Pins.emplace(Layout.Index(Pin), I);
       if (!New && It->second != I)
         It->second = SharedPin;
@@ -63,7 +64,11 @@ int Board::PinOwner(const Cell &C) const {
 }
 
 bool Board::PinTaken(int I) const {
-  return PinOwner(NetList[I].Pin1) != I || PinOwner(NetList[I].Pin2) != I;
+  const Net &N = NetList[I];
+  for (int p = 0; p < N.PinCount(); ++p)
+    if (PinOwner(N.Pin(p)) != I)
+      return true;
+  return false;
 }
 
 SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const SearchHooks &Hooks) {

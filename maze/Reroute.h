@@ -52,7 +52,8 @@ struct RerouteReport {
 // between them that reroute a net and the nets in its way together. It runs this under two
 // negotiation schedules at once, the second on a thread of its own, and keeps the cheaper
 // result; the report is that run's. The routed nets are written in netlist order (they share no
-// cell, so any order is valid), the others after them.
+// cell, so any order is valid), the others after them. Nets is of two-pin nets only (Net::IsTree
+// false for each): lee-route and the lab refuse a netlist with a tree before they call it.
 RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                               const RerouteOptions &Options);
 

@@ -2,6 +2,8 @@
 // the names of the searches and the view they read.
 #include "maze/LineProbe.h"
 #include "maze/ProbeParts.h"
+#include "maze/SearchParts.h"
+#include "maze/Trees.h"
 
 namespace lee::maze {
 
@@ -223,6 +225,14 @@ SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &Vie
 
 SearchResult SearchBetweenPins(SearchWorkspace &Work, const Grid &G, CostView &View, const Net &N,
                                Algorithm Search, const SearchHooks &Hooks, std::int32_t Scale) {
+  if (N.IsTree()) {
+    for (int p = 0; p < N.PinCount(); ++p)
+      View.Set(N.Pin(p), PinCost(G.Cost(N.Pin(p))) * Scale);
+    SearchResult R = GrowTree(Work, G, View, N, Search, Hooks);
+    for (int p = 0; p < N.PinCount(); ++p)
+      View.Shut(N.Pin(p));
+    return R;
+  }
   View.Set(N.Pin1, PinCost(G.Cost(N.Pin1)) * Scale);
   View.Set(N.Pin2, PinCost(G.Cost(N.Pin2)) * Scale);
   SearchResult R = FindRoute(Work, G, View, N.Pin1, N.Pin2, Search, Hooks);

@@ -166,7 +166,8 @@ private:
 SearchResult FindRoute(SearchWorkspace &Work, const Grid &G, const CostView &View, const Cell &From,
                        const Cell &To, Algorithm Search, const SearchHooks &Hooks = {});
 
-// Opens N's pins in View at PinCost times Scale, finds N's route, and shuts the pins again.
+// Opens N's pins in View at PinCost times Scale, finds N's route (a tree grown by GrowTree in
+// maze/Trees.h for a net of more than two pins), and shuts the pins again.
 SearchResult SearchBetweenPins(SearchWorkspace &Work, const Grid &G, CostView &View, const Net &N,
                                Algorithm Search, const SearchHooks &Hooks = {},
                                std::int32_t Scale = 1);

@@ -134,6 +134,14 @@ struct Problem {
   std::uint32_t Dst;
   SearchObserver *Observer;
   std::int32_t Delta[4]; // padded-index step of each direction
+  // Growing a tree (Lee's wave and the cost searches without A*'s estimate): the search starts
+  // at no cost from every cell of Sources, marked in Starts, and ends at the first cell of Ends
+  // it settles. Null for a search from Src to Dst.
+  const std::vector<std::uint32_t> *Sources = nullptr;
+  const Marks *Starts = nullptr;
+  const Marks *Ends = nullptr;
+  bool IsStart(std::uint32_t P) const { return Starts ? Starts->Has(P) : P == Src; }
+  bool IsEnd(std::uint32_t P) const { return Ends ? Ends->Has(P) : P == Dst; }
 };
 
 Problem MakeProblem(const Grid &G, const CostView &View, const Cell &From, const Cell &To,

@@ -58,8 +58,8 @@ std::vector<Cell> ShortestCellsOfSearch(const SearchRecord &Record, const Cell &
   // A view of the box around the settled states, only they open.
   int X0 = INT_MAX, Y0 = INT_MAX, X1 = INT_MIN, Y1 = INT_MIN;
   for (std::size_t i = 0; i < N; ++i) {
-    if (Record.PhaseOf(i) != SearchPhase::Main)
-      return {};
+    if (Record.PhaseOf(i) != SearchPhase::Main || (i > 0 && Record.StartsPhase(i)))
+      return {}; // not one search: the inexact regime's second, or a tree's next branch
     const Cell C = Record.Step(i).At;
     X0 = std::min(X0, C.X);
     Y0 = std::min(Y0, C.Y);

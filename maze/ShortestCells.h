@@ -18,7 +18,8 @@ std::vector<Cell> ShortestCells(const CostView &View, const Cell &From, const Ce
 // The same for the net from From to To whose search Record kept, over the states that search
 // settled, so that it shows what the replay shows: a Lee search settles every state nearer
 // From than To before To, and so every state of every shortest route. Empty unless Record is a
-// whole Lee search (FindRoute said so, nothing cut) from From that reached To.
+// whole Lee search (FindRoute said so, nothing cut) from From that reached To, and one search
+// (not a tree's growth).
 std::vector<Cell> ShortestCellsOfSearch(const SearchRecord &Record, const Cell &From,
                                         const Cell &To);
 

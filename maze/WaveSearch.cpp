@@ -13,8 +13,16 @@ Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
   const auto &C = Pb.View.Costs;
   W.Now.clear();
   W.Next.clear();
-  L.Touch(Pb.Src)[0] = 0;
-  W.Now.push_back(Pb.Src);
+  if (Pb.Sources) {
+    for (const std::uint32_t P : *Pb.Sources)
+      if (!L.Seen(P)) {
+        L.Touch(P)[0] = 0;
+        W.Now.push_back(P);
+      }
+  } else {
+    L.Touch(Pb.Src)[0] = 0;
+    W.Now.push_back(Pb.Src);
+  }
   for (std::int64_t Wave = 0; !W.Now.empty(); ++Wave) {
     for (const std::uint32_t P : W.Now) {
       if (W.Poll.Due())
@@ -22,7 +30,7 @@ Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
       ++Expanded;
       if (Pb.Observer)
         Tell(Pb, P, -1, false, Wave);
-      if (P == Pb.Dst)
+      if (Pb.IsEnd(P))
         return Ending::Reached;
       const auto Visit = [&](std::uint32_t Q) {
         if (C[Q] > 0 && !L.Seen(Q)) {

@@ -179,7 +179,8 @@ BoardLooks LooksOf(const maze::Grid &G, const std::vector<maze::Net> &Nets,
   BoardLooks B;
   B.PinOf.assign(G.Costs.size(), NoPin);
   for (int Row = 0; Row < static_cast<int>(Nets.size()); ++Row)
-    for (const maze::Cell &P : {Nets[Row].Pin1, Nets[Row].Pin2}) {
+    for (int Pin = 0; Pin < Nets[Row].PinCount(); ++Pin) {
+      const maze::Cell &P = Nets[Row].Pin(Pin);
       if (!G.Contains(P))
         continue;
       int &Owner = B.PinOf[G.Index(P)];

@@ -158,6 +158,16 @@ INSTANTIATE_TEST_SUITE_P(
                                      EXPECT_EQ(D.RouteOwner({0, 1, 1}), -1); // the route went
                                    },
                                .Step = "Новая цепь"},
+                      EditCase{.Name = "AddPin",
+                               .Routed = true,
+                               .Edit =
+                                   [](LabDocument &D) {
+                                     EXPECT_FALSE(D.AddPin(0, {0, 0, 1})); // net 10's pin
+                                     ASSERT_TRUE(D.AddPin(0, {1, 6, 1}));
+                                     EXPECT_EQ(D.PinOwner({1, 6, 1}), 0);
+                                     EXPECT_EQ(D.Net(0).Outcome.Status, maze::NetStatus::NotTried);
+                                   },
+                               .Step = "Новый вывод цепи"},
                       EditCase{.Name = "DeleteNets",
                                .Routed = true,
                                .Edit =

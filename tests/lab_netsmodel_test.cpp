@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -265,6 +266,24 @@ INSTANTIATE_TEST_SUITE_P(
                       KeptCase{"SortShortFirst", [](LabDocument &D) { D.SortShortFirst(); }},
                       KeptCase{"Penalties", [](LabDocument &D) { D.SetPenalties(4, 4); }}),
     [](const ::testing::TestParamInfo<KeptCase> &I) { return std::string(I.param.Name); });
+
+// A net given a third pin shows its pin count and is routed as a tree.
+TEST(LabTable, ShowsATreesPinCount) {
+  LabDocument D;
+  Load(D);
+  NetsModel M(D);
+  ASSERT_TRUE(D.AddPin(0, {1, 3, 2}));
+  EXPECT_FALSE(D.AddPin(1, {1, 3, 2})); // a pin already
+  EXPECT_EQ(Cell(M, 0, NetsModel::PinsColumn),
+            QStringLiteral("(0, 0) слой 1 → (6, 3) слой 1 … (выводов: 3)"));
+  D.RouteAll();
+  const maze::NetOutcome &O = D.Net(0).Outcome;
+  ASSERT_EQ(O.Status, maze::NetStatus::Routed);
+  EXPECT_EQ(M.data(M.index(0, NetsModel::CostColumn)).toLongLong(),
+            maze::MeasureTree(D.Grid(), O.Path).Cost);
+  EXPECT_NE(std::find(O.Path.Cells.begin(), O.Path.Cells.end(), maze::Cell{1, 3, 2}),
+            O.Path.Cells.end());
+}
 
 // A routed net's cells are its figures and the states its search settled; a net without a route
 // shows none, and why the engine could not route it.

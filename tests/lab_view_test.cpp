@@ -269,6 +269,29 @@ TEST_F(LabViewTest, TheAddNetToolAddsANetWithThePinsClickedOnTheirLayers) {
   EXPECT_EQ(View->PendingPin(), (Cell{1, 2, 2}));
 }
 
+// Shift+click adds a pin to the net selected in the table, on the layer shown.
+TEST_F(LabViewTest, ShiftClickAddsAPinToTheSelectedNet) {
+  Show(maze::Grid(8, 6, 0, 0), {{3, {0, 7, 5}, {1, 7, 5}}});
+  View->SetZoom(20);
+  View->SetTool(LabToolKind::AddNet);
+  std::vector<QString> Said;
+  QObject::connect(View.get(), &LabView::Message, [&](const QString &m) { Said.push_back(m); });
+  QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(2, 3));
+  EXPECT_EQ(Said.back(),
+            QStringLiteral("Выберите цепь в таблице: Shift+щелчок добавляет ей вывод"));
+  View->Highlight(0);
+  QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(2, 3));
+  ASSERT_EQ(Doc.Net(0).Net.PinCount(), 3);
+  EXPECT_EQ(Doc.Net(0).Net.MorePins.back(), (Cell{0, 2, 3}));
+  EXPECT_EQ(Said.back(), QStringLiteral("Вывод слой 1, x 2, y 3 добавлен к цепи 3"));
+  EXPECT_EQ(Pixel(0, 2, 3), PinShade(0));
+  QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::ShiftModifier, Centre(7, 5));
+  EXPECT_EQ(Said.back(), QStringLiteral("Вывод не добавлен: клетка уже вывод цепи"));
+  EXPECT_EQ(Doc.Net(0).Net.PinCount(), 3);
+  EXPECT_EQ(Doc.NetCount(), 1);
+  EXPECT_EQ(View->PendingPin(), std::nullopt);
+}
+
 TEST_F(LabViewTest, TheHoverSaysWhichCellThePointerIsOver) {
   Show(maze::Grid(8, 6, 0, 0));
   View->SetZoom(20);

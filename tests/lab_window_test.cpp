@@ -247,9 +247,9 @@ protected:
                        Scope);
   }
   // A left click on cell (x, y) of the view, where it lies once pending layouts are done.
-  void ClickCell(int X, int Y) {
+  void ClickCell(int X, int Y, Qt::KeyboardModifiers Keys = {}) {
     QCoreApplication::processEvents();
-    QTest::mouseClick(View().viewport(), Qt::LeftButton, {},
+    QTest::mouseClick(View().viewport(), Qt::LeftButton, Keys,
                       View().CellRect(X, Y).center().toPoint());
   }
   void SelectRow(int Row) {
@@ -561,6 +561,27 @@ TEST_F(LabWindowTest, TwoClicksOfTheNetToolAddANetAndHoverInspectsACell) {
   const QString Seen = Lab->statusBar()->currentMessage();
   EXPECT_EQ(Seen, lab::InspectCell(Doc(), {0, 5, 3}, nullptr, 0));
   EXPECT_FALSE(Seen.isEmpty());
+}
+
+// Shift+click gives the net just added a third pin; the tree routes with F5, and rip-up and
+// reroute, which negotiates two-pin nets only, is off while a net has more pins.
+TEST_F(LabWindowTest, ShiftClickMakesTheSelectedNetATree) {
+  Press("N");
+  ClickCell(2, 2);
+  ClickCell(8, 4);
+  ASSERT_EQ(Lab->SelectedRows(), std::vector<int>{0});
+  EXPECT_TRUE(Action("rerouteAction").isEnabled());
+  ClickCell(5, 8, Qt::ShiftModifier);
+  ASSERT_EQ(Doc().Net(0).Net.PinCount(), 3);
+  EXPECT_EQ(Doc().Net(0).Net.MorePins.back(), (maze::Cell{0, 5, 8}));
+  EXPECT_FALSE(Action("rerouteAction").isEnabled());
+  RouteAndWait([&] { Press("F5"); });
+  ASSERT_EQ(Doc().Rank().Routed, 1);
+  EXPECT_TRUE(Action("replayAction").isEnabled());
+  Press("Ctrl+Z");
+  Press("Ctrl+Z");
+  EXPECT_EQ(Doc().Net(0).Net.PinCount(), 2);
+  EXPECT_TRUE(Action("rerouteAction").isEnabled());
 }
 
 // The nets selected stay selected through edits of other rows; a net added, or brought back

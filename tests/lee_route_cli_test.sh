@@ -312,6 +312,42 @@ expect 2 "$route" rank ring.grid ring.nets
 grep -q '^lee-route: rank takes a grid, a netlist and at least one routes file' err.txt || fail "rank usage: $(cat err.txt)"
 expect 2 "$route" rank ring.grid ring.nets ring.routes --json --csv
 
+# A net of three pins: routed as a tree, written as a walk from its first pin that steps back where
+# the tree branches; checked (with a bend penalty the exact tree is only a lower bound, so "not
+# proved"), ranked and drawn with the two-pin net beside it. A walk that misses a pin is invalid
+# at its block's last line, and --reroute refuses a tree.
+cat >tree.nets <<'NETS'
+2
+5 1 0 0 1 4 0 1 0 2
+6 2 1 1 2 3 1
+NETS
+expect 0 "$route" route grid.txt tree.nets -o tree.routes
+for algorithm in lee hadlock dijkstra; do
+  expect 0 "$route" route grid.txt tree.nets --algorithm "$algorithm" -o tree-$algorithm.routes
+  expect 0 "$route" check grid.txt tree.nets tree-$algorithm.routes
+done
+[ "$(sed -n '3,8p' tree.routes | tr '\n' ,)" = "1 0 0,1 0 1,1 0 2,1 0 1,1 0 0,1 1 0," ] ||
+  fail "the tree's walk: $(cat tree.routes)"
+expect 0 "$route" check grid.txt tree.nets tree.routes --optimal
+grep -qx 'net 5: valid, cost 8, bends 1, vias 0; optimality not proved: lower bound 7, best route known 8' out.txt ||
+  fail "check of a tree: $(cat out.txt)"
+grep -qx 'net 6: valid, cost 6, bends 0, vias 0; optimal' out.txt || fail "check beside a tree: $(cat out.txt)"
+sed '4,7d' tree.routes >tree-cut.routes
+expect 1 "$route" check grid.txt tree.nets tree-cut.routes
+grep -qx 'net 5: invalid, line 7: the route does not reach pin (0, 2) on layer 1' out.txt ||
+  fail "a tree missing a pin: $(cat out.txt)"
+expect 0 "$route" rank grid.txt tree.nets tree.routes tree-cut.routes
+grep -q '^1 *tree.routes *2 of 2 *14 *0$' out.txt || fail "rank of trees: $(cat out.txt)"
+grep -q '^2 *tree-cut.routes *1 of 2 *6 *1$' out.txt || fail "rank of trees: $(cat out.txt)"
+expect 0 "$route" draw grid.txt tree.nets tree.routes -o tree.png
+[ -s tree.png ] || fail "no figure of a tree"
+expect 2 "$route" route grid.txt tree.nets --reroute
+grep -qx 'lee-route: --reroute takes nets of two pins; net 5 has 3' err.txt || fail "--reroute of a tree: $(cat err.txt)"
+printf '1\n5 1 0 0 1 4 0 1 4\n' >tree-cut.nets
+expect 2 "$route" check grid.txt tree-cut.nets tree.routes
+grep -qx 'tree-cut.nets:2: the line of net 5 ends inside a pin: a pin is L x y' err.txt ||
+  fail "a pin cut by the line's end: $(cat err.txt)"
+
 # Bad input: exit 2, one FILE:LINE: line on stderr, nothing on stdout, nothing written.
 bad_case() {
   local want=$1

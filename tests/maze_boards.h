@@ -30,8 +30,8 @@ inline Grid AsciiGrid(const std::vector<std::string> &Layer1,
 // The view one net sees on an otherwise empty grid: its pins open.
 inline CostView ViewFor(const Grid &G, const Net &N) {
   CostView V(G);
-  for (const Cell &Pin : {N.Pin1, N.Pin2})
-    V.Set(Pin, PinCost(G.Cost(Pin)));
+  for (int p = 0; p < N.PinCount(); ++p)
+    V.Set(N.Pin(p), PinCost(G.Cost(N.Pin(p))));
   return V;
 }
 

@@ -134,6 +134,138 @@ INSTANTIATE_TEST_SUITE_P(
                  "outside the grid"}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
+// Nets of more than two pins on an open 5 x 3 board, bend 5, via 3: each walk below is net 7's
+// block, its lines from line 3 on.
+//   T (pins a, b, c)    cross (a, b, c, d)    ring (a, b, c)
+//   ..c..               ..c..                 ab...
+//   a...b               a...b                 .c...
+//   .....               ..d..                 .....
+struct TreeWalk {
+  const char *Name;
+  std::vector<Cell> Pins;
+  Lines Walk;
+  int Line;           // of the fault, 0 for a valid tree
+  const char *Reason; // the fault's words, or ""
+  RouteFigures Figures;
+};
+
+const std::vector<Cell> Tee{{0, 0, 1}, {0, 4, 1}, {0, 2, 0}};
+const std::vector<Cell> Cross{{0, 0, 1}, {0, 4, 1}, {0, 2, 0}, {0, 2, 2}};
+const std::vector<Cell> Ring{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}};
+const Lines TeeWalk{"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 2 1", "1 3 1", "1 4 1"};
+
+class CheckTrees : public ::testing::TestWithParam<TreeWalk> {};
+
+TEST_P(CheckTrees, ValidWalksAndTheFirstFaultOfOthers) {
+  const TreeWalk &c = GetParam();
+  const Grid G = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 5, 3);
+  Net N{7, c.Pins[0], c.Pins[1]};
+  N.MorePins.assign(c.Pins.begin() + 2, c.Pins.end());
+  const std::vector<Net> Nets{N};
+  const auto Blocks =
+      ParseRoutes(Join(Replace(c.Walk, 0, 0, {"1", "7"})) + "0\n", "r.txt", G, Nets);
+  const CheckReport R = Check(G, Nets, Blocks, OptimalityScope::None);
+  ASSERT_EQ(R.Nets.size(), 1u);
+  const NetCheck &Nc = R.Nets[0];
+  EXPECT_EQ(Nc.Valid, c.Line == 0);
+  EXPECT_EQ(Nc.ReasonLine, c.Line);
+  EXPECT_EQ(Nc.Reason, c.Reason);
+  EXPECT_EQ(Nc.Figures.Cost, c.Figures.Cost);
+  EXPECT_EQ(Nc.Figures.Length, c.Figures.Length);
+  EXPECT_EQ(Nc.Figures.Bends, c.Figures.Bends);
+  EXPECT_EQ(Nc.Figures.Vias, c.Figures.Vias);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CheckTrees,
+    ::testing::Values(
+        TreeWalk{"Tee", Tee, TeeWalk, 0, "", {6 + 5, 6, 1, 0}},
+        TreeWalk{"Cross",
+                 Cross,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 2 1", "1 2 2", "1 2 1", "1 3 1", "1 4 1"},
+                 0,
+                 "",
+                 {7 + 5, 7, 1, 0}},
+        // c on layer 2, its branch a via up and back at (2, 1): no bend on either layer.
+        TreeWalk{"BranchOverVias",
+                 {{0, 0, 1}, {0, 4, 1}, {1, 2, 0}},
+                 {"1 0 1", "1 1 1", "1 2 1", "3 2 1", "2 2 1", "2 2 0", "2 2 1", "3 2 1", "1 2 1",
+                  "1 3 1", "1 4 1"},
+                 0,
+                 "",
+                 {7 + 3, 7, 0, 1}},
+        TreeWalk{"RingClosed",
+                 Ring,
+                 {"1 0 0", "1 1 0", "1 1 1", "1 0 1", "1 0 0"},
+                 7,
+                 "step from (0, 1) on layer 1 to (0, 0) on layer 1 closes a loop: a net's route is "
+                 "a tree",
+                 {}},
+        TreeWalk{"PinMissing",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1"},
+                 7,
+                 "the route does not reach pin (2, 0) on layer 1",
+                 {}},
+        // Back from the branch's tip to a cell it did not come from.
+        TreeWalk{"JumpBack",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "1 2 0", "1 3 1", "1 4 1"},
+                 7,
+                 "step from (2, 0) on layer 1 to (3, 1) on layer 1 is not to a neighbouring cell",
+                 {}},
+        TreeWalk{"BackDownAViaWithoutItsLine",
+                 Tee,
+                 {"1 0 1", "1 1 1", "1 2 1", "3 2 1", "2 2 1", "2 2 0", "2 2 1", "1 2 1"},
+                 10,
+                 "layer change at (2, 1) without a via line (3 x y)",
+                 {}},
+        TreeWalk{"StandingStill",
+                 Tee,
+                 {"1 0 1", "1 0 1"},
+                 4,
+                 "cell (0, 1) on layer 1 is used twice",
+                 {}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+// Net 7 of Pins, its block the walk Walk (empty: written unroutable), graded given nothing before.
+NetCheck GradeTree(const Grid &G, const std::vector<Cell> &Pins, const Lines &Walk) {
+  Net N{7, Pins[0], Pins[1]};
+  N.MorePins.assign(Pins.begin() + 2, Pins.end());
+  const std::vector<Net> Nets{N};
+  const auto Blocks = ParseRoutes(Join(Replace(Walk, 0, 0, {"1", "7"})) + "0\n", "r.txt", G, Nets);
+  return Check(G, Nets, Blocks, OptimalityScope::Before).Nets.at(0);
+}
+
+TEST(Check, TreeIsOptimalOnlyWhereProved) {
+  const Lines Straight{"1 0 1", "1 1 1", "1 2 1", "1 3 1", "1 4 1"};
+  const std::vector<Cell> InARow{{0, 0, 1}, {0, 4, 1}, {0, 2, 1}};
+  // No bend penalty: the exact programme is the cheapest tree.
+  const Grid Flat = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 0, 3);
+  EXPECT_EQ(GradeTree(Flat, Tee, TeeWalk).Verdict, Optimality::Optimal);
+  const NetCheck Detour = GradeTree(
+      Flat, Tee,
+      {"1 0 1", "1 0 0", "1 1 0", "1 2 0", "1 3 0", "1 4 0", "1 4 1", "1 3 1", "1 2 1", "1 1 1"});
+  EXPECT_EQ(Detour.Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(Detour.CheaperCost, 6);
+  EXPECT_EQ(VerdictText(GradeTree(Flat, Tee, {})), "not optimal: routable after all, at cost 6");
+  // A bend penalty: the programme leaves bends out, so only a tree without one can be proved.
+  const Grid Bent = AsciiGrid({".....", ".....", "....."}, {".....", ".....", "....."}, 5, 3);
+  EXPECT_EQ(GradeTree(Bent, InARow, Straight).Verdict, Optimality::Optimal);
+  EXPECT_EQ(VerdictText(GradeTree(Bent, Tee, TeeWalk)),
+            "optimality not proved: lower bound 6, best route known 11");
+  // Beyond the programme's cells: the dearest cheapest route from pin 1 bounds every tree.
+  const Grid Big(80, 30, 5, 3);
+  EXPECT_EQ(GradeTree(Big, InARow, Straight).Verdict, Optimality::Optimal);
+  EXPECT_EQ(VerdictText(GradeTree(Big, Tee, TeeWalk)),
+            "optimality not proved: lower bound 9, best route known 11");
+  const Lines Roundabout{"1 0 1", "1 0 2", "1 1 2", "1 2 2", "1 3 2",
+                         "1 4 2", "1 4 1", "1 3 1", "1 2 1", "1 2 0"};
+  const NetCheck Dear = GradeTree(Big, Tee, Roundabout);
+  EXPECT_EQ(Dear.Verdict, Optimality::NotOptimal);
+  EXPECT_EQ(Dear.CheaperCost, 11);
+}
+
 TEST(Check, NeedlessDetourIsValidButNotOptimal) {
   const CheckReport Plain = CheckLines(Net2OnLayer2(), false);
   EXPECT_TRUE(Plain.Passed());

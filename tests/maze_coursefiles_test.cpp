@@ -88,6 +88,46 @@ TEST(CourseFiles, NetlistAndRoutesRoundTrip) {
   EXPECT_TRUE(PathOf(Blocks[1]).Empty());
 }
 
+TEST(CourseFiles, NetsOfMorePinsRoundTrip) {
+  const Grid G = ParseGrid(GridText, "g.txt");
+  constexpr const char *Text = "3\n"
+                               "4 1 0 0 2 2 1 1 1 0\n"
+                               "9 2 1 0 1 1 0\n"
+                               "5 1 0 1 1 2 0 2 2 0 1 1 1\n";
+  const std::vector<Net> Nets = ParseNetlist(Text, "n.txt", G);
+  ASSERT_EQ(Nets.size(), 3u);
+  EXPECT_EQ(Nets[0].PinCount(), 3);
+  EXPECT_EQ(Nets[0].Pin2, (Cell{1, 2, 1}));
+  EXPECT_EQ(Nets[0].Pin(2), (Cell{0, 1, 0}));
+  EXPECT_FALSE(Nets[1].IsTree());
+  EXPECT_EQ(Nets[2].MorePins, (std::vector<Cell>{{1, 2, 0}, {0, 1, 1}}));
+  EXPECT_EQ(FormatNetlist(Nets), Text);
+  // A two-pin net's pins may run onto the next line, as they always could; a two-pin net's pins
+  // may also be one cell.
+  const std::vector<Net> Split = ParseNetlist("2\n4 1 0 0\n2 2 1\n9 1 1 1 1 1 1\n", "n.txt", G);
+  ASSERT_EQ(Split.size(), 2u);
+  EXPECT_FALSE(Split[0].IsTree());
+  EXPECT_EQ(Split[0].Pin2, (Cell{1, 2, 1}));
+  EXPECT_EQ(Split[1].Pin1, Split[1].Pin2);
+}
+
+TEST(CourseFiles, NetHoldsAtMostMaxNetPins) {
+  const Grid G(50, 20, 0, 0);
+  const auto Line = [](int Pins) {
+    std::string Text = "1\n7";
+    for (int i = 0; i < Pins; ++i)
+      Text += " 1 " + std::to_string(i % 50) + " " + std::to_string(i / 50);
+    return Text + "\n";
+  };
+  EXPECT_EQ(ParseNetlist(Line(MaxNetPins), "n.txt", G).front().PinCount(), MaxNetPins);
+  try {
+    ParseNetlist(Line(MaxNetPins + 1), "n.txt", G);
+    FAIL() << "no error";
+  } catch (const FileError &E) {
+    EXPECT_EQ(WhereOf(E) + ": " + E.what(), "n.txt:2: net 7 has more than 1000 pins");
+  }
+}
+
 TEST(CourseFiles, LargeRandomGridRoundTrips) {
   std::mt19937 Rng(1);
   const Grid G = RandomGrid(Rng, 300, 200, 3, 1000000, 1000000);
@@ -149,6 +189,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"RepeatedNetId", 1, "2\n4 1 0 0 1 1 1\n4 1 0 1 1 2 1\n", 3, "NetID 4 repeated"},
         BadFile{"FewerNets", 1, "2\n4 1 0 0 1 1 1\n", 2, "net 2 of 2"},
         BadFile{"MoreNets", 1, "1\n4 1 0 0 1 1 1\n5 1 0 1 1 2 1\n", 3, "extra value 5"},
+        BadFile{"TreePinCutAfterItsLayer", 1, "1\n4 1 0 0 2 2 1 1\n", 2,
+                "the line of net 4 ends inside a pin: a pin is L x y"},
+        BadFile{"TreePinCutBeforeTheNextNet", 1, "2\n4 1 0 0 2 2 1 1 1\n5 1 0 1 1 1 1\n", 2,
+                "the line of net 4 ends inside a pin: a pin is L x y"},
+        BadFile{"TreePinRepeated", 1, "1\n4 1 0 0 2 2 1 1 1 0 1 0 0\n", 2,
+                "pin (0, 0) on layer 1 of net 4 is repeated"},
+        BadFile{"TreePinOutside", 1, "1\n4 1 0 0 2 2 1 1 3 0\n", 2,
+                "pin (3, 0) on layer 1 of net 4 is outside the 3 x 2 grid"},
+        BadFile{"TreePinLayerBad", 1, "1\n4 1 0 0 2 2 1 3 1 0\n", 2,
+                "layer 3 of net 4: layers are 1 and 2"},
+        // One net a line: a second net on the first one's line reads as more pins.
+        BadFile{"TwoNetsOnOneLine", 1, "2\n4 1 0 0 1 1 1 9 1 0 1 1 2 1\n", 2,
+                "layer 9 of net 4: layers are 1 and 2"},
         BadFile{"RouteCountMismatch", 2, "1\n4\n0\n", 1, "1 routes for the netlist's 2 nets"},
         BadFile{"UnknownNetId", 2, "2\n4\n0\n\n5\n0\n", 5, "NetID 5 is not in the netlist"},
         BadFile{"RepeatedRoute", 2, "2\n4\n0\n4\n0\n", 4, "NetID 4 has a second route"},

@@ -96,6 +96,12 @@ const Wording Table[] = {
     {{K::ViaEndsRoute, {4, 0}}, "via line at (4, 0) ends the route"},
     {{K::EndNotAtPin2, {3, 0, 1, 4, 0, 2}},
      "route ends at (3, 0) on layer 1, not at pin 2 (4, 0) on layer 2"},
+    {{K::TooManyPins, {7, 1000}}, "net 7 has more than 1000 pins"},
+    {{K::PinRepeated, {2, 1, 1, 7}}, "pin (2, 1) on layer 1 of net 7 is repeated"},
+    {{K::PinCutByLineEnd, {7}}, "the line of net 7 ends inside a pin: a pin is L x y"},
+    {{K::StepClosesLoop, {1, 1, 1, 1, 0, 1}},
+     "step from (1, 1) on layer 1 to (1, 0) on layer 1 closes a loop: a net's route is a tree"},
+    {{K::PinNotOnRoute, {3, 2, 2}}, "the route does not reach pin (3, 2) on layer 2"},
 };
 
 class FaultWording : public ::testing::TestWithParam<Wording> {};

@@ -16,16 +16,27 @@ struct MeasureCase {
   RouteFigures Figures;
 };
 
+// Each of the four figures, so that a failure names the one that differs.
+void ExpectFigures(const RouteFigures &F, const RouteFigures &Want) {
+  EXPECT_EQ(F.Cost, Want.Cost);
+  EXPECT_EQ(F.Length, Want.Length);
+  EXPECT_EQ(F.Bends, Want.Bends);
+  EXPECT_EQ(F.Vias, Want.Vias);
+}
+
+const Grid &MeasureBoard() {
+  static const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
+  return G;
+}
+
 class MeasureKnownAnswer : public ::testing::TestWithParam<MeasureCase> {};
 
 // Layer 1 costs 1 2 3 / 4 5 6 with (0, 1) blocked; layer 2 costs 7 everywhere; bend 10, via 100.
 TEST_P(MeasureKnownAnswer, GivesCostLengthBendsAndVias) {
-  const Grid G = AsciiGrid({"123", "#56"}, {"777", "777"}, 10, 100);
-  const RouteFigures F = Measure(G, Route{GetParam().Cells});
-  EXPECT_EQ(F.Cost, GetParam().Figures.Cost);
-  EXPECT_EQ(F.Length, GetParam().Figures.Length);
-  EXPECT_EQ(F.Bends, GetParam().Figures.Bends);
-  EXPECT_EQ(F.Vias, GetParam().Figures.Vias);
+  const RouteFigures F = Measure(MeasureBoard(), Route{GetParam().Cells});
+  ExpectFigures(F, GetParam().Figures);
+  // A path is a tree: its figures as a tree are the course's figures.
+  ExpectFigures(MeasureTree(MeasureBoard(), Route{GetParam().Cells}), F);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -44,6 +55,34 @@ INSTANTIATE_TEST_SUITE_P(
         MeasureCase{"SameDirectionAcrossViaIsNoBend",
                     {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 2, 0}},
                     {1 + 2 + 7 + 7 + 100, 4, 0, 1}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+class MeasureTreeKnownAnswer : public ::testing::TestWithParam<MeasureCase> {};
+
+// The same board: walks through trees, stepping back where they branch.
+TEST_P(MeasureTreeKnownAnswer, CountsEachCellViaAndBendOnce) {
+  ExpectFigures(MeasureTree(MeasureBoard(), Route{GetParam().Cells}), GetParam().Figures);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, MeasureTreeKnownAnswer,
+    ::testing::Values(
+        // A T: (1, 0) runs across and along, one bend there.
+        MeasureCase{"TeeBendsAtItsBranch",
+                    {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}, {0, 1, 1}},
+                    {1 + 2 + 3 + 5 + 10, 4, 1, 0}},
+        // Out to (2, 0) and back: a straight tree, each cell once, no bend.
+        MeasureCase{
+            "StepBackIsNoBend", {{0, 0, 0}, {0, 1, 0}, {0, 2, 0}, {0, 1, 0}}, {1 + 2 + 3, 3, 0, 0}},
+        // A branch up a via and back down it: one via, and no bend on either layer.
+        MeasureCase{"BranchOverAVia",
+                    {{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {0, 1, 0}, {0, 2, 0}},
+                    {1 + 2 + 7 + 3 + 100, 4, 0, 1}},
+        // Round the corner on layer 2 and back: the turn at (1, 0) on layer 2 is one bend, the
+        // via between the layers is paid once.
+        MeasureCase{"BendOnTheOtherLayer",
+                    {{0, 1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 1, 0}, {1, 1, 1}, {1, 1, 0}, {0, 1, 0}},
+                    {2 + 7 + 7 + 7 + 100 + 10, 4, 1, 1}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
 TEST(Grid, NumbersCellsWithBothLayersSideBySide) {

@@ -102,6 +102,8 @@ TEST(RouteAll, EachNetIsCheapestGivenTheEarlierRoutes) {
       if (!D.Found)
         continue;
       EXPECT_EQ(Out.Figures.Cost, D.Figures.Cost) << "case " << t << " net " << Out.Net;
+      // A path costs the same as a tree.
+      EXPECT_EQ(MeasureTree(G, Out.Path).Cost, Out.Figures.Cost) << "case " << t;
       for (const Cell &C : Out.Path.Cells) {
         EXPECT_EQ(Owner[G.Index(C)], -1);
         const int Pin = B.PinOwner(C);

@@ -115,6 +115,37 @@ INSTANTIATE_TEST_SUITE_P(Maze, ReplayFrames,
                                                       .Shown = {0}}),
                          [](const auto &Info) { return std::string(Info.param.Name); });
 
+// A tree's growth replays branch by branch: each search from the tree so far is a search of its
+// own in the record, its labels again from 0, and its first front starts a frame.
+TEST(ReplayCursor, ATreesBranchesPlayInOrder) {
+  const Grid G(7, 5, 0, 2);
+  Net N{1, {0, 0, 2}, {0, 6, 2}};
+  N.MorePins = {{0, 3, 0}, {1, 3, 4}};
+  for (const Algorithm A : {Algorithm::Lee, Algorithm::Dijkstra, Algorithm::AStar}) {
+    SearchRecord Rec(G.X);
+    const SearchResult S = FindRoute(G, N, A, {&Rec, nullptr});
+    ASSERT_TRUE(S.Found) << AlgorithmName(A);
+    EXPECT_EQ(Rec.Search(), A == Algorithm::Lee ? A : Algorithm::Dijkstra);
+    EXPECT_EQ(static_cast<std::int64_t>(Rec.Size()), S.Expanded);
+    std::vector<std::size_t> Starts;
+    for (std::size_t i = 0; i < Rec.Size(); ++i)
+      if (Rec.StartsPhase(i))
+        Starts.push_back(i);
+    ASSERT_EQ(Starts.size(), 3u) << AlgorithmName(A); // one branch a pin after the first
+    const ReplayCursor Replay(Rec, ReplayPace::Fronts);
+    ASSERT_TRUE(Replay.ByFronts());
+    EXPECT_EQ(Starts.front(), 0u);
+    for (const std::size_t Start : Starts) {
+      EXPECT_EQ(Rec.Step(Start).Label, 0) << AlgorithmName(A);
+      // The frame before the branch shows every state before it, and none of it.
+      bool Framed = Start == 0;
+      for (std::size_t F = 0; F < Replay.Frames(); ++F)
+        Framed = Framed || Replay.ShownAt(F) == Start;
+      EXPECT_TRUE(Framed) << AlgorithmName(A) << " state " << Start;
+    }
+  }
+}
+
 TEST(ReplayCursor, MadeEmptyHasOneFrameOfNoState) {
   ReplayCursor Cursor;
   EXPECT_EQ(Cursor.Frames(), 1u);

@@ -76,20 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"OneRouteThroughVias",
                   {".#.", ".#."},
                   {"...", "..."},
-                  {1, {0, 0, 0}, {0, 2, 0}},
+                  Net{1, {0, 0, 0}, {0, 2, 0}},
                   {"*#*", ".#.", "***", "..."}},
         // Over on layer 2 or round the wall on layer 1, both five cells.
         RouteCase{"TwoWays",
                   {".#.", "..."},
                   {"...", "###"},
-                  {1, {0, 0, 0}, {0, 2, 0}},
+                  Net{1, {0, 0, 0}, {0, 2, 0}},
                   {"*#*", "***", "***", "###"}},
         // An open layer: every cell of the rectangle between the pins, and none of layer 2,
         // which costs two vias more.
         RouteCase{"Rectangle",
                   {"....", "....", "...."},
                   {"....", "....", "...."},
-                  {1, {0, 0, 0}, {0, 2, 1}},
+                  Net{1, {0, 0, 0}, {0, 2, 1}},
                   {"***.", "***.", "....", "....", "....", "...."}}),
     [](const auto &Info) { return std::string(Info.param.Name); });
 
@@ -131,6 +131,11 @@ TEST(ShortestCells, NoneWithoutAWholeLeeSearchThatReachedPinTwo) {
   EXPECT_TRUE(
       ShortestCellsOfSearch(*Recorded(G, N, Algorithm::Lee, nullptr, 5), N.Pin1, N.Pin2).empty());
   EXPECT_TRUE(ShortestCellsOfSearch(*Recorded(G, N, Algorithm::Lee), N.Pin1, {0, 4, 1}).empty());
+  // A tree's growth is a search a branch, whichever pin it reached last.
+  Net Tree{3, {0, 0, 0}, {0, 5, 1}};
+  Tree.MorePins.push_back({0, 2, 0});
+  EXPECT_TRUE(
+      ShortestCellsOfSearch(*Recorded(G, Tree, Algorithm::Lee), Tree.Pin1, Tree.Pin2).empty());
   // Walled off: the search settled all it could without pin 2.
   const Grid Walled = AsciiGrid({"..#..", "..#.."}, {"..#..", "..#.."}, 1, 1);
   const Net Across{2, {0, 0, 0}, {1, 4, 1}};

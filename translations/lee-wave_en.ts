@@ -868,6 +868,10 @@
         <source>Открыть трассы</source>
         <translation>Open routes</translation>
     </message>
+    <message>
+        <source>Новый вывод цепи</source>
+        <translation>New pin of a net</translation>
+    </message>
 </context>
 <context>
     <name>lee::lab::LabExport</name>
@@ -1179,6 +1183,26 @@
         <translation>route ends at (%1, %2) on layer %3, not at pin 2 (%4, %5) on layer %6</translation>
     </message>
     <message>
+        <source>у цепи %1 больше %2 выводов</source>
+        <translation>net %1 has more than %2 pins</translation>
+    </message>
+    <message>
+        <source>вывод (%1, %2) на слое %3 цепи %4 повторяется</source>
+        <translation>pin (%1, %2) on layer %3 of net %4 is repeated</translation>
+    </message>
+    <message>
+        <source>строка цепи %1 кончается посреди вывода: вывод — это L x y</source>
+        <translation>the line of net %1 ends inside a pin: a pin is L x y</translation>
+    </message>
+    <message>
+        <source>шаг из (%1, %2) на слое %3 в (%4, %5) на слое %6 замыкает петлю: трасса цепи — дерево</source>
+        <translation>step from (%1, %2) on layer %3 to (%4, %5) on layer %6 closes a loop: a net&apos;s route is a tree</translation>
+    </message>
+    <message>
+        <source>трасса не доходит до вывода (%1, %2) на слое %3</source>
+        <translation>the route does not reach pin (%1, %2) on layer %3</translation>
+    </message>
+    <message>
         <source>вывод заменил бы входной файл %1</source>
         <translation>the output would replace the input %1</translation>
     </message>
@@ -1297,6 +1321,22 @@
     <message>
         <source>Цепь не добавлена: вывод уже занят другой цепью</source>
         <translation>Net not added: the pin is already taken by another net</translation>
+    </message>
+    <message>
+        <source>Выберите цепь в таблице: Shift+щелчок добавляет ей вывод</source>
+        <translation>Select a net in the table: Shift+click adds a pin to it</translation>
+    </message>
+    <message>
+        <source>Вывод %1 добавлен к цепи %2</source>
+        <translation>Pin %1 added to net %2</translation>
+    </message>
+    <message>
+        <source>Вывод не добавлен: клетка уже вывод цепи</source>
+        <translation>Pin not added: the cell is a pin already</translation>
+    </message>
+    <message>
+        <source>Вывод не добавлен: у цепи %1 уже %2 выводов</source>
+        <translation>Pin not added: net %1 has %2 pins already</translation>
     </message>
 </context>
 <context>
@@ -1650,6 +1690,10 @@
     <message>
         <source>(%1, %2) слой %3</source>
         <translation>(%1, %2) layer %3</translation>
+    </message>
+    <message>
+        <source>%1 … (выводов: %2)</source>
+        <translation>%1 … (%2 pins)</translation>
     </message>
     <message>
         <source>трассирована</source>

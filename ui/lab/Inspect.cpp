@@ -30,8 +30,11 @@ QString Occupant(const LabDocument &Document, const maze::Cell &C) {
     return QCoreApplication::translate("lee::lab::Inspect", "вывод нескольких цепей");
   if (PinRow >= 0) {
     const maze::Net &N = Document.Net(PinRow).Net;
+    int Pin = 0;
+    while (Pin + 1 < N.PinCount() && N.Pin(Pin) != C)
+      ++Pin;
     return QCoreApplication::translate("lee::lab::Inspect", "вывод %1 цепи %2")
-        .arg(N.Pin1 == C ? 1 : 2)
+        .arg(Pin + 1)
         .arg(N.Id);
   }
   const int RouteRow = Document.RouteOwner(C);

@@ -261,8 +261,12 @@ std::unique_ptr<QUndoCommand> Replace(LabDocument &Doc, maze::Grid G, std::vecto
   if (G.X < 1 || G.Y < 1 || static_cast<std::int64_t>(G.X) * G.Y > maze::MaxGridCells ||
       G.Costs.size() != static_cast<std::size_t>(G.CellCount()))
     return nullptr;
-  std::erase_if(Nets,
-                [&G](const maze::Net &N) { return !G.Contains(N.Pin1) || !G.Contains(N.Pin2); });
+  std::erase_if(Nets, [&G](const maze::Net &N) {
+    for (const maze::Cell &P : N.Pins())
+      if (!G.Contains(P))
+        return true;
+    return false;
+  });
   NetsPtr New = Unrouted(Nets, G);
   return std::make_unique<BoardTask>(Doc, std::move(G), std::move(New), What);
 }
@@ -308,6 +312,24 @@ std::unique_ptr<QUndoCommand> AddNet(LabDocument &Doc, const maze::Cell &Pin1,
   Added->Nets.push_back({{Id, Pin1, Pin2}, NotTried(Row), nullptr});
   new NetsTask(Doc, std::move(Open), std::move(Added), Span(NetsChange::Inserted, Row, Row),
                QString(), Step.get());
+  return Step;
+}
+
+std::unique_ptr<QUndoCommand> AddPin(LabDocument &Doc, int Row, const maze::Cell &Pin) {
+  if (Row < 0 || Row >= Doc.NetCount() || !Doc.Grid().Contains(Pin) || Doc.PinOwner(Pin) != -1 ||
+      Doc.Net(Row).Net.PinCount() >= maze::MaxNetPins)
+    return nullptr;
+  // The net's route no longer reaches all its pins, and a route laid over the pin goes.
+  std::set<int> Rip{Row};
+  if (const int Owner = Doc.RouteOwner(Pin); Owner >= 0)
+    Rip.insert(Owner);
+  const NetsPtr &Was = LabTask::Nets(Doc);
+  std::shared_ptr<NetsPart> Added = RippedUp(*Was, Rip);
+  Added->Nets[Row].Net.MorePins.push_back(Pin);
+  auto Step = std::make_unique<QUndoCommand>(
+      QCoreApplication::translate("lee::lab::LabDocument", "Новый вывод цепи"));
+  const NetsChange Change = ChangedRows(*Was, *Added);
+  new NetsTask(Doc, Was, std::move(Added), Change, QString(), Step.get());
   return Step;
 }
 

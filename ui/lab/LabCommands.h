@@ -136,6 +136,7 @@ std::unique_ptr<QUndoCommand> Replace(LabDocument &Doc, maze::Grid G, std::vecto
                                       const QString &What);
 std::unique_ptr<QUndoCommand> AddNet(LabDocument &Doc, const maze::Cell &Pin1,
                                      const maze::Cell &Pin2);
+std::unique_ptr<QUndoCommand> AddPin(LabDocument &Doc, int Row, const maze::Cell &Pin);
 std::unique_ptr<QUndoCommand> DeleteNets(LabDocument &Doc, std::vector<int> Rows);
 std::unique_ptr<QUndoCommand> MoveNet(LabDocument &Doc, int From, int To);
 std::unique_ptr<QUndoCommand> SortShortFirst(LabDocument &Doc);

@@ -54,7 +54,7 @@ std::unordered_map<int, Look> LooksOf(const NetsPart &P, const maze::Grid &G) {
       if (i > 0 && maze::IsVia(Path[i - 1], Path[i]))
         Vias.insert(Path[i].Y * G.X + Path[i].X);
     }
-    for (const maze::Cell &C : {N.Net.Pin1, N.Net.Pin2}) {
+    for (const maze::Cell &C : N.Net.Pins()) {
       Look &L = Looks[G.Index(C)];
       if (L.Pin != -1 && L.Pin != Row) {
         L.Pin = maze::Board::SharedPin;
@@ -257,6 +257,10 @@ void LabDocument::Paint(int Layer, const std::vector<QPoint> &Cells, std::int32_
 
 bool LabDocument::AddNet(const maze::Cell &Pin1, const maze::Cell &Pin2) {
   return Push(steps::AddNet(*this, Pin1, Pin2));
+}
+
+bool LabDocument::AddPin(int Row, const maze::Cell &Pin) {
+  return Push(steps::AddPin(*this, Row, Pin));
 }
 
 void LabDocument::DeleteNets(std::vector<int> Rows) {

@@ -132,6 +132,9 @@ public:
   // Adds a net between two cells with the next free NetID; false (nothing changes) when a pin
   // is already a pin of another net.
   bool AddNet(const maze::Cell &Pin1, const maze::Cell &Pin2);
+  // Adds Pin to the net at Row, whose route is ripped up with any route over Pin; false (nothing
+  // changes) when Pin is a pin already or the net has MaxNetPins.
+  bool AddPin(int Row, const maze::Cell &Pin);
   void DeleteNets(std::vector<int> Rows);
   // Moves the net at row From to row To (the others shift).
   void MoveNet(int From, int To);

@@ -17,12 +17,13 @@ std::vector<maze::Net> NetsOf(const NetsPart &P) {
 std::vector<bool> PinsTaken(const std::vector<maze::Net> &Nets, const maze::Grid &G) {
   std::unordered_map<int, int> Owner; // grid cell -> net, or -2 when shared
   for (int I = 0; I < static_cast<int>(Nets.size()); ++I)
-    for (const maze::Cell &Pin : {Nets[I].Pin1, Nets[I].Pin2})
+    for (const maze::Cell &Pin : Nets[I].Pins())
       if (const auto [It, New] = Owner.emplace(G.Index(Pin), I); !New && It->second != I)
         It->second = -2;
   std::vector<bool> Taken(Nets.size());
   for (int I = 0; I < static_cast<int>(Nets.size()); ++I)
-    Taken[I] = Owner[G.Index(Nets[I].Pin1)] != I || Owner[G.Index(Nets[I].Pin2)] != I;
+    for (const maze::Cell &Pin : Nets[I].Pins())
+      Taken[I] = Taken[I] || Owner[G.Index(Pin)] != I;
   return Taken;
 }
 

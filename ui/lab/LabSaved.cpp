@@ -22,7 +22,9 @@ std::size_t GridPrint(const LabDocument &Doc) {
   H = qHashBits(G.Costs.data(), G.Costs.size() * sizeof(G.Costs.front()), H);
   for (int Row = 0; Row < Doc.NetCount(); ++Row) {
     const maze::Net &N = Doc.Net(Row).Net;
-    H = MixCell(MixCell(Mix(H, N.Id), N.Pin1), N.Pin2);
+    H = Mix(H, N.Id);
+    for (const maze::Cell &Pin : N.Pins())
+      H = MixCell(H, Pin);
   }
   return H;
 }

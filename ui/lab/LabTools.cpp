@@ -78,6 +78,10 @@ void AddNetTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseBu
   }
   if (Button != Qt::LeftButton)
     return;
+  if (!Pin1 && (View.Modifiers & Qt::ShiftModifier)) {
+    AddPin(View, C);
+    return;
+  }
   if (!Pin1) {
     Pin1 = C;
     View.Say(
@@ -98,6 +102,28 @@ void AddNetTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseBu
   else
     View.Say(QCoreApplication::translate("lee::lab::LabTools",
                                          "Цепь не добавлена: вывод уже занят другой цепью"));
+}
+
+void AddNetTool::AddPin(const ToolContext &View, const maze::Cell &C) {
+  LabDocument &Doc = View.Document;
+  if (View.Selected < 0 || View.Selected >= Doc.NetCount()) {
+    View.Say(QCoreApplication::translate(
+        "lee::lab::LabTools", "Выберите цепь в таблице: Shift+щелчок добавляет ей вывод"));
+    return;
+  }
+  const int Id = Doc.Net(View.Selected).Net.Id;
+  if (Doc.AddPin(View.Selected, C))
+    View.Say(QCoreApplication::translate("lee::lab::LabTools", "Вывод %1 добавлен к цепи %2")
+                 .arg(CellName(C))
+                 .arg(Id));
+  else if (Doc.PinOwner(C) != -1)
+    View.Say(QCoreApplication::translate("lee::lab::LabTools",
+                                         "Вывод не добавлен: клетка уже вывод цепи"));
+  else
+    View.Say(QCoreApplication::translate("lee::lab::LabTools",
+                                         "Вывод не добавлен: у цепи %1 уже %2 выводов")
+                 .arg(Id)
+                 .arg(maze::MaxNetPins));
 }
 
 void InspectTool::Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) {

@@ -24,6 +24,9 @@ struct ToolContext {
   const maze::SearchRecord *Record;
   std::size_t Shown;
   std::function<void(const QString &)> Say;
+  // The keys held at a press, and the net selected in the nets table (-1 for none).
+  Qt::KeyboardModifiers Modifiers = {};
+  int Selected = -1;
 };
 
 // What the mouse does on the board. The view hands a tool the cell under the pointer on its
@@ -55,13 +58,15 @@ private:
 };
 
 // The first click picks pin 1, the second pin 2, each on the layer shown at its click, and the
-// net is added; the right button drops a pin 1 picked.
+// net is added; the right button drops a pin 1 picked. Shift+click adds a pin to the net selected
+// in the nets table.
 class AddNetTool : public LabTool {
 public:
   void Press(const ToolContext &View, const maze::Cell &C, Qt::MouseButton Button) override;
   std::optional<maze::Cell> Marked() const override { return Pin1; }
 
 private:
+  void AddPin(const ToolContext &View, const maze::Cell &C);
   std::optional<maze::Cell> Pin1;
 };
 

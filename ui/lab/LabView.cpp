@@ -196,7 +196,7 @@ QRect LabView::NetBounds(int Row) const {
     return {};
   QRect Around;
   const maze::Net &Pins = Doc.Net(Row).Net;
-  for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2})
+  for (const maze::Cell &P : Pins.Pins())
     if (Doc.Grid().Contains(P))
       Around |= QRect(P.X, P.Y, 1, 1);
   if (const LabNet *N = RoutingOf(Row); N && N->Outcome.Status == maze::NetStatus::Routed)
@@ -316,7 +316,10 @@ void LabView::mousePressEvent(QMouseEvent *Event) {
   const std::optional<maze::Cell> Mark = Tool_->Marked();
   if (const std::optional<QPoint> P = CellAt(Event->position())) {
     const maze::Cell C{Layer_, P->x(), P->y()};
-    Tool_->Press(ToolContextNow(), C, Event->button());
+    ToolContext Context = ToolContextNow();
+    Context.Modifiers = Event->modifiers();
+    Context.Selected = HighlightRow;
+    Tool_->Press(Context, C, Event->button());
     if (ToolKind_ == LabToolKind::Inspect && Event->button() == Qt::LeftButton) {
       const int Row = Doc.PinOwner(C) >= 0 ? Doc.PinOwner(C) : RouteOwnerOf(C);
       if (Row >= 0)
@@ -441,7 +444,7 @@ void LabView::RefreshNets() {
   Occupied.clear();
   for (int Row = 0; Row < Doc.NetCount(); ++Row) {
     const maze::Net &Pins = Doc.Net(Row).Net;
-    for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2})
+    for (const maze::Cell &P : Pins.Pins())
       if (Doc.Grid().Contains(P))
         Occupied.push_back(P.Y * X + P.X);
     const LabNet *N = RoutingOf(Row);
@@ -577,7 +580,7 @@ void LabView::PaintHighlight(QPainter &Painter, const QRect &Cells) {
   Painter.setPen(QPen(Mark, 2));
   Painter.setBrush(Qt::NoBrush);
   const maze::Net &Pins = Doc.Net(HighlightRow).Net;
-  for (const maze::Cell &P : {Pins.Pin1, Pins.Pin2}) {
+  for (const maze::Cell &P : Pins.Pins()) {
     if (!Doc.Grid().Contains(P))
       continue;
     const QRectF R = CellRect(P.X, P.Y);

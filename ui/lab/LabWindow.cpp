@@ -607,7 +607,11 @@ void LabWindow::UpdateActions() {
   UndoItem->setEnabled(Idle && Doc->History().canUndo());
   RedoItem->setEnabled(Idle && Doc->History().canRedo());
   RouteAllItem->setEnabled(Idle && HasNets);
-  RerouteItem->setEnabled(Idle && HasNets);
+  // Rip-up and reroute negotiates nets of two pins only.
+  bool Trees = false;
+  for (int Row = 0; Row < Doc->NetCount() && !Trees; ++Row)
+    Trees = Doc->Net(Row).Net.IsTree();
+  RerouteItem->setEnabled(Idle && HasNets && !Trees);
   for (QAction *A : {RouteSelectedItem, RipUpItem, DeleteNetsItem})
     A->setEnabled(Idle && Selected);
   const std::vector<int> Rows = SelectedRows();

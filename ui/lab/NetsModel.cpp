@@ -38,7 +38,12 @@ std::vector<int> RowsOf(const QMimeData *Data) {
 } // namespace
 
 QString PinsText(const maze::Net &N) {
-  return CellText(N.Pin1) + QStringLiteral(" → ") + CellText(N.Pin2);
+  const QString Two = CellText(N.Pin1) + QStringLiteral(" → ") + CellText(N.Pin2);
+  if (!N.IsTree())
+    return Two;
+  return QCoreApplication::translate("lee::lab::NetsModel", "%1 … (выводов: %2)")
+      .arg(Two)
+      .arg(N.PinCount());
 }
 
 QString StatusText(const maze::NetOutcome &O) {
