@@ -33,7 +33,7 @@ namespace {
 // - Only the first iteration routes every net; after it only the nets on a shared cell are
 //   taken up and routed again, where the work is left: routing every net in the first two or
 //   three iterations cost time and gained nothing.
-// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 20, the
+// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 50, the
 //   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
 struct Schedule {
   std::int64_t FirstPresent = 1000; // per mille
@@ -51,17 +51,22 @@ struct Schedule {
 };
 
 // The rerouter runs the whole routing once per schedule, side by side, and keeps the cheapest.
-// Neither schedule wins on every board; together they never do worse than the first alone.
+// No schedule wins on every board; together they never do worse than any one of them alone.
 // - The first: sharing at one cell per other net, 30% more an iteration, a cell of history per
 //   fight. It settles in 10 to 20 iterations and wins on most of the older shapes, where bends
 //   and vias are cheap and the nets crowd into bands and hot spots.
 // - The second: sharing three times as dear from the start, 15% more an iteration, half a cell
 //   of history: the nets part early where a detour is cheap and then feel their way apart more
-//   slowly. It wins on most of the row boards (bend 10, via 20), where the price of a routing is
+//   slowly. It wins on some of the row boards (bend 10, via 20), where the price of a routing is
 //   mostly the via pairs of the nets that hop over others, in a few iterations more.
+// - The third: as dear from the start, 5% more an iteration, an eighth of a cell of history: of
+//   two nets that cross, the one whose hop to the other layer costs less (two vias in place of
+//   two bends) is most often the one that moves. It wins on most row boards and on the older
+//   shapes too, in 40 to 50 iterations; the second still wins on a few row boards.
 constexpr Schedule Schedules[] = {
     {.FirstPresent = 1000, .PresentGrowth = 1300, .HistoryStep = Schedule::Scale},
     {.FirstPresent = 3000, .PresentGrowth = 1150, .HistoryStep = Schedule::Scale / 2},
+    {.FirstPresent = 3000, .PresentGrowth = 1050, .HistoryStep = Schedule::Scale / 8},
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
