@@ -2,6 +2,8 @@
 // stay shared, and the refinement on a board of hard obstacles.
 #include "maze/Reroute.h"
 
+#include "maze/GroupReroute.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -39,6 +41,8 @@ struct Schedule {
   std::int64_t FirstPresent = 1000; // per mille
   std::int64_t PresentGrowth = 1300;
   std::int64_t HistoryStep = 16;
+  // Whether the run ends with joint moves for its dearest nets (GroupMoves).
+  bool MovesGroups = false;
 
   static constexpr std::int64_t Scale = 16;
   static constexpr std::int64_t PerMille = 1000;
@@ -62,11 +66,17 @@ struct Schedule {
 // - The third: as dear from the start, 5% more an iteration, an eighth of a cell of history: of
 //   two nets that cross, the one whose hop to the other layer costs less (two vias in place of
 //   two bends) is most often the one that moves. It wins on most row boards and on the older
-//   shapes too, in 40 to 50 iterations; the second still wins on a few row boards.
+//   shapes too, in 40 to 50 iterations; the second still wins on a few row boards. Only this
+//   run ends with joint moves for its dearest nets (GroupMoves), which lowered the row boards'
+//   costs by a few tenths of a percent more: on every run they would add half again to the
+//   biggest boards' time.
 constexpr Schedule Schedules[] = {
     {.FirstPresent = 1000, .PresentGrowth = 1300, .HistoryStep = Schedule::Scale},
     {.FirstPresent = 3000, .PresentGrowth = 1150, .HistoryStep = Schedule::Scale / 2},
-    {.FirstPresent = 3000, .PresentGrowth = 1050, .HistoryStep = Schedule::Scale / 8},
+    {.FirstPresent = 3000,
+     .PresentGrowth = 1050,
+     .HistoryStep = Schedule::Scale / 8,
+     .MovesGroups = true},
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
@@ -425,14 +435,29 @@ private:
   SearchWorkspace Work;
 };
 
+// Joint moves (GroupMoves) for the dearest nets of Out over their cost alone, on B holding every
+// route of Out laid; the number that lowered the total.
+int MoveGroups(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt) {
+  GroupMoves Moves(B, Out, A, Options.Cancel);
+  int Gained = 0;
+  for (const int I : DearestNets(B, Out, A, Options.Cancel, GroupMoves::MaxTried)) {
+    if (Halt.Now())
+      break;
+    Gained += Moves.Try(I);
+  }
+  return Gained;
+}
+
 // Refinement passes on B (holding every route of Out laid), then displacement rounds, each
-// refined, until a round lowers nothing: the routing left is then the last refinement's, where no
-// net alone can be made cheaper. Stops early when Halt says so.
+// refined, until a round lowers nothing, with one round of joint moves for the dearest nets the
+// first time: the routing left is then the last refinement's, where no net alone can be made
+// cheaper. Stops early when Halt says so.
 void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt,
-             RerouteReport &Report) {
+             RerouteReport &Report, bool MovesGroups) {
   const int N = static_cast<int>(Out.size());
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
+  bool GroupsMoved = !MovesGroups;
   for (;;) {
     Displacement Moves(B, Out, A, Options.Cancel);
     int Gained = 0;
@@ -442,6 +467,11 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
         Options.Progress({RoutingPhase::Refinement, I + 1, N, Report.RefinePasses, 0});
     }
     Report.Displaced += Gained;
+    if (Gained == 0 && !GroupsMoved && !Halt.Now()) {
+      GroupsMoved = true;
+      Gained = MoveGroups(B, Out, A, Options, Halt);
+      Report.Displaced += Gained;
+    }
     if (Gained == 0 || Halt.Now() || !Refine(B, Out, A, Options, Halt, Report))
       return;
   }
@@ -545,7 +575,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
     Out = LayInput(B, R);
   }
   if (!Halt.Now())
-    Improve(B, Out, A, Options, Halt, Report);
+    Improve(B, Out, A, Options, Halt, Report, S.MovesGroups);
   Report.Cancelled = Halt.Cancelled();
   Report.TimedOut = Halt.TimedOut;
   Run.Out = std::move(Out);
@@ -626,7 +656,7 @@ RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, Routing
   Board B(G, Nets);
   Outcomes Out = LayInput(B, R);
   if (!Halt.Now())
-    Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report);
+    Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report, true);
   Report.Cancelled = Halt.Cancelled();
   Report.TimedOut = Halt.TimedOut;
   if (RankOf(Out).Beats(R.Rank())) {

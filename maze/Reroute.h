@@ -39,7 +39,8 @@ struct RerouteReport {
   int FellBack = 0;    // nets taken off shared cells at the end and routed net by net instead
   int RefinePasses = 0;
   int Refined = 0;   // routes the refinement made cheaper, or nets it brought in
-  int Displaced = 0; // moves that rerouted a net and the nets in its way for a lower total
+  int Displaced = 0; // moves that rerouted a net and the nets in its way (or a group around it)
+                     // for a lower total
   bool Kept = false; // the result beats the input in the course's ranking (else R is unchanged)
   bool Cancelled = false;
   bool TimedOut = false; // stopped at the time limit
@@ -47,7 +48,8 @@ struct RerouteReport {
 
 // Improves R, a RouteAll result for Nets on G, in place, never to a worse ranking: negotiated
 // congestion, then refinement passes until no single net can be made cheaper alone, with moves
-// between them that reroute a net and the nets in its way together. It runs this under three
+// between them that reroute a net and the nets in its way together, and in one of the runs joint
+// moves of a small group around the dearest nets (GroupMoves). It runs this under three
 // negotiation schedules at once, each after the first on a thread of its own, and keeps the
 // cheapest result; the report is that run's. The routed nets are written in netlist order (they
 // share no cell, so any order is valid), the others after them.
@@ -55,10 +57,10 @@ RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, Routi
                               const RerouteOptions &Options);
 
 // Lowers the cost of R, a valid routing for Nets on G, in place and without negotiating, never to
-// a worse ranking: the refinement passes and displacement moves that RipUpAndReroute ends with,
-// so that afterwards no net alone can be made cheaper given all the others. The nets are written
-// as RipUpAndReroute writes them when the result is kept (Report.Kept); otherwise R is unchanged.
-// The report's negotiation figures stay 0.
+// a worse ranking: the refinement passes, displacement moves and joint moves that RipUpAndReroute
+// ends with, so that afterwards no net alone can be made cheaper given all the others. The nets are
+// written as RipUpAndReroute writes them when the result is kept (Report.Kept); otherwise R is
+// unchanged. The report's negotiation figures stay 0.
 RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                             const RerouteOptions &Options);
 
