@@ -1,6 +1,8 @@
 // Joint moves: a small group of nets taken up together and negotiated again among themselves.
 #include "maze/GroupReroute.h"
 
+#include "maze/PassableRoutes.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -27,17 +29,10 @@ constexpr std::int64_t MaxPrice = std::int64_t{1} << 29;
 
 struct GroupMoves::Impl {
   Impl(Board &B, std::vector<NetOutcome> &Out, Algorithm A, const std::atomic<bool> *Cancel)
-      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B.G()), Prices(B.View()),
-        Surcharge(std::max<std::int32_t>(MinCellCost, B.G().ViaPenalty / 2)),
+      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B, Out), Prices(B.View()),
         Uses(static_cast<std::size_t>(B.G().CellCount()), 0),
         History(static_cast<std::size_t>(B.G().CellCount()), 0),
         InTouched(static_cast<std::size_t>(B.G().CellCount()), 0) {
-    for (const Net &N : B.Nets())
-      for (const Cell &Pin : {N.Pin1, N.Pin2})
-        Soft.Shut(Pin);
-    for (const NetOutcome &O : Out)
-      if (O.Status == NetStatus::Routed)
-        Mark(O.Path, true);
     for (std::int32_t &C : Prices.Costs)
       if (C > 0)
         C = static_cast<std::int32_t>(C * Scale);
@@ -45,13 +40,6 @@ struct GroupMoves::Impl {
     Prices.MinCost = static_cast<std::int32_t>(Prices.MinCost * Scale);
     Prices.BendPenalty *= Scale;
     Prices.ViaPenalty *= Scale;
-  }
-
-  // Prices Path's cells (no pin among them) as a laid route's in Soft, or frees them.
-  void Mark(const Route &Path, bool Laid) {
-    for (const Cell &C : Path.Cells)
-      if (B.PinOwner(C) == -1)
-        Soft.Set(C, B.G().Cost(C) + (Laid ? Surcharge : 0));
   }
 
   // Lays Path as net I's on B and shuts it in Prices, or lifts it from both.
@@ -71,9 +59,10 @@ struct GroupMoves::Impl {
   // has none cheaper than its route.
   Route WayOf(int I) {
     const NetOutcome &O = Out[I];
-    Mark(O.Path, false);
-    SearchResult Way = SearchBetweenPins(Work, B.G(), Soft, B.Nets()[I], Search, {nullptr, Cancel});
-    Mark(O.Path, true);
+    Soft.Mark(O.Path, false);
+    SearchResult Way =
+        SearchBetweenPins(Work, B.G(), Soft.View(), B.Nets()[I], Search, {nullptr, Cancel});
+    Soft.Mark(O.Path, true);
     if (!Way.Found || Way.ViewCost >= O.Figures.Cost)
       return {};
     return std::move(Way.Path);
@@ -223,7 +212,7 @@ struct GroupMoves::Impl {
     }
     if (Figures.size() == Group.size() && NewCost < OldCost) {
       for (const int J : Group)
-        Mark(Out[J].Path, false);
+        Soft.Mark(Out[J].Path, false);
       for (std::size_t K = 0; K < Group.size(); ++K) {
         NetOutcome &O = Out[Group[K]];
         O.Path = std::move(Paths[K]);
@@ -231,7 +220,7 @@ struct GroupMoves::Impl {
         O.Proved = false;
         O.LowerBound = 0;
         Lay(Group[K], O.Path);
-        Mark(O.Path, true);
+        Soft.Mark(O.Path, true);
       }
       return true;
     }
@@ -244,12 +233,9 @@ struct GroupMoves::Impl {
   std::vector<NetOutcome> &Out;
   Algorithm Search;
   const std::atomic<bool> *Cancel;
-  // Pins shut, every laid route's cells at their cost plus Surcharge: half a via a cell, since a
-  // net in the way most often moves by hopping over through two vias.
-  CostView Soft;
+  PassableRoutes Soft;
   // B's view at Scale: the group's negotiation prices over it.
   CostView Prices;
-  std::int32_t Surcharge;
   std::vector<std::int32_t> Uses;    // group nets on the cell
   std::vector<std::int64_t> History; // of the group's fights
   std::vector<std::uint8_t> InTouched;

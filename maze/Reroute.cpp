@@ -3,6 +3,7 @@
 #include "maze/Reroute.h"
 
 #include "maze/GroupReroute.h"
+#include "maze/PassableRoutes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,14 +36,12 @@ namespace {
 // - Only the first iteration routes every net; after it only the nets on a shared cell are
 //   taken up and routed again, where the work is left: routing every net in the first two or
 //   three iterations cost time and gained nothing.
-// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 50, the
+// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 60, the
 //   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
 struct Schedule {
   std::int64_t FirstPresent = 1000; // per mille
   std::int64_t PresentGrowth = 1300;
   std::int64_t HistoryStep = 16;
-  // Whether the run ends with joint moves for its dearest nets (GroupMoves).
-  bool MovesGroups = false;
 
   static constexpr std::int64_t Scale = 16;
   static constexpr std::int64_t PerMille = 1000;
@@ -55,28 +54,21 @@ struct Schedule {
 };
 
 // The rerouter runs the whole routing once per schedule, side by side, and keeps the cheapest.
-// No schedule wins on every board; together they never do worse than any one of them alone.
+// Neither schedule wins on every board; together they never do worse than the first alone.
 // - The first: sharing at one cell per other net, 30% more an iteration, a cell of history per
 //   fight. It settles in 10 to 20 iterations and wins on most of the older shapes, where bends
 //   and vias are cheap and the nets crowd into bands and hot spots.
-// - The second: sharing three times as dear from the start, 15% more an iteration, half a cell
-//   of history: the nets part early where a detour is cheap and then feel their way apart more
-//   slowly. It wins on some of the row boards (bend 10, via 20), where the price of a routing is
-//   mostly the via pairs of the nets that hop over others, in a few iterations more.
-// - The third: as dear from the start, 5% more an iteration, an eighth of a cell of history: of
-//   two nets that cross, the one whose hop to the other layer costs less (two vias in place of
-//   two bends) is most often the one that moves. It wins on most row boards and on the older
-//   shapes too, in 40 to 50 iterations; the second still wins on a few row boards. Only this
-//   run ends with joint moves for its dearest nets (GroupMoves), which lowered the row boards'
-//   costs by a few tenths of a percent more: on every run they would add half again to the
-//   biggest boards' time.
+// - The second: sharing twice as dear from the start, 5% more an iteration, an eighth of a cell
+//   of history: the nets part early where a detour is cheap and then feel their way apart
+//   slowly, so that of two nets that cross, the one whose hop to the other layer costs less (two
+//   vias in place of two bends) is most often the one that moves. It wins on most of the row
+//   boards (bend 10, via 20), where the price of a routing is mostly the via pairs of the nets
+//   that hop over others, in 40 to 55 iterations. This pair, with the joint moves both runs end
+//   with, routes every row board and older shape drawn 0.1 to 1.1% cheaper than the pair before
+//   it, whose second schedule grew by 15% an iteration with half a cell of history.
 constexpr Schedule Schedules[] = {
     {.FirstPresent = 1000, .PresentGrowth = 1300, .HistoryStep = Schedule::Scale},
-    {.FirstPresent = 3000, .PresentGrowth = 1150, .HistoryStep = Schedule::Scale / 2},
-    {.FirstPresent = 3000,
-     .PresentGrowth = 1050,
-     .HistoryStep = Schedule::Scale / 8,
-     .MovesGroups = true},
+    {.FirstPresent = 2000, .PresentGrowth = 1050, .HistoryStep = Schedule::Scale / 8},
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
@@ -351,15 +343,7 @@ class Displacement {
 public:
   // B holds every route of Out laid.
   Displacement(Board &B, Outcomes &Out, Algorithm A, const std::atomic<bool> *Cancel)
-      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B.G()),
-        Surcharge(std::max<std::int32_t>(MinCellCost, B.G().ViaPenalty / 2)) {
-    for (const Net &N : B.Nets())
-      for (const Cell &Pin : {N.Pin1, N.Pin2})
-        Soft.Shut(Pin);
-    for (const NetOutcome &O : Out)
-      if (O.Status == NetStatus::Routed)
-        Mark(O.Path, true);
-  }
+      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B, Out) {}
 
   // Tries the move for net I; true when it lowered the total, and then B and Out hold the new
   // routes. A cancelled search undoes the move.
@@ -367,10 +351,10 @@ public:
     NetOutcome &O = Out[I];
     if (O.Status != NetStatus::Routed)
       return false;
-    Mark(O.Path, false);
+    Soft.Mark(O.Path, false);
     const SearchResult Way =
-        SearchBetweenPins(Work, B.G(), Soft, B.Nets()[I], Search, {nullptr, Cancel});
-    Mark(O.Path, true);
+        SearchBetweenPins(Work, B.G(), Soft.View(), B.Nets()[I], Search, {nullptr, Cancel});
+    Soft.Mark(O.Path, true);
     // Its surcharges below the route's cost: the nets in the way may cost less to move.
     if (!Way.Found || Way.ViewCost >= O.Figures.Cost)
       return false;
@@ -402,8 +386,8 @@ public:
     }
     if (Laid == Moved.size() && NewCost < OldCost) {
       for (std::size_t K = 0; K < Moved.size(); ++K) {
-        Mark(Old[K].Path, false);
-        Mark(Out[Moved[K]].Path, true);
+        Soft.Mark(Old[K].Path, false);
+        Soft.Mark(Out[Moved[K]].Path, true);
       }
       return true;
     }
@@ -417,21 +401,11 @@ public:
   }
 
 private:
-  // Prices Path's cells (no pin among them) as a laid route's, or frees them.
-  void Mark(const Route &Path, bool Laid) {
-    for (const Cell &C : Path.Cells)
-      if (B.PinOwner(C) == -1)
-        Soft.Set(C, B.G().Cost(C) + (Laid ? Surcharge : 0));
-  }
-
   Board &B;
   Outcomes &Out;
   Algorithm Search;
   const std::atomic<bool> *Cancel;
-  // Pins shut, every laid route's cells at their cost plus Surcharge: half a via a cell, since a
-  // net in the way most often moves by hopping over through two vias.
-  CostView Soft;
-  std::int32_t Surcharge;
+  PassableRoutes Soft;
   SearchWorkspace Work;
 };
 
@@ -453,11 +427,11 @@ int MoveGroups(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Optio
 // first time: the routing left is then the last refinement's, where no net alone can be made
 // cheaper. Stops early when Halt says so.
 void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt,
-             RerouteReport &Report, bool MovesGroups) {
+             RerouteReport &Report) {
   const int N = static_cast<int>(Out.size());
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
-  bool GroupsMoved = !MovesGroups;
+  bool GroupsMoved = false;
   for (;;) {
     Displacement Moves(B, Out, A, Options.Cancel);
     int Gained = 0;
@@ -575,7 +549,7 @@ Attempt RunSchedule(const Grid &G, const std::vector<Net> &Nets, const RoutingRe
     Out = LayInput(B, R);
   }
   if (!Halt.Now())
-    Improve(B, Out, A, Options, Halt, Report, S.MovesGroups);
+    Improve(B, Out, A, Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
   Report.TimedOut = Halt.TimedOut;
   Run.Out = std::move(Out);
@@ -656,7 +630,7 @@ RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, Routing
   Board B(G, Nets);
   Outcomes Out = LayInput(B, R);
   if (!Halt.Now())
-    Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report, true);
+    Improve(B, Out, CostSearchOf(Options.Search), Options, Halt, Report);
   Report.Cancelled = Halt.Cancelled();
   Report.TimedOut = Halt.TimedOut;
   if (RankOf(Out).Beats(R.Rank())) {

@@ -48,11 +48,11 @@ struct RerouteReport {
 
 // Improves R, a RouteAll result for Nets on G, in place, never to a worse ranking: negotiated
 // congestion, then refinement passes until no single net can be made cheaper alone, with moves
-// between them that reroute a net and the nets in its way together, and in one of the runs joint
-// moves of a small group around the dearest nets (GroupMoves). It runs this under three
-// negotiation schedules at once, each after the first on a thread of its own, and keeps the
-// cheapest result; the report is that run's. The routed nets are written in netlist order (they
-// share no cell, so any order is valid), the others after them.
+// between them that reroute a net and the nets in its way together, and joint moves of a small
+// group around the dearest nets (GroupMoves). It runs this under two negotiation schedules at
+// once, the second on a thread of its own, and keeps the cheaper result; the report is that run's.
+// The routed nets are written in netlist order (they share no cell, so any order is valid), the
+// others after them.
 RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                               const RerouteOptions &Options);
 
