@@ -37,7 +37,8 @@ namespace {
 //   taken up and routed again, where the work is left: routing every net in the first two or
 //   three iterations cost time and gained nothing.
 // - Budget: 150 iterations. The course-shaped boards end with no cell shared within 60, the
-//   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
+//   crowded one within 90 under the first schedule; what is still shared at the budget falls
+//   back to net-by-net routing.
 struct Schedule {
   std::int64_t FirstPresent = 1000; // per mille
   std::int64_t PresentGrowth = 1300;
