@@ -3,6 +3,8 @@
 #include "maze/Reroute.h"
 
 #include "maze/Deadline.h"
+#include "maze/GroupReroute.h"
+#include "maze/PassableRoutes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,8 +37,9 @@ namespace {
 // - Only the first iteration routes every net; after it only the nets on a shared cell are
 //   taken up and routed again, where the work is left: routing every net in the first two or
 //   three iterations cost time and gained nothing.
-// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 20, the
-//   crowded one within 90; what is still shared at the budget falls back to net-by-net routing.
+// - Budget: 150 iterations. The course-shaped boards end with no cell shared within 60, the
+//   crowded one within 90 under the first schedule; what is still shared at the budget falls
+//   back to net-by-net routing.
 struct Schedule {
   std::int64_t FirstPresent = 1000; // per mille
   std::int64_t PresentGrowth = 1300;
@@ -57,13 +60,17 @@ struct Schedule {
 // - The first: sharing at one cell per other net, 30% more an iteration, a cell of history per
 //   fight. It settles in 10 to 20 iterations and wins on most of the older shapes, where bends
 //   and vias are cheap and the nets crowd into bands and hot spots.
-// - The second: sharing three times as dear from the start, 15% more an iteration, half a cell
-//   of history: the nets part early where a detour is cheap and then feel their way apart more
-//   slowly. It wins on most of the row boards (bend 10, via 20), where the price of a routing is
-//   mostly the via pairs of the nets that hop over others, in a few iterations more.
+// - The second: sharing twice as dear from the start, 5% more an iteration, an eighth of a cell
+//   of history: the nets part early where a detour is cheap and then feel their way apart
+//   slowly, so that of two nets that cross, the one whose hop to the other layer costs less (two
+//   vias in place of two bends) is most often the one that moves. It wins on most of the row
+//   boards (bend 10, via 20), where the price of a routing is mostly the via pairs of the nets
+//   that hop over others, in 40 to 55 iterations. This pair, with the joint moves both runs end
+//   with, routes every row board and older shape drawn 0.1 to 1.1% cheaper than the pair before
+//   it, whose second schedule grew by 15% an iteration with half a cell of history.
 constexpr Schedule Schedules[] = {
     {.FirstPresent = 1000, .PresentGrowth = 1300, .HistoryStep = Schedule::Scale},
-    {.FirstPresent = 3000, .PresentGrowth = 1150, .HistoryStep = Schedule::Scale / 2},
+    {.FirstPresent = 2000, .PresentGrowth = 1050, .HistoryStep = Schedule::Scale / 8},
 };
 
 // Says when a run must stop: the caller's cancel flag, or the time limit when one was asked for.
@@ -347,15 +354,7 @@ class Displacement {
 public:
   // B holds every route of Out laid.
   Displacement(Board &B, Outcomes &Out, Algorithm A, const std::atomic<bool> *Cancel)
-      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B.G()),
-        Surcharge(std::max<std::int32_t>(MinCellCost, B.G().ViaPenalty / 2)) {
-    for (const Net &N : B.Nets())
-      for (const Cell &Pin : {N.Pin1, N.Pin2})
-        Soft.Shut(Pin);
-    for (const NetOutcome &O : Out)
-      if (O.Status == NetStatus::Routed)
-        Mark(O.Path, true);
-  }
+      : B(B), Out(Out), Search(A), Cancel(Cancel), Soft(B, Out) {}
 
   // Tries the move for net I; true when it lowered the total, and then B and Out hold the new
   // routes. A cancelled search undoes the move.
@@ -363,10 +362,10 @@ public:
     NetOutcome &O = Out[I];
     if (O.Status != NetStatus::Routed)
       return false;
-    Mark(O.Path, false);
+    Soft.Mark(O.Path, false);
     const SearchResult Way =
-        SearchBetweenPins(Work, B.G(), Soft, B.Nets()[I], Search, {nullptr, Cancel});
-    Mark(O.Path, true);
+        SearchBetweenPins(Work, B.G(), Soft.View(), B.Nets()[I], Search, {nullptr, Cancel});
+    Soft.Mark(O.Path, true);
     // Its surcharges below the route's cost: the nets in the way may cost less to move.
     if (!Way.Found || Way.ViewCost >= O.Figures.Cost)
       return false;
@@ -398,8 +397,8 @@ public:
     }
     if (Laid == Moved.size() && NewCost < OldCost) {
       for (std::size_t K = 0; K < Moved.size(); ++K) {
-        Mark(Old[K].Path, false);
-        Mark(Out[Moved[K]].Path, true);
+        Soft.Mark(Old[K].Path, false);
+        Soft.Mark(Out[Moved[K]].Path, true);
       }
       return true;
     }
@@ -413,32 +412,37 @@ public:
   }
 
 private:
-  // Prices Path's cells (no pin among them) as a laid route's, or frees them.
-  void Mark(const Route &Path, bool Laid) {
-    for (const Cell &C : Path.Cells)
-      if (B.PinOwner(C) == -1)
-        Soft.Set(C, B.G().Cost(C) + (Laid ? Surcharge : 0));
-  }
-
   Board &B;
   Outcomes &Out;
   Algorithm Search;
   const std::atomic<bool> *Cancel;
-  // Pins shut, every laid route's cells at their cost plus Surcharge: half a via a cell, since a
-  // net in the way most often moves by hopping over through two vias.
-  CostView Soft;
-  std::int32_t Surcharge;
+  PassableRoutes Soft;
   SearchWorkspace Work;
 };
 
+// Joint moves (GroupMoves) for the dearest nets of Out over their cost alone, on B holding every
+// route of Out laid; the number that lowered the total.
+int MoveGroups(Board &B, Outcomes &Out, Algorithm A, Stop &Halt) {
+  GroupMoves Moves(B, Out, A, Halt.Searches());
+  int Gained = 0;
+  for (const int I : DearestNets(B, Out, A, Halt.Searches(), GroupMoves::MaxTried)) {
+    if (Halt.Now())
+      break;
+    Gained += Moves.Try(I);
+  }
+  return Gained;
+}
+
 // Refinement passes on B (holding every route of Out laid), then displacement rounds, each
-// refined, until a round lowers nothing: the routing left is then the last refinement's, where no
-// net alone can be made cheaper. Stops early when Halt says so.
+// refined, until a round lowers nothing, with one round of joint moves for the dearest nets the
+// first time: the routing left is then the last refinement's, where no net alone can be made
+// cheaper. Stops early when Halt says so.
 void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options, Stop &Halt,
              RerouteReport &Report) {
   const int N = static_cast<int>(Out.size());
   if (!Refine(B, Out, A, Options, Halt, Report))
     return;
+  bool GroupsMoved = false;
   for (int Round = 1;; ++Round) {
     Displacement Moves(B, Out, A, Halt.Searches());
     int Gained = 0;
@@ -452,6 +456,11 @@ void Improve(Board &B, Outcomes &Out, Algorithm A, const RerouteOptions &Options
                           .Round = Round});
     }
     Report.Displaced += Gained;
+    if (Gained == 0 && !GroupsMoved && !Halt.Now()) {
+      GroupsMoved = true;
+      Gained = MoveGroups(B, Out, A, Halt);
+      Report.Displaced += Gained;
+    }
     if (Gained == 0 || Halt.Now() || !Refine(B, Out, A, Options, Halt, Report))
       return;
   }

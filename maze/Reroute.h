@@ -41,7 +41,8 @@ struct RerouteReport {
   int FellBack = 0;    // nets taken off shared cells at the end and routed net by net instead
   int RefinePasses = 0;
   int Refined = 0;   // routes the refinement made cheaper, or nets it brought in
-  int Displaced = 0; // moves that rerouted a net and the nets in its way for a lower total
+  int Displaced = 0; // moves that rerouted a net and the nets in its way (or a group around it)
+                     // for a lower total
   bool Kept = false; // the result beats the input in the course's ranking (else R is unchanged)
   bool Cancelled = false;
   bool TimedOut = false; // cut short by the time limit
@@ -49,19 +50,20 @@ struct RerouteReport {
 
 // Improves R, a RouteAll result for Nets on G, in place, never to a worse ranking: negotiated
 // congestion, then refinement passes until no single net can be made cheaper alone, with moves
-// between them that reroute a net and the nets in its way together. It runs this under two
-// negotiation schedules at once, the second on a thread of its own, and keeps the cheaper
-// result; the report is that run's. The routed nets are written in netlist order (they share no
-// cell, so any order is valid), the others after them. Nets is of two-pin nets only (Net::IsTree
-// false for each): lee-route and the lab refuse a netlist with a tree before they call it.
+// between them that reroute a net and the nets in its way together, and joint moves of a small
+// group around the dearest nets (GroupMoves). It runs this under two negotiation schedules at
+// once, the second on a thread of its own, and keeps the cheaper result; the report is that run's.
+// The routed nets are written in netlist order (they share no cell, so any order is valid), the
+// others after them. Nets is of two-pin nets only (Net::IsTree false for each): lee-route and the
+// lab refuse a netlist with a tree before they call it.
 RerouteReport RipUpAndReroute(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                               const RerouteOptions &Options);
 
 // Lowers the cost of R, a valid routing for Nets on G, in place and without negotiating, never to
-// a worse ranking: the refinement passes and displacement moves that RipUpAndReroute ends with,
-// so that afterwards no net alone can be made cheaper given all the others. The nets are written
-// as RipUpAndReroute writes them when the result is kept (Report.Kept); otherwise R is unchanged.
-// The report's negotiation figures stay 0.
+// a worse ranking: the refinement passes, displacement moves and joint moves that RipUpAndReroute
+// ends with, so that afterwards no net alone can be made cheaper given all the others. The nets are
+// written as RipUpAndReroute writes them when the result is kept (Report.Kept); otherwise R is
+// unchanged. The report's negotiation figures stay 0.
 RerouteReport PolishRouting(const Grid &G, const std::vector<Net> &Nets, RoutingResult &R,
                             const RerouteOptions &Options);
 
