@@ -33,8 +33,8 @@ std::string_view PhaseName(RoutingPhase P) {
 }
 
 Board::Board(Grid G, std::vector<Net> Nets)
-    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout),
-      Owner(static_cast<std::size_t>(Layout.CellCount()), -1) {
+    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout) {
+  Owner.Reset(static_cast<std::size_t>(Layout.CellCount()), 1, -1);
   for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
     for (const Cell &Pin : {NetList[I].Pin1, NetList[I].Pin2}) {
       const auto [It, New] = Pins.emplace(Layout.Index(Pin), I);
@@ -59,14 +59,14 @@ SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const Sear
 
 void Board::Lay(int I, const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[Layout.Index(C)] = I;
+    *Owner.Write(static_cast<std::size_t>(Layout.Index(C))) = I;
     Open.Shut(C);
   }
 }
 
 void Board::Lift(const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[Layout.Index(C)] = -1;
+    *Owner.Write(static_cast<std::size_t>(Layout.Index(C))) = -1;
     if (PinOwner(C) == -1 && Layout.Cost(C) > 0)
       Open.Set(C, Layout.Cost(C));
   }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "maze/Grid.h"
+#include "maze/PagedCells.h"
 #include "maze/Search.h"
 
 #include <atomic>
@@ -42,7 +43,9 @@ public:
   // Sets C's grid cost (negative: blocked); a pin or routed cell stays shut in the view.
   void SetCost(const Cell &C, std::int32_t Cost);
   // The net whose route holds C, or -1.
-  int RouteOwner(const Cell &C) const { return Owner[Layout.Index(C)]; }
+  int RouteOwner(const Cell &C) const {
+    return *Owner.Read(static_cast<std::size_t>(Layout.Index(C)));
+  }
   // The net whose pin C is: -1 for none, SharedPin when it is a pin of more than one net.
   int PinOwner(const Cell &C) const;
   static constexpr int SharedPin = -2;
@@ -51,7 +54,8 @@ private:
   maze::Grid Layout;
   std::vector<Net> NetList;
   CostView Open;
-  std::vector<std::int32_t> Owner;   // per grid cell
+  // Per grid cell, -1 for none; in small pages, since a long route crosses many rows.
+  detail::PagedCells<std::int32_t, 8> Owner;
   std::unordered_map<int, int> Pins; // grid cell -> net, or SharedPin
 };
 

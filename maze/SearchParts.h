@@ -2,6 +2,7 @@
 // the workspace behind SearchWorkspace, one search's fixed inputs, and the searches themselves.
 #pragma once
 
+#include "maze/PagedCells.h"
 #include "maze/Queues.h"
 #include "maze/Search.h"
 
@@ -20,36 +21,67 @@ constexpr int CarryStates = 10; // (direction 0..3, or 4 = none yet) * 2 + last 
 constexpr int NoDirection = 4;
 
 // Per-state labels for one state model. A cell's labels are valid only when its stamp is the
-// current generation, so a new search clears nothing.
+// current generation, so a new search clears nothing; they are kept in pages allocated as the
+// search first touches them, so a search pays for the cells it reaches, not the grid's. A cell
+// at or past Begin's count (a step off the grid's edge) reads as never seen.
 struct Labels {
   explicit Labels(int PerCell) : K(PerCell) {}
   int K;
-  std::vector<std::int64_t> Dist;
-  std::vector<std::uint32_t> Stamp;
+  PagedCells<std::int64_t> Dist;
+  PagedCells<std::uint32_t> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
-    if (Stamp.size() != Cells) {
-      Stamp.assign(Cells, 0);
-      Dist.assign(Cells * K, Unreached);
+    if (Stamp.Cells() != Cells || Stamp.PerCell() != 1) {
+      Stamp.Reset(Cells, 1, 0);
+      Dist.Reset(Cells, static_cast<std::size_t>(K), Unreached);
       Gen = 0;
     }
     if (++Gen == 0) {
-      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Stamp.Reset(Cells, 1, 0);
       Gen = 1;
     }
   }
-  bool Seen(std::uint32_t P) const { return Stamp[P] == Gen; }
+  bool Seen(std::uint32_t P) const { return P < Stamp.Cells() && *Stamp.Read(P) == Gen; }
   std::int64_t *Touch(std::uint32_t P) {
-    std::int64_t *D = &Dist[static_cast<std::size_t>(P) * K];
-    if (Stamp[P] != Gen) {
-      Stamp[P] = Gen;
+    std::uint32_t &S = *Stamp.Write(P);
+    std::int64_t *D = Dist.Write(P);
+    if (S != Gen) {
+      S = Gen;
       std::fill(D, D + K, Unreached);
     }
     return D;
   }
   std::int64_t At(std::uint32_t P, int Slot) const {
-    return Seen(P) ? Dist[static_cast<std::size_t>(P) * K + Slot] : Unreached;
+    return Seen(P) ? Dist.Read(P)[Slot] : Unreached;
+  }
+  // The label of state S = P * K + Slot, which the search has touched.
+  std::int64_t Of(std::uint32_t S) const {
+    return Dist.Read(S / static_cast<std::uint32_t>(K))[S % static_cast<std::uint32_t>(K)];
+  }
+};
+
+// The exact states' trace-back for the cost searches, two bytes a cell: per state, 0 until it is
+// settled, then 1 + the slot of the state it was reached from (ExactStates + 1 for the start).
+// The move into a state is given by its own slot (a planar move in that direction, or the via
+// into Fresh), so the slot it came from names its predecessor. Only the pages a search writes
+// are allocated, and a new search puts back only those.
+struct Parents {
+  static constexpr int Bits = 3;
+  static constexpr std::uint16_t Start = ExactStates + 1;
+  PagedCells<std::uint16_t> Of;
+
+  void Begin(std::size_t Cells) {
+    if (Of.Cells() != Cells)
+      Of.Reset(Cells, 1, 0);
+    else
+      Of.Refill();
+  }
+  // The settled slots of P, Bits each; P must be on the table.
+  std::uint16_t Word(std::uint32_t P) const { return *Of.Read(P); }
+  static int From(std::uint16_t Word, int Slot) { return (Word >> (Bits * Slot)) & 7; }
+  void Settle(std::uint32_t P, int Slot, int Came) {
+    *Of.Write(P) |= static_cast<std::uint16_t>((Came + 1) << (Bits * Slot));
   }
 };
 
@@ -75,24 +107,24 @@ private:
   int Left = 1;
 };
 
-// Per-cell marks, cleared all at once by a new generation.
+// Per-cell marks, cleared all at once by a new generation, in pages allocated as they are set.
 struct Marks {
-  std::vector<std::uint32_t> Stamp;
+  PagedCells<std::uint32_t> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
-    if (Stamp.size() != Cells) {
-      Stamp.assign(Cells, 0);
+    if (Stamp.Cells() != Cells) {
+      Stamp.Reset(Cells, 1, 0);
       Gen = 0;
     }
     if (++Gen == 0) {
-      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Stamp.Reset(Cells, 1, 0);
       Gen = 1;
     }
   }
-  bool Has(std::uint32_t P) const { return Stamp[P] == Gen; }
-  void Set(std::uint32_t P) { Stamp[P] = Gen; }
-  void Unset(std::uint32_t P) { Stamp[P] = Gen - 1; }
+  bool Has(std::uint32_t P) const { return *Stamp.Read(P) == Gen; }
+  void Set(std::uint32_t P) { *Stamp.Write(P) = Gen; }
+  void Unset(std::uint32_t P) { *Stamp.Write(P) = Gen - 1; }
 };
 
 // How a search ended: pin 2 settled, every reachable state settled without it, or stopped.
@@ -105,11 +137,12 @@ namespace lee::maze {
 struct SearchWorkspace::Impl {
   detail::Labels Exact{detail::ExactStates};
   detail::Labels Carry{detail::CarryStates};
+  detail::Parents Came; // the exact cost searches' trace-back
   detail::DialQueue Dial;
   detail::RadixQueue Radix;
   std::vector<std::uint32_t> Now, Next; // Lee's and Hadlock's lists of one wave or detour number
-  detail::Marks Traced;                 // the trail's cells, to find a repeat
   std::vector<std::uint32_t> Trail;     // padded cells, pin 2 first
+  std::vector<std::uint32_t> Sorted;    // the trail in order, to find a repeat
   detail::CancelPoll Poll;
   // The proof outside the exact regime: the cheapest walk on from each state to pin 2, the cells
   // of the search region, and the cells on the branch and bound's current route.

@@ -66,11 +66,7 @@ std::vector<Cell> ShortestCellsOfSearch(const SearchRecord &Record, const Cell &
     X1 = std::max(X1, C.X);
     Y1 = std::max(Y1, C.Y);
   }
-  CostView Box;
-  Box.X = X1 - X0 + 1;
-  Box.Y = Y1 - Y0 + 1;
-  Box.Stride = Box.X + 2;
-  Box.Costs.assign(static_cast<std::size_t>(Box.X + 2) * (Box.Y + 2) * 2, 0);
+  CostView Box(X1 - X0 + 1, Y1 - Y0 + 1);
   const auto Local = [X0, Y0](const Cell &C) { return Cell{C.Layer, C.X - X0, C.Y - Y0}; };
   for (std::size_t i = 0; i < N; ++i)
     Box.Set(Local(Record.Step(i).At), MinCellCost);
