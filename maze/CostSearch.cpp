@@ -77,12 +77,12 @@ template <bool Heuristic> struct Estimate {
 };
 
 // The slots of a parents word that are settled, as bit Bits * Slot.
-inline std::uint32_t SettledSlots(std::uint16_t Word) {
+inline std::uint32_t SettledSlots(std::uint32_t Word) {
   constexpr std::uint32_t Low = 011111; // bit 0 of each slot's field
   return (Word | (Word >> 1) | (Word >> 2)) & Low;
 }
 
-// Dijkstra (Heuristic false) or A* over the exact states, with two bytes a cell: a state's cost
+// Dijkstra (Heuristic false) or A* over the exact states, with four bytes a cell: a state's cost
 // so far lives only in its queue entries (the key less the estimate), and a state is settled by
 // its first entry to come out, which names the state it came from. Sets Cost and leaves the
 // settled pin-2 slot in Target.
@@ -91,17 +91,24 @@ inline std::uint32_t SettledSlots(std::uint16_t Word) {
 // (their estimate is the same), so a state settled after another of its cell costs at least as
 // much; a move it would push costs at least what the earlier one pushed when it pays at least
 // that one's bend: any move, when it bends, and every move, when the earlier state was fresh or
-// ran the same way. A via costs the same from every direction: only the first state able to take
-// it pushes it.
+// ran the same way. A straight move after a first state that would bend into it cannot win once
+// the cost so far is a bend above that state's; the word keeps that cost's low 16 bits, and a
+// difference taken modulo 2^16 is at or below the true one when the true one is below 2^16 and
+// above every bend below 2^16 otherwise, so the test never drops a move that could win. A via
+// costs the same from every direction: only the first state able to take it pushes it.
 template <bool Heuristic, class Queue>
 Ending ExactSearch(Parents &Came, Queue &Q, CancelPoll &Poll, const Problem &Pb,
                    std::int64_t &Expanded, std::int64_t &Cost, int &Target) {
-  // An entry is P * Packed + Slot * Sources + the slot it came from (ExactStates at the start).
+  // An entry is P * Packed + Slot * Sources + the slot it came from (ExactStates at the start):
+  // below 2^32 for every padded cell of the largest grid.
   constexpr std::uint32_t Sources = ExactStates + 1, Packed = ExactStates * Sources;
+  static_assert((4 * MaxGridCells + 2) * Packed < (std::int64_t{1} << 32));
   constexpr int Bits = Parents::Bits;
   constexpr std::uint32_t Planar = 01111; // slots 0..3, bit Bits * Slot
   const auto &C = Pb.View.Costs;
   const std::int64_t Bend = Pb.View.BendPenalty, Via = Pb.View.ViaPenalty;
+  // A bend of 2^16 or more is never told apart from a difference taken modulo 2^16.
+  const bool BendFits = Bend < (1 << 16);
   const int Stride = Pb.View.Stride;
   const Estimate<Heuristic> H(Pb);
   const PaddedSpot From = DecodePadded(Pb.Src, Stride);
@@ -112,19 +119,19 @@ Ending ExactSearch(Parents &Came, Queue &Q, CancelPoll &Poll, const Problem &Pb,
     const auto [Key, E] = Q.Pop();
     const std::uint32_t P = E / Packed;
     const int Slot = static_cast<int>(E % Packed / Sources);
-    const std::uint16_t Word = Came.Word(P);
+    const std::uint32_t Word = Came.Word(P);
     const std::uint32_t Before = SettledSlots(Word);
     if (Before & (1u << (Bits * Slot)))
       continue;
     if (Poll.Due())
       return Ending::Cancelled;
     ++Expanded;
-    Came.Settle(P, Slot, static_cast<int>(E % Sources));
     PaddedSpot At{0, 0, static_cast<int>(P & 1)};
     if (Heuristic || Pb.Observer)
       At = DecodePadded(P, Stride);
     const std::int64_t F = static_cast<std::int64_t>(Key);
     const std::int64_t G = F - H(At.X, At.Y, At.Layer);
+    Came.Settle(P, Slot, static_cast<int>(E % Sources), G);
     const bool AfterVia = Slot == Fresh && P != Pb.Src;
     if (Pb.Observer)
       Tell(Pb, P, Slot < 4 ? Slot : -1, AfterVia, F);
@@ -134,9 +141,14 @@ Ending ExactSearch(Parents &Came, Queue &Q, CancelPoll &Poll, const Problem &Pb,
       return Ending::Reached;
     }
     const std::uint32_t Through = Before & (1u << (Bits * Fresh));
+    // The first state of the cell bends into every straight move of this one, and this one
+    // costs a bend above it: every such move is beaten.
+    const bool BendAbove = Before != 0 && BendFits &&
+                           static_cast<std::uint16_t>(G - Parents::FirstCost(Word)) >=
+                               static_cast<std::uint16_t>(Bend);
     for (int d = 0; d < 4; ++d) {
       const bool Bends = Slot < 4 && Slot != d;
-      if (Bends ? Before != 0 : (Through | (Before & (1u << (Bits * d)))) != 0)
+      if (Bends ? Before != 0 : (BendAbove || (Through | (Before & (1u << (Bits * d)))) != 0))
         continue;
       const std::uint32_t N = P + Pb.Delta[d];
       const std::int32_t Cell = C[N];

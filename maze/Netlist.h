@@ -55,7 +55,7 @@ private:
   std::vector<Net> NetList;
   CostView Open;
   // Per grid cell, -1 for none; in small pages, since a long route crosses many rows.
-  detail::PagedCells<std::int32_t, 8> Owner;
+  detail::PagedCells<std::int32_t, 8, 1> Owner;
   std::unordered_map<int, int> Pins; // grid cell -> net, or SharedPin
 };
 

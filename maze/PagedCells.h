@@ -11,11 +11,11 @@
 namespace lee::maze::detail {
 
 // Width values of type T per cell, for Cells cells, every value Fill until written, in pages of
-// 2^Shift cells. Reads of a
+// 2^Shift cells. Fixed, when not 0, is the width every Reset gives, known to the compiler. Reads of a
 // page never written see a shared page of Fill values, so a read costs no branch; a write
 // allocates its page. The pages written since the last Refill can be put back to Fill without
 // touching the others.
-template <class T, std::size_t Shift = 10> class PagedCells {
+template <class T, std::size_t Shift = 10, std::size_t Fixed = 0> class PagedCells {
 public:
   static constexpr std::size_t PageShift = Shift;
   static constexpr std::size_t PageCells = std::size_t{1} << PageShift;
@@ -40,9 +40,9 @@ public:
   }
 
   // Cells cells of Width values, all Fill, no page allocated.
-  void Reset(std::size_t Cells, std::size_t PerCell, T Value) {
+  void Reset(std::size_t Cells, std::size_t Values, T Value) {
     Count = Cells;
-    Width = PerCell;
+    Width = Fixed ? Fixed : Values;
     Fill = Value;
     const std::size_t Pages = (Cells + PageCells - 1) / PageCells;
     FillPage = std::make_unique<T[]>(PageCells * Width);
@@ -54,18 +54,18 @@ public:
     Listed.assign(Pages, 0);
   }
   std::size_t Cells() const { return Count; }
-  std::size_t PerCell() const { return Width; }
+  std::size_t PerCell() const { return Fixed ? Fixed : Width; }
 
   // Cell's Width values, to read.
   const T *Read(std::size_t Cell) const {
-    return Page[Cell >> PageShift] + (Cell & (PageCells - 1)) * Width;
+    return Page[Cell >> PageShift] + (Cell & (PageCells - 1)) * PerCell();
   }
   // Cell's Width values, to write: allocates the cell's page the first time.
   T *Write(std::size_t Cell) {
     const std::size_t I = Cell >> PageShift;
     if (!Listed[I])
       Take(I);
-    return Page[I] + (Cell & (PageCells - 1)) * Width;
+    return Page[I] + (Cell & (PageCells - 1)) * PerCell();
   }
   // Every page written since the last Refill back to Fill.
   void Refill() {

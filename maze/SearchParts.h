@@ -28,11 +28,11 @@ struct Labels {
   explicit Labels(int PerCell) : K(PerCell) {}
   int K;
   PagedCells<std::int64_t> Dist;
-  PagedCells<std::uint32_t> Stamp;
+  PagedCells<std::uint32_t, 10, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
-    if (Stamp.Cells() != Cells || Stamp.PerCell() != 1) {
+    if (Stamp.Cells() != Cells) {
       Stamp.Reset(Cells, 1, 0);
       Dist.Reset(Cells, static_cast<std::size_t>(K), Unreached);
       Gen = 0;
@@ -61,15 +61,18 @@ struct Labels {
   }
 };
 
-// The exact states' trace-back for the cost searches, two bytes a cell: per state, 0 until it is
-// settled, then 1 + the slot of the state it was reached from (ExactStates + 1 for the start).
-// The move into a state is given by its own slot (a planar move in that direction, or the via
-// into Fresh), so the slot it came from names its predecessor. Only the pages a search writes
-// are allocated, and a new search puts back only those.
+// The exact states' trace-back for the cost searches, four bytes a cell. Per state, 0 until it
+// is settled, then 1 + the slot of the state it was reached from (ExactStates + 1 for the start):
+// the move into a state is given by its own slot (a planar move in that direction, or the via
+// into Fresh), so the slot it came from names its predecessor. The word's upper half keeps the
+// low 16 bits of the cost so far of the cell's first settled state, the cheapest of the cell,
+// which tells the search which later moves cannot win. Only the pages a search writes are
+// allocated, and a new search puts back only those.
 struct Parents {
   static constexpr int Bits = 3;
-  static constexpr std::uint16_t Start = ExactStates + 1;
-  PagedCells<std::uint16_t> Of;
+  static constexpr std::uint32_t Start = ExactStates + 1;
+  static constexpr std::uint32_t SlotFields = (1u << (Bits * ExactStates)) - 1;
+  PagedCells<std::uint32_t, 10, 1> Of;
 
   void Begin(std::size_t Cells) {
     if (Of.Cells() != Cells)
@@ -77,11 +80,21 @@ struct Parents {
     else
       Of.Refill();
   }
-  // The settled slots of P, Bits each; P must be on the table.
-  std::uint16_t Word(std::uint32_t P) const { return *Of.Read(P); }
-  static int From(std::uint16_t Word, int Slot) { return (Word >> (Bits * Slot)) & 7; }
-  void Settle(std::uint32_t P, int Slot, int Came) {
-    *Of.Write(P) |= static_cast<std::uint16_t>((Came + 1) << (Bits * Slot));
+  // P's word: its slots, Bits each, and its first cost's low bits; P must be on the table.
+  std::uint32_t Word(std::uint32_t P) const { return *Of.Read(P); }
+  static int From(std::uint32_t Word, int Slot) {
+    return static_cast<int>((Word >> (Bits * Slot)) & 7);
+  }
+  // The low 16 bits of the cost so far of the first state settled on the word's cell.
+  static std::uint16_t FirstCost(std::uint32_t Word) {
+    return static_cast<std::uint16_t>(Word >> 16);
+  }
+  // Settles P's Slot, reached from slot Came (ExactStates at the start) at cost so far G.
+  void Settle(std::uint32_t P, int Slot, int Came, std::int64_t G) {
+    std::uint32_t &W = *Of.Write(P);
+    if ((W & SlotFields) == 0)
+      W = static_cast<std::uint32_t>(G & 0xffff) << 16;
+    W |= static_cast<std::uint32_t>(Came + 1) << (Bits * Slot);
   }
 };
 
@@ -109,7 +122,7 @@ private:
 
 // Per-cell marks, cleared all at once by a new generation, in pages allocated as they are set.
 struct Marks {
-  PagedCells<std::uint32_t> Stamp;
+  PagedCells<std::uint32_t, 10, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {

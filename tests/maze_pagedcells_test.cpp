@@ -1,0 +1,184 @@
+// The searches' per-cell tables: pages allocated only where written and put back only there,
+// deep copies, the labels' and marks' generations across their wrap-around, and the exact
+// searches' trace-back words.
+#include "maze/PagedCells.h"
+#include "maze/SearchParts.h"
+#include "maze_boards.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace lee::maze::test {
+namespace {
+
+using detail::Labels;
+using detail::Marks;
+using detail::PagedCells;
+using detail::Parents;
+using detail::Unreached;
+
+using Table = PagedCells<std::int32_t, 4>; // pages of 16 cells
+constexpr std::size_t Page = Table::PageCells;
+
+// Reads see the fill everywhere until a write, which allocates its own page and no other; the
+// last page, only partly on the table, is as usable as the rest.
+TEST(PagedCells, AWriteAllocatesOnlyItsPage) {
+  Table T;
+  T.Reset(5 * Page + 3, 2, -1);
+  EXPECT_EQ(T.PagesHeld(), 0u);
+  for (const std::size_t Cell : {std::size_t{0}, 3 * Page + 7, 5 * Page + 2})
+    EXPECT_EQ(T.Read(Cell)[1], -1);
+  T.Write(3 * Page + 7)[1] = 42;
+  T.Write(5 * Page + 2)[0] = 9;
+  EXPECT_EQ(T.PagesHeld(), 2u);
+  EXPECT_EQ(T.Read(3 * Page + 7)[1], 42);
+  EXPECT_EQ(T.Read(3 * Page + 7)[0], -1);
+  EXPECT_EQ(T.Read(3 * Page + 6)[1], -1); // the same page, another cell
+  EXPECT_EQ(T.Read(5 * Page + 2)[0], 9);
+  EXPECT_EQ(T.Read(2 * Page + 7)[1], -1); // a page never written
+}
+
+// Refill puts back the pages written since the last one and keeps them allocated for the next
+// search; a page written only before an earlier Refill is left alone, as it is already filled.
+TEST(PagedCells, RefillPutsBackOnlyWhatWasWritten) {
+  Table T;
+  T.Reset(4 * Page, 1, 0);
+  *T.Write(1) = 5;
+  *T.Write(2 * Page) = 6;
+  T.Refill();
+  EXPECT_EQ(*T.Read(1), 0);
+  EXPECT_EQ(*T.Read(2 * Page), 0);
+  EXPECT_EQ(T.PagesHeld(), 2u);
+  *T.Write(3 * Page + 1) = 7;
+  T.Refill();
+  EXPECT_EQ(*T.Read(3 * Page + 1), 0);
+  *T.Write(1) = 8; // written again after a Refill: listed again, so the next Refill sees it
+  T.Refill();
+  EXPECT_EQ(*T.Read(1), 0);
+}
+
+// A copy owns its pages: writing either leaves the other as it was.
+TEST(PagedCells, ACopyIsDeep) {
+  Table A;
+  A.Reset(3 * Page, 1, -1);
+  *A.Write(Page + 1) = 4;
+  Table B = A;
+  *B.Write(Page + 1) = 5;
+  *B.Write(2) = 6;
+  *A.Write(2 * Page) = 7;
+  EXPECT_EQ(*A.Read(Page + 1), 4);
+  EXPECT_EQ(*A.Read(2), -1);
+  EXPECT_EQ(*B.Read(Page + 1), 5);
+  EXPECT_EQ(*B.Read(2 * Page), -1);
+  B = A;
+  EXPECT_EQ(*B.Read(2 * Page), 7);
+  EXPECT_EQ(*B.Read(2), -1);
+}
+
+// The generation runs through its wrap-around: at each Begin, labels and marks set in the
+// search before, and those set a full cycle of generations before, are gone.
+TEST(SearchTables, GenerationsWrapAroundWithoutStaleLabelsOrMarks) {
+  Labels L(3);
+  Marks M;
+  L.Begin(10);
+  M.Begin(10);
+  L.Touch(4)[2] = 11; // stamped with generation 1, which comes round again after the wrap
+  M.Set(4);
+  L.Gen = M.Gen = std::numeric_limits<std::uint32_t>::max() - 1;
+  for (int Search = 0; Search < 4; ++Search) {
+    L.Begin(10);
+    M.Begin(10);
+    for (const std::uint32_t Cell : {4u, 5u}) {
+      EXPECT_FALSE(L.Seen(Cell)) << "search " << Search << ", cell " << Cell;
+      EXPECT_EQ(L.At(Cell, 2), Unreached) << "search " << Search << ", cell " << Cell;
+      EXPECT_FALSE(M.Has(Cell)) << "search " << Search << ", cell " << Cell;
+    }
+    EXPECT_EQ(L.Touch(5)[2], Unreached);
+    L.Touch(5)[2] = Search;
+    M.Set(5);
+    EXPECT_EQ(L.At(5, 2), Search);
+    EXPECT_TRUE(M.Has(5));
+  }
+  EXPECT_EQ(L.Gen, 3u); // max - 1, then max, then 1 once cleared, 2, 3
+  EXPECT_EQ(M.Gen, 3u);
+}
+
+// A cell past the table, where a step north of the first row or south of the last one lands,
+// reads as never reached.
+TEST(SearchTables, AStepOffTheTableIsNeverSeen) {
+  Labels L(1);
+  L.Begin(8);
+  L.Touch(7)[0] = 3;
+  EXPECT_TRUE(L.Seen(7));
+  EXPECT_FALSE(L.Seen(8));
+  EXPECT_EQ(L.At(std::uint32_t{0} - 2, 0), Unreached);
+}
+
+// Each of a cell's five slots keeps where it came from, the start too, without touching the
+// others, and the cell keeps the low bits of its first state's cost; a new search starts with
+// none settled.
+TEST(SearchTables, ParentsKeepEachSlotApart) {
+  Parents P;
+  P.Begin(4);
+  P.Settle(2, detail::Fresh, detail::ExactStates, 0x12345); // the start
+  P.Settle(2, 0, detail::Fresh, 0x12350);
+  P.Settle(2, 3, 1, 0x20000);
+  const std::uint32_t Word = P.Word(2);
+  EXPECT_EQ(Parents::From(Word, detail::Fresh), static_cast<int>(Parents::Start));
+  EXPECT_EQ(Parents::From(Word, 0), detail::Fresh + 1);
+  EXPECT_EQ(Parents::From(Word, 1), 0);
+  EXPECT_EQ(Parents::From(Word, 2), 0);
+  EXPECT_EQ(Parents::From(Word, 3), 2);
+  EXPECT_EQ(Parents::FirstCost(Word), 0x2345);
+  EXPECT_EQ(P.Word(1), 0u);
+  P.Begin(4);
+  EXPECT_EQ(P.Word(2), 0u);
+}
+
+// The exact cost searches tell a move that cannot win by the low 16 bits of a cell's first cost:
+// costs far above 2^16, whose differences wrap round, and bends either side of 2^16 still give
+// the exhaustive optimum.
+struct WideCosts {
+  const char *Name;
+  int Bend, Via, MaxCost;
+};
+
+class CostsPastSixteenBits : public ::testing::TestWithParam<WideCosts> {};
+
+TEST_P(CostsPastSixteenBits, CostSearchesMatchExhaustiveSearch) {
+  const WideCosts &c = GetParam();
+  std::mt19937 Rng(31);
+  for (int t = 0; t < 150; ++t) {
+    const Grid G = RandomGrid(Rng, 3 + t % 2, 3, c.Bend, c.Via, c.MaxCost);
+    ASSERT_TRUE(ExactRegime(G));
+    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
+    if (N.Pin1 == N.Pin2)
+      continue;
+    const CostView V = ViewFor(G, N);
+    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
+    SearchWorkspace Work;
+    for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+      ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
+      if (R.Found) {
+        EXPECT_EQ(R.Figures.Cost, Best) << "case " << t << " " << AlgorithmName(A);
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CostsPastSixteenBits,
+    ::testing::Values(
+        WideCosts{.Name = "SmallBend", .Bend = 3, .Via = 2, .MaxCost = 300000},
+        WideCosts{.Name = "BendJustBelow", .Bend = 65535, .Via = 40000, .MaxCost = 200000},
+        WideCosts{.Name = "BendAtTwoToThe16", .Bend = 65536, .Via = 40000, .MaxCost = 200000},
+        WideCosts{.Name = "CheapCellsDearBend", .Bend = 65000, .Via = 33000, .MaxCost = 3}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+} // namespace
+} // namespace lee::maze::test
