@@ -32,12 +32,17 @@ std::string_view PhaseName(RoutingPhase P) {
   return "refinement";
 }
 
-Board::Board(Grid G, std::vector<Net> Nets)
-    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout) {
-  Owner.Reset(static_cast<std::size_t>(Layout.CellCount()), 1, -1);
+Board::Board(Grid G, std::vector<Net> Nets) : Board(BoardGrid(std::move(G)), std::move(Nets)) {}
+
+Board::Board(const Grid &G, std::vector<Net> Nets, ReadGridInPlace)
+    : Board(BoardGrid::Lent(G), std::move(Nets)) {}
+
+Board::Board(BoardGrid G, std::vector<Net> Nets)
+    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout.Get()) {
+  Owner.Reset(static_cast<std::size_t>(this->G().CellCount()), 1, -1);
   for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
     for (const Cell &Pin : {NetList[I].Pin1, NetList[I].Pin2}) {
-      const auto [It, New] = Pins.emplace(Layout.Index(Pin), I);
+      const auto [It, New] = Pins.emplace(this->G().Index(Pin), I);
       if (!New && It->second != I)
         It->second = SharedPin;
       Open.Shut(Pin);
@@ -45,7 +50,7 @@ Board::Board(Grid G, std::vector<Net> Nets)
 }
 
 int Board::PinOwner(const Cell &C) const {
-  const auto It = Pins.find(Layout.Index(C));
+  const auto It = Pins.find(G().Index(C));
   return It == Pins.end() ? -1 : It->second;
 }
 
@@ -54,26 +59,26 @@ bool Board::PinTaken(int I) const {
 }
 
 SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const SearchHooks &Hooks) {
-  return SearchBetweenPins(Work, Layout, Open, NetList[I], A, Hooks);
+  return SearchBetweenPins(Work, G(), Open, NetList[I], A, Hooks);
 }
 
 void Board::Lay(int I, const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    *Owner.Write(static_cast<std::size_t>(Layout.Index(C))) = I;
+    *Owner.Write(static_cast<std::size_t>(G().Index(C))) = I;
     Open.Shut(C);
   }
 }
 
 void Board::Lift(const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    *Owner.Write(static_cast<std::size_t>(Layout.Index(C))) = -1;
-    if (PinOwner(C) == -1 && Layout.Cost(C) > 0)
-      Open.Set(C, Layout.Cost(C));
+    *Owner.Write(static_cast<std::size_t>(G().Index(C))) = -1;
+    if (PinOwner(C) == -1 && G().Cost(C) > 0)
+      Open.Set(C, G().Cost(C));
   }
 }
 
 void Board::SetCost(const Cell &C, std::int32_t Cost) {
-  Layout.Cost(C) = Cost;
+  Layout.Edit().Cost(C) = Cost;
   if (PinOwner(C) != -1 || RouteOwner(C) != -1)
     return;
   if (Cost > 0)
@@ -138,7 +143,7 @@ void TakeRoute(NetOutcome &O, SearchResult S) {
 }
 
 RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const RoutingOptions &Options) {
-  Board B(G, Nets);
+  Board B(G, Nets, ReadGridInPlace{});
   return RouteOnBoard(B, NetOrderOf(Nets, Options), Options);
 }
 

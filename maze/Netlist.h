@@ -11,6 +11,7 @@
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace lee::maze {
@@ -21,14 +22,45 @@ enum class NetStatus { Routed, PinTaken, WalledOff, NotTried };
 // "routed", "pin taken", "walled off", "not tried".
 std::string_view StatusName(NetStatus S);
 
+// The grid a board reads: its own copy, or its caller's, read in place until the first change
+// takes a copy.
+class BoardGrid {
+public:
+  explicit BoardGrid(Grid G) : Own(std::move(G)) {}
+  // G itself, which must outlive this and every copy of it until the first Edit.
+  static BoardGrid Lent(const Grid &G) {
+    BoardGrid B{Grid()};
+    B.Borrowed = &G;
+    return B;
+  }
+  const Grid &Get() const { return Borrowed ? *Borrowed : Own; }
+  Grid &Edit() {
+    if (Borrowed) {
+      Own = *Borrowed;
+      Borrowed = nullptr;
+    }
+    return Own;
+  }
+
+private:
+  Grid Own;
+  const Grid *Borrowed = nullptr;
+};
+
+// Asks a board to read its caller's grid in place rather than copy it (BoardGrid::Lent).
+struct ReadGridInPlace {};
+
 // The pins and routes laid on a grid, owning its copy of both. Every net's pin cells are reserved
 // for it from the start; a laid route's cells are shut to every other net. Cell costs change only
 // through SetCost, so the searches' view never goes stale.
 class Board {
 public:
   Board(Grid G, std::vector<Net> Nets);
+  // The same over G read in place until SetCost first changes a cost, which copies it: G must
+  // outlive the board and its copies. Routing a large grid once then holds one copy of it.
+  Board(const Grid &G, std::vector<Net> Nets, ReadGridInPlace);
 
-  const maze::Grid &G() const { return Layout; }
+  const maze::Grid &G() const { return Layout.Get(); }
   const std::vector<Net> &Nets() const { return NetList; }
   // What the searches see: other nets' pins and laid routes shut.
   const CostView &View() const { return Open; }
@@ -44,14 +76,16 @@ public:
   void SetCost(const Cell &C, std::int32_t Cost);
   // The net whose route holds C, or -1.
   int RouteOwner(const Cell &C) const {
-    return *Owner.Read(static_cast<std::size_t>(Layout.Index(C)));
+    return *Owner.Read(static_cast<std::size_t>(G().Index(C)));
   }
   // The net whose pin C is: -1 for none, SharedPin when it is a pin of more than one net.
   int PinOwner(const Cell &C) const;
   static constexpr int SharedPin = -2;
 
 private:
-  maze::Grid Layout;
+  Board(BoardGrid G, std::vector<Net> Nets);
+
+  BoardGrid Layout;
   std::vector<Net> NetList;
   CostView Open;
   // Per grid cell, -1 for none; in small pages, since a long route crosses many rows.
