@@ -11,8 +11,8 @@
 namespace lee::maze::detail {
 
 // Width values of type T per cell, for Cells cells, every value Fill until written, in pages of
-// 2^Shift cells. Fixed, when not 0, is the width every Reset gives, known to the compiler. Reads of a
-// page never written see a shared page of Fill values, so a read costs no branch; a write
+// 2^Shift cells. Fixed, when not 0, is the width every Reset gives, known to the compiler. Reads of
+// a page never written see a shared page of Fill values, so a read costs no branch; a write
 // allocates its page. The pages written since the last Refill can be put back to Fill without
 // touching the others.
 template <class T, std::size_t Shift = 10, std::size_t Fixed = 0> class PagedCells {

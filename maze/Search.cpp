@@ -129,7 +129,7 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
     Observer->Began(SearchPhase::Main);
   }
   if (!MinimisesCost(Search)) {
-    W.Exact.Begin(View.Costs.size());
+    W.Wave.Begin(View.Costs.size());
     if (Stopped(Search == Algorithm::Lee ? LeeSearch(W, Pb, R.Expanded)
                                          : HadlockSearch(W, Pb, R.Expanded)))
       return R;

@@ -149,6 +149,7 @@ namespace lee::maze {
 
 struct SearchWorkspace::Impl {
   detail::Labels Exact{detail::ExactStates};
+  detail::Labels Wave{1}; // Lee's wave numbers and Hadlock's detour numbers, one a cell
   detail::Labels Carry{detail::CarryStates};
   detail::Parents Came; // the exact cost searches' trace-back
   detail::DialQueue Dial;

@@ -116,8 +116,8 @@ TEST(SearchOnLongRow, AShortNetOnALongRowHoldsAFewPages) {
   ASSERT_EQ(FindRoute(Work, G, V, N.Pin1, N.Pin2, Algorithm::AStar).Figures.Length, 5);
   EXPECT_LE(W.Came.Of.PagesHeld(), 2u);
   ASSERT_EQ(FindRoute(Work, G, V, N.Pin1, N.Pin2, Algorithm::Lee).Figures.Length, 5);
-  EXPECT_LE(W.Exact.Stamp.PagesHeld(), 2u);
-  EXPECT_LE(W.Exact.Dist.PagesHeld(), 2u);
+  EXPECT_LE(W.Wave.Stamp.PagesHeld(), 2u);
+  EXPECT_LE(W.Wave.Dist.PagesHeld(), 2u);
 }
 
 } // namespace
