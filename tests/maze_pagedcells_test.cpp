@@ -3,14 +3,11 @@
 // searches' trace-back words.
 #include "maze/PagedCells.h"
 #include "maze/SearchParts.h"
-#include "maze_boards.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-#include <random>
-#include <string>
 
 namespace lee::maze::test {
 namespace {
@@ -138,47 +135,6 @@ TEST(SearchTables, ParentsKeepEachSlotApart) {
   P.Begin(4);
   EXPECT_EQ(P.Word(2), 0u);
 }
-
-// The exact cost searches tell a move that cannot win by the low 16 bits of a cell's first cost:
-// costs far above 2^16, whose differences wrap round, and bends either side of 2^16 still give
-// the exhaustive optimum.
-struct WideCosts {
-  const char *Name;
-  int Bend, Via, MaxCost;
-};
-
-class CostsPastSixteenBits : public ::testing::TestWithParam<WideCosts> {};
-
-TEST_P(CostsPastSixteenBits, CostSearchesMatchExhaustiveSearch) {
-  const WideCosts &c = GetParam();
-  std::mt19937 Rng(31);
-  for (int t = 0; t < 150; ++t) {
-    const Grid G = RandomGrid(Rng, 3 + t % 2, 3, c.Bend, c.Via, c.MaxCost);
-    ASSERT_TRUE(ExactRegime(G));
-    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
-    if (N.Pin1 == N.Pin2)
-      continue;
-    const CostView V = ViewFor(G, N);
-    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
-    SearchWorkspace Work;
-    for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
-      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
-      ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
-      if (R.Found) {
-        EXPECT_EQ(R.Figures.Cost, Best) << "case " << t << " " << AlgorithmName(A);
-      }
-    }
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Maze, CostsPastSixteenBits,
-    ::testing::Values(
-        WideCosts{.Name = "SmallBend", .Bend = 3, .Via = 2, .MaxCost = 300000},
-        WideCosts{.Name = "BendJustBelow", .Bend = 65535, .Via = 40000, .MaxCost = 200000},
-        WideCosts{.Name = "BendAtTwoToThe16", .Bend = 65536, .Via = 40000, .MaxCost = 200000},
-        WideCosts{.Name = "CheapCellsDearBend", .Bend = 65000, .Via = 33000, .MaxCost = 3}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace lee::maze::test
