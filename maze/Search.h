@@ -151,7 +151,9 @@ struct SearchResult {
 };
 
 // A search's arrays, kept between searches so that routing many nets allocates once: per-state
-// labels valid only where the cell's stamp is the current generation, and the queues.
+// labels valid only where the cell's stamp is the current generation, the cost searches' record
+// of where each state came from, and the queues. Their tables hold pages only where a search has
+// been, so their memory follows the cells the searches reach, not the grid's size or shape.
 class SearchWorkspace {
 public:
   SearchWorkspace();
