@@ -38,7 +38,7 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A) {
 }
 
 CostView::CostView(int X, int Y) : X(X), Y(Y), Stride(X + 1) {
-  Costs.Assign(static_cast<std::size_t>(Y) * Stride * 2, 0);
+  Costs.Shut(static_cast<std::size_t>(Y) * Stride * 2);
 }
 
 CostView::CostView(const Grid &G) : CostView(G.X, G.Y) {

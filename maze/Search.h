@@ -38,15 +38,41 @@ inline PaddedSpot DecodePadded(std::uint32_t P, int Stride) {
 // first column or east of the last one meets; a step north of the first row or south of the last
 // one leaves the table (an unsigned index wraps past its end) and reads as shut too. So the
 // searches need no bounds checks, and the border costs one cell a row rather than two whole rows.
+// While every cost is from 0 to 255 (a course grid's usually are) they take a byte each; the
+// first cost outside that range widens the table to four bytes a cell for good.
 class CostCells {
 public:
-  std::int32_t operator[](std::uint32_t P) const { return P < Cells.size() ? Cells[P] : 0; }
-  std::size_t size() const { return Cells.size(); }
-  std::int32_t &At(std::uint32_t P) { return Cells[P]; }
-  void Assign(std::size_t Count, std::int32_t Cost) { Cells.assign(Count, Cost); }
+  std::int32_t operator[](std::uint32_t P) const {
+    if (P >= Count)
+      return 0;
+    return Wide.empty() ? Narrow[P] : Wide[P];
+  }
+  std::size_t size() const { return Count; }
+  // Whether the costs take four bytes a cell.
+  bool Widened() const { return !Wide.empty(); }
+  void Put(std::uint32_t P, std::int32_t Cost) {
+    if (Wide.empty()) {
+      if (Cost >= 0 && Cost <= MaxNarrow) {
+        Narrow[P] = static_cast<std::uint8_t>(Cost);
+        return;
+      }
+      Wide.assign(Narrow.begin(), Narrow.end());
+      Narrow = {};
+    }
+    Wide[P] = Cost;
+  }
+  // Count cells, every one at 0.
+  void Shut(std::size_t Cells) {
+    Count = Cells;
+    Wide = {};
+    Narrow.assign(Cells, 0);
+  }
 
 private:
-  std::vector<std::int32_t> Cells;
+  static constexpr std::int32_t MaxNarrow = 255;
+  std::size_t Count = 0;
+  std::vector<std::uint8_t> Narrow; // while every cost fits, else empty
+  std::vector<std::int32_t> Wide;   // once one does not, else empty
 };
 
 // One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go,
@@ -64,13 +90,13 @@ public:
 
   std::int32_t Get(const Cell &C) const { return Costs[static_cast<std::uint32_t>(Padded(C))]; }
   void Set(const Cell &C, std::int32_t Cost) {
-    Costs.At(static_cast<std::uint32_t>(Padded(C))) = Cost;
+    Costs.Put(static_cast<std::uint32_t>(Padded(C)), Cost);
     if (Cost > MaxCost)
       MaxCost = Cost;
     if (Cost > 0 && Cost < MinCost)
       MinCost = Cost;
   }
-  void Shut(const Cell &C) { Costs.At(static_cast<std::uint32_t>(Padded(C))) = 0; }
+  void Shut(const Cell &C) { Costs.Put(static_cast<std::uint32_t>(Padded(C)), 0); }
   int Width() const { return X; }
   int Height() const { return Y; }
 

@@ -1,5 +1,6 @@
-// The four searches on grids one cell thin and on a single cell, where every step off the grid
-// meets the view's border, and what a short net on a long row leaves allocated.
+// The cost view's border and its two forms, byte costs and wide ones; the four searches on grids
+// one cell thin and on a single cell, where every step off the grid meets the border, and what a
+// short net on a long row leaves allocated.
 #include "maze/Search.h"
 #include "maze/SearchParts.h"
 #include "maze_boards.h"
@@ -11,6 +12,49 @@
 
 namespace lee::maze::test {
 namespace {
+
+// Costs from 0 to 255 take a byte; the first outside that range widens the table and keeps every
+// cost already set. A step off the first or last row, or past the table, reads as shut.
+TEST(CostCells, WidenAtTheFirstCostPastAByte) {
+  for (const std::int32_t Wide : {256, -1, MaxCellCost}) {
+    SCOPED_TRACE(Wide);
+    CostView V(3, 2);
+    V.Set({0, 0, 0}, 255);
+    V.Set({1, 2, 1}, 7);
+    EXPECT_FALSE(V.Costs.Widened());
+    V.Set({0, 1, 0}, Wide);
+    EXPECT_TRUE(V.Costs.Widened());
+    EXPECT_EQ(V.Get({0, 0, 0}), 255);
+    EXPECT_EQ(V.Get({1, 2, 1}), 7);
+    EXPECT_EQ(V.Get({0, 1, 0}), Wide);
+    EXPECT_EQ(V.Get({1, 1, 1}), 0);
+    const auto First = static_cast<std::uint32_t>(V.Padded({0, 0, 0}));
+    EXPECT_EQ(V.Costs[First - 2], 0); // west of the first cell
+    EXPECT_EQ(V.Costs[First - 2 * static_cast<std::uint32_t>(V.Stride)], 0); // north of row 0
+    EXPECT_EQ(V.Costs[static_cast<std::uint32_t>(V.Costs.size())], 0); // south of the last row
+  }
+}
+
+// A view widened by a cost set and shut again holds the same costs in the wide form: every
+// search settles the same states and finds the same route as over the byte form.
+TEST(CostCells, TheWideFormRoutesAsTheByteForm) {
+  const Grid G = AsciiGrid({"..3..", ".#9#.", "....#"}, {"2.#..", "..#..", "....."}, 2, 3);
+  const Net N{1, {0, 0, 0}, {1, 4, 2}};
+  CostView Bytes = ViewFor(G, N), Wide = Bytes;
+  Wide.Set({0, 4, 2}, 1000);
+  Wide.Shut({0, 4, 2});
+  ASSERT_TRUE(Wide.Costs.Widened());
+  ASSERT_FALSE(Bytes.Costs.Widened());
+  SearchWorkspace Work;
+  for (const Algorithm A :
+       {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra, Algorithm::AStar}) {
+    const SearchResult One = FindRoute(Work, G, Bytes, N.Pin1, N.Pin2, A);
+    const SearchResult Two = FindRoute(Work, G, Wide, N.Pin1, N.Pin2, A);
+    ASSERT_TRUE(One.Found) << AlgorithmName(A);
+    EXPECT_EQ(One.Path.Cells, Two.Path.Cells) << AlgorithmName(A);
+    EXPECT_EQ(One.Expanded, Two.Expanded) << AlgorithmName(A);
+  }
+}
 
 constexpr Algorithm Searches[] = {Algorithm::Lee, Algorithm::Hadlock, Algorithm::Dijkstra,
                                   Algorithm::AStar};
