@@ -60,6 +60,9 @@ public:
   const T *Read(std::size_t Cell) const {
     return Page[Cell >> PageShift] + (Cell & (PageCells - 1)) * PerCell();
   }
+  // Value I of the table, cell I / PerCell()'s value I % PerCell(), to read: a table indexed as
+  // one array of Cells() * PerCell() values.
+  const T &operator[](std::size_t I) const { return Read(I / PerCell())[I % PerCell()]; }
   // Cell's Width values, to write: allocates the cell's page the first time.
   T *Write(std::size_t Cell) {
     const std::size_t I = Cell >> PageShift;

@@ -55,10 +55,8 @@ struct Labels {
   std::int64_t At(std::uint32_t P, int Slot) const {
     return Seen(P) ? Dist.Read(P)[Slot] : Unreached;
   }
-  // The label of state S = P * K + Slot, which the search has touched.
-  std::int64_t Of(std::uint32_t S) const {
-    return Dist.Read(S / static_cast<std::uint32_t>(K))[S % static_cast<std::uint32_t>(K)];
-  }
+  // The label of state S = P * K + Slot, which the search has touched (as Dist[S] reads it).
+  std::int64_t Of(std::uint32_t S) const { return Dist[S]; }
 };
 
 // The exact states' trace-back for the cost searches, four bytes a cell. Per state, 0 until it

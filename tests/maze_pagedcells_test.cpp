@@ -36,7 +36,10 @@ TEST(PagedCells, AWriteAllocatesOnlyItsPage) {
   EXPECT_EQ(T.Read(3 * Page + 7)[0], -1);
   EXPECT_EQ(T.Read(3 * Page + 6)[1], -1); // the same page, another cell
   EXPECT_EQ(T.Read(5 * Page + 2)[0], 9);
-  EXPECT_EQ(T.Read(2 * Page + 7)[1], -1); // a page never written
+  EXPECT_EQ(T.Read(2 * Page + 7)[1], -1);   // a page never written
+  EXPECT_EQ(T[(3 * Page + 7) * 2 + 1], 42); // the same values indexed as one array
+  EXPECT_EQ(T[(5 * Page + 2) * 2], 9);
+  EXPECT_EQ(T[(2 * Page + 7) * 2 + 1], -1);
 }
 
 // Refill puts back the pages written since the last one and keeps them allocated for the next
