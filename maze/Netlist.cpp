@@ -2,6 +2,8 @@
 #include "maze/Netlist.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <numeric>
 
 namespace lee::maze {
@@ -39,7 +41,7 @@ Board::Board(const Grid &G, std::vector<Net> Nets, ReadGridInPlace)
 
 Board::Board(BoardGrid G, std::vector<Net> Nets)
     : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout.Get()) {
-  Owner.Reset(static_cast<std::size_t>(this->G().CellCount()), 1, -1);
+  Owner = RouteOwners(static_cast<std::size_t>(this->G().CellCount()));
   for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
     for (const Cell &Pin : {NetList[I].Pin1, NetList[I].Pin2}) {
       const auto [It, New] = Pins.emplace(this->G().Index(Pin), I);
@@ -48,6 +50,27 @@ Board::Board(BoardGrid G, std::vector<Net> Nets)
       Open.Shut(Pin);
     }
 }
+
+RouteOwners::RouteOwners(std::size_t Cells)
+    : Count(Cells), Owners(static_cast<std::uint32_t *>(std::calloc(Cells ? Cells : 1, 4))) {
+  if (!Owners)
+    throw std::bad_alloc();
+}
+
+RouteOwners::RouteOwners(const RouteOwners &Other) : RouteOwners(Other.Count) {
+  // Only what is written is copied, so the copy is backed where the original is.
+  for (std::size_t I = 0; I < Count; ++I)
+    if (Other.Owners[I] != 0)
+      Owners[I] = Other.Owners[I];
+}
+
+RouteOwners &RouteOwners::operator=(const RouteOwners &Other) {
+  if (this != &Other)
+    *this = RouteOwners(Other);
+  return *this;
+}
+
+void RouteOwners::Free::operator()(std::uint32_t *P) const { std::free(P); }
 
 int Board::PinOwner(const Cell &C) const {
   const auto It = Pins.find(G().Index(C));
@@ -64,14 +87,14 @@ SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const Sear
 
 void Board::Lay(int I, const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    *Owner.Write(static_cast<std::size_t>(G().Index(C))) = I;
+    Owner.Set(static_cast<std::size_t>(G().Index(C)), I);
     Open.Shut(C);
   }
 }
 
 void Board::Lift(const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    *Owner.Write(static_cast<std::size_t>(G().Index(C))) = -1;
+    Owner.Set(static_cast<std::size_t>(G().Index(C)), -1);
     if (PinOwner(C) == -1 && G().Cost(C) > 0)
       Open.Set(C, G().Cost(C));
   }

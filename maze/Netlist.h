@@ -3,12 +3,12 @@
 #pragma once
 
 #include "maze/Grid.h"
-#include "maze/PagedCells.h"
 #include "maze/Search.h"
 
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -47,6 +47,28 @@ private:
   const Grid *Borrowed = nullptr;
 };
 
+// The net whose route holds each grid cell, -1 for none, in one zeroed block (a net is kept one
+// above its index) that the system backs with memory only where it is written: a board pays for
+// the pages its routes cross, and the block goes back to the system whole when the board goes.
+class RouteOwners {
+public:
+  explicit RouteOwners(std::size_t Cells = 0);
+  RouteOwners(const RouteOwners &Other);
+  RouteOwners(RouteOwners &&) noexcept = default;
+  RouteOwners &operator=(const RouteOwners &Other);
+  RouteOwners &operator=(RouteOwners &&) noexcept = default;
+
+  int Get(std::size_t Cell) const { return static_cast<int>(Owners[Cell]) - 1; }
+  void Set(std::size_t Cell, int Net) { Owners[Cell] = static_cast<std::uint32_t>(Net + 1); }
+
+private:
+  struct Free {
+    void operator()(std::uint32_t *P) const;
+  };
+  std::size_t Count = 0;
+  std::unique_ptr<std::uint32_t[], Free> Owners;
+};
+
 // Asks a board to read its caller's grid in place rather than copy it (BoardGrid::Lent).
 struct ReadGridInPlace {};
 
@@ -75,9 +97,7 @@ public:
   // Sets C's grid cost (negative: blocked); a pin or routed cell stays shut in the view.
   void SetCost(const Cell &C, std::int32_t Cost);
   // The net whose route holds C, or -1.
-  int RouteOwner(const Cell &C) const {
-    return *Owner.Read(static_cast<std::size_t>(G().Index(C)));
-  }
+  int RouteOwner(const Cell &C) const { return Owner.Get(static_cast<std::size_t>(G().Index(C))); }
   // The net whose pin C is: -1 for none, SharedPin when it is a pin of more than one net.
   int PinOwner(const Cell &C) const;
   static constexpr int SharedPin = -2;
@@ -88,8 +108,7 @@ private:
   BoardGrid Layout;
   std::vector<Net> NetList;
   CostView Open;
-  // Per grid cell, -1 for none; in small pages, since a long route crosses many rows.
-  detail::PagedCells<std::int32_t, 8, 1> Owner;
+  RouteOwners Owner;
   std::unordered_map<int, int> Pins; // grid cell -> net, or SharedPin
 };
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace lee::maze::detail {
@@ -45,8 +47,13 @@ public:
     Width = Fixed ? Fixed : Values;
     Fill = Value;
     const std::size_t Pages = (Cells + PageCells - 1) / PageCells;
-    FillPage = std::make_unique<T[]>(PageCells * Width);
-    std::fill_n(FillPage.get(), PageCells * Width, Fill);
+    // A page of zeros comes from calloc, which the system backs with memory only when written:
+    // the shared page that every unwritten page reads costs nothing.
+    FillPage.reset(static_cast<T *>(std::calloc(PageCells * Width, sizeof(T))));
+    if (!FillPage)
+      throw std::bad_alloc();
+    if (Fill != T{})
+      std::fill_n(FillPage.get(), PageCells * Width, Fill);
     Own.clear();
     Own.resize(Pages);
     Page.assign(Pages, FillPage.get());
@@ -98,7 +105,10 @@ private:
   std::size_t Count = 0;
   std::size_t Width = 1;
   T Fill{};
-  std::unique_ptr<T[]> FillPage;
+  struct Free {
+    void operator()(T *P) const { std::free(P); }
+  };
+  std::unique_ptr<T[], Free> FillPage;
   std::vector<std::unique_ptr<T[]>> Own; // null where never written
   std::vector<T *> Page;                 // Own's page, or FillPage
   std::vector<std::size_t> Written;      // pages written since the last Refill

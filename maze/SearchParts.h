@@ -20,6 +20,14 @@ constexpr int Fresh = 4;
 constexpr int CarryStates = 10; // (direction 0..3, or 4 = none yet) * 2 + last step was a via
 constexpr int NoDirection = 4;
 
+// The searches' tables come in pages of a megabyte or more: 2^18 cells of 4 bytes, or 2^17 cells
+// of 8-byte labels (one to ten a cell). Small enough to follow a search's region on the largest
+// grid (2^18 cells are 32 rows of 4096 cells and their two layers), and large enough that an
+// allocator which maps big blocks apart (as the lab asks of glibc's) gives them back to the
+// system when a search's workspace goes, rather than keep them in its heap.
+constexpr std::size_t SearchPageShift = 18;
+constexpr std::size_t LabelPageShift = 17;
+
 // Per-state labels for one state model. A cell's labels are valid only when its stamp is the
 // current generation, so a new search clears nothing; they are kept in pages allocated as the
 // search first touches them, so a search pays for the cells it reaches, not the grid's. A cell
@@ -27,14 +35,15 @@ constexpr int NoDirection = 4;
 struct Labels {
   explicit Labels(int PerCell) : K(PerCell) {}
   int K;
-  PagedCells<std::int64_t> Dist;
-  PagedCells<std::uint32_t, 10, 1> Stamp;
+  PagedCells<std::int64_t, LabelPageShift> Dist;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
     if (Stamp.Cells() != Cells) {
       Stamp.Reset(Cells, 1, 0);
-      Dist.Reset(Cells, static_cast<std::size_t>(K), Unreached);
+      // A cell's labels are read only once its stamp is current, when Touch has filled them.
+      Dist.Reset(Cells, static_cast<std::size_t>(K), 0);
       Gen = 0;
     }
     if (++Gen == 0) {
@@ -70,7 +79,7 @@ struct Parents {
   static constexpr int Bits = 3;
   static constexpr std::uint32_t Start = ExactStates + 1;
   static constexpr std::uint32_t SlotFields = (1u << (Bits * ExactStates)) - 1;
-  PagedCells<std::uint32_t, 10, 1> Of;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Of;
 
   void Begin(std::size_t Cells) {
     if (Of.Cells() != Cells)
@@ -120,7 +129,7 @@ private:
 
 // Per-cell marks, cleared all at once by a new generation, in pages allocated as they are set.
 struct Marks {
-  PagedCells<std::uint32_t, 10, 1> Stamp;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {

@@ -249,7 +249,15 @@ TEST(Board, ReadingTheGridInPlaceCopiesItAtTheFirstChange) {
   SearchWorkspace Work;
   EXPECT_EQ(B.Search(Work, 0, Algorithm::AStar).Figures.Cost, 4 + 9);
   Board Later = Twin;
-  EXPECT_EQ(Later.Search(Work, 0, Algorithm::AStar).Figures.Cost, 5);
+  const SearchResult Straight = Later.Search(Work, 0, Algorithm::AStar);
+  EXPECT_EQ(Straight.Figures.Cost, 5);
+  // Route owners are copied with the board, and each copy's own from then on.
+  Later.Lay(0, Straight.Path);
+  Board Lifted = Later;
+  Lifted.Lift(Straight.Path);
+  EXPECT_EQ(Later.RouteOwner({0, 2, 0}), 0);
+  EXPECT_EQ(Lifted.RouteOwner({0, 2, 0}), -1);
+  EXPECT_EQ(Twin.RouteOwner({0, 2, 0}), -1);
 }
 
 } // namespace
