@@ -137,17 +137,30 @@ void BM_ObserverCost(benchmark::State &State) {
 }
 
 // 2000 x 2000, both layers, 60 nets; PeakRSS_MiB is the process's peak resident memory so far,
-// the largest board of the run.
+// the largest board of the run, taken before the baseline runs on it. VsBaseline is RouteAll's
+// time over the baseline's on the same board, and Mismatches as for Board1000.
 void BM_RouteAll2000(benchmark::State &State) {
   const Generated B = GenerateBoard(2000, 60, 600, Seed + 1);
   RoutingResult R;
-  for (auto _ : State)
+  double Total = 0;
+  for (auto _ : State) {
+    const auto Start = std::chrono::steady_clock::now();
     R = RouteAll(B.G, B.Nets, {});
+    Total += Seconds(std::chrono::steady_clock::now() - Start);
+  }
   rusage Usage{};
   ::getrusage(RUSAGE_SELF, &Usage);
   State.counters["Routed"] = R.Routed;
   State.counters["TotalCost"] = static_cast<double>(R.TotalCost);
   State.counters["PeakRSS_MiB"] = static_cast<double>(Usage.ru_maxrss) / 1024.0;
+  const auto Start = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(RouteAllByBaseline(B));
+  const double Baseline = Seconds(std::chrono::steady_clock::now() - Start);
+  State.counters["VsBaseline"] = Total / static_cast<double>(State.iterations()) / Baseline;
+  const int Wrong = CostMismatches(B, R);
+  State.counters["Mismatches"] = Wrong;
+  if (Wrong != 0)
+    State.SkipWithError("a net's cost differs from the baseline Dijkstra's");
 }
 
 // File order, then negotiated rip-up and reroute, on the crowded 500 x 400 board with 830 nets

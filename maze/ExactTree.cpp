@@ -17,7 +17,7 @@ TreeBound CheapestTreeCost(const CostView &View, const Net &N) {
   const int K = N.PinCount();
   if (K > MaxExactPins)
     return B;
-  const std::vector<std::int32_t> &C = View.Costs;
+  const CostCells &C = View.Costs;
   std::vector<int> Id(C.size(), -1);
   std::vector<std::uint32_t> Spot;
   for (std::uint32_t P = 0; P < C.size(); ++P)
@@ -66,6 +66,8 @@ TreeBound CheapestTreeCost(const CostView &View, const Net &N) {
       if (Cost != At(Set, V))
         continue;
       const auto Offer = [&](std::uint32_t Q, std::int64_t Step) {
+        if (Q >= Id.size())
+          return; // off the first or last row
         const int U = Id[Q];
         if (U >= 0 && Cost + C[Q] + Step < At(Set, U)) {
           At(Set, U) = Cost + C[Q] + Step;

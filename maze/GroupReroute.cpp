@@ -33,9 +33,9 @@ struct GroupMoves::Impl {
         Uses(static_cast<std::size_t>(B.G().CellCount()), 0),
         History(static_cast<std::size_t>(B.G().CellCount()), 0),
         InTouched(static_cast<std::size_t>(B.G().CellCount()), 0) {
-    for (std::int32_t &C : Prices.Costs)
-      if (C > 0)
-        C = static_cast<std::int32_t>(C * Scale);
+    for (std::uint32_t P = 0; P < Prices.Costs.size(); ++P)
+      if (const std::int32_t C = Prices.Costs[P]; C > 0)
+        Prices.Costs.Put(P, static_cast<std::int32_t>(C * Scale));
     Prices.MaxCost = static_cast<std::int32_t>(Prices.MaxCost * Scale);
     Prices.MinCost = static_cast<std::int32_t>(Prices.MinCost * Scale);
     Prices.BendPenalty *= Scale;

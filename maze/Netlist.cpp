@@ -5,6 +5,8 @@
 #include "maze/LineProbe.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <numeric>
 
 namespace lee::maze {
@@ -45,21 +47,47 @@ std::string_view PhaseName(RoutingPhase P) {
   return "refinement";
 }
 
-Board::Board(Grid G, std::vector<Net> Nets)
-    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout),
-      Owner(static_cast<std::size_t>(Layout.CellCount()), -1) {
+Board::Board(Grid G, std::vector<Net> Nets) : Board(BoardGrid(std::move(G)), std::move(Nets)) {}
+
+Board::Board(const Grid &G, std::vector<Net> Nets, ReadGridInPlace)
+    : Board(BoardGrid::Lent(G), std::move(Nets)) {}
+
+Board::Board(BoardGrid G, std::vector<Net> Nets)
+    : Layout(std::move(G)), NetList(std::move(Nets)), Open(Layout.Get()) {
+  Owner = RouteOwners(static_cast<std::size_t>(this->G().CellCount()));
   for (int I = 0; I < static_cast<int>(NetList.size()); ++I)
     for (int p = 0; p < NetList[I].PinCount(); ++p) {
       const Cell &Pin = NetList[I].Pin(p);
-      const auto [It, New] = Pins.emplace(Layout.Index(Pin), I);
+      const auto [It, New] = Pins.emplace(this->G().Index(Pin), I);
       if (!New && It->second != I)
         It->second = SharedPin;
       Open.Shut(Pin);
     }
 }
 
+RouteOwners::RouteOwners(std::size_t Cells)
+    : Count(Cells), Owners(static_cast<std::uint32_t *>(std::calloc(Cells ? Cells : 1, 4))) {
+  if (!Owners)
+    throw std::bad_alloc();
+}
+
+RouteOwners::RouteOwners(const RouteOwners &Other) : RouteOwners(Other.Count) {
+  // Only what is written is copied, so the copy is backed where the original is.
+  for (std::size_t I = 0; I < Count; ++I)
+    if (Other.Owners[I] != 0)
+      Owners[I] = Other.Owners[I];
+}
+
+RouteOwners &RouteOwners::operator=(const RouteOwners &Other) {
+  if (this != &Other)
+    *this = RouteOwners(Other);
+  return *this;
+}
+
+void RouteOwners::Free::operator()(std::uint32_t *P) const { std::free(P); }
+
 int Board::PinOwner(const Cell &C) const {
-  const auto It = Pins.find(Layout.Index(C));
+  const auto It = Pins.find(G().Index(C));
   return It == Pins.end() ? -1 : It->second;
 }
 
@@ -72,26 +100,26 @@ bool Board::PinTaken(int I) const {
 }
 
 SearchResult Board::Search(SearchWorkspace &Work, int I, Algorithm A, const SearchHooks &Hooks) {
-  return SearchBetweenPins(Work, Layout, Open, NetList[I], A, Hooks);
+  return SearchBetweenPins(Work, G(), Open, NetList[I], A, Hooks);
 }
 
 void Board::Lay(int I, const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[Layout.Index(C)] = I;
+    Owner.Set(static_cast<std::size_t>(G().Index(C)), I);
     Open.Shut(C);
   }
 }
 
 void Board::Lift(const Route &Path) {
   for (const Cell &C : Path.Cells) {
-    Owner[Layout.Index(C)] = -1;
-    if (PinOwner(C) == -1 && Layout.Cost(C) > 0)
-      Open.Set(C, Layout.Cost(C));
+    Owner.Set(static_cast<std::size_t>(G().Index(C)), -1);
+    if (PinOwner(C) == -1 && G().Cost(C) > 0)
+      Open.Set(C, G().Cost(C));
   }
 }
 
 void Board::SetCost(const Cell &C, std::int32_t Cost) {
-  Layout.Cost(C) = Cost;
+  Layout.Edit().Cost(C) = Cost;
   if (PinOwner(C) != -1 || RouteOwner(C) != -1)
     return;
   if (Cost > 0)
@@ -156,7 +184,7 @@ void TakeRoute(NetOutcome &O, SearchResult S) {
 }
 
 RoutingResult RouteAll(const Grid &G, const std::vector<Net> &Nets, const RoutingOptions &Options) {
-  Board B(G, Nets);
+  Board B(G, Nets, ReadGridInPlace{});
   return RouteOnBoard(B, NetOrderOf(Nets, Options), Options);
 }
 

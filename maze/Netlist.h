@@ -8,8 +8,10 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace lee::maze {
@@ -23,14 +25,67 @@ enum class NetStatus { Routed, PinTaken, WalledOff, NotTried, NotFound, LayersAp
 // layers".
 std::string_view StatusName(NetStatus S);
 
+// The grid a board reads: its own copy, or its caller's, read in place until the first change
+// takes a copy.
+class BoardGrid {
+public:
+  explicit BoardGrid(Grid G) : Own(std::move(G)) {}
+  // G itself, which must outlive this and every copy of it until the first Edit.
+  static BoardGrid Lent(const Grid &G) {
+    BoardGrid B{Grid()};
+    B.Borrowed = &G;
+    return B;
+  }
+  const Grid &Get() const { return Borrowed ? *Borrowed : Own; }
+  Grid &Edit() {
+    if (Borrowed) {
+      Own = *Borrowed;
+      Borrowed = nullptr;
+    }
+    return Own;
+  }
+
+private:
+  Grid Own;
+  const Grid *Borrowed = nullptr;
+};
+
+// The net whose route holds each grid cell, -1 for none, in one zeroed block (a net is kept one
+// above its index) that the system backs with memory only where it is written: a board pays for
+// the pages its routes cross, and the block goes back to the system whole when the board goes.
+class RouteOwners {
+public:
+  explicit RouteOwners(std::size_t Cells = 0);
+  RouteOwners(const RouteOwners &Other);
+  RouteOwners(RouteOwners &&) noexcept = default;
+  RouteOwners &operator=(const RouteOwners &Other);
+  RouteOwners &operator=(RouteOwners &&) noexcept = default;
+
+  int Get(std::size_t Cell) const { return static_cast<int>(Owners[Cell]) - 1; }
+  void Set(std::size_t Cell, int Net) { Owners[Cell] = static_cast<std::uint32_t>(Net + 1); }
+
+private:
+  struct Free {
+    void operator()(std::uint32_t *P) const;
+  };
+  std::size_t Count = 0;
+  std::unique_ptr<std::uint32_t[], Free> Owners;
+};
+
+// Asks a board to read its caller's grid in place rather than copy it (BoardGrid::Lent).
+struct ReadGridInPlace {};
+
 // The pins and routes laid on a grid, owning its copy of both. Every net's pin cells are reserved
 // for it from the start; a laid route's cells are shut to every other net. Cell costs change only
 // through SetCost, so the searches' view never goes stale.
 class Board {
 public:
   Board(Grid G, std::vector<Net> Nets);
+  // The same over G read in place until SetCost first changes a cost, which copies it: G must
+  // outlive the board and its copies. Routing a large grid once then holds one copy of it.
+  Board(const Grid &G, std::vector<Net> Nets, ReadGridInPlace);
 
-  const maze::Grid &G() const { return Layout; }
+  const maze::Grid &G() const { return Layout.Get(); }
   const std::vector<Net> &Nets() const { return NetList; }
   // What the searches see: other nets' pins and laid routes shut.
   const CostView &View() const { return Open; }
@@ -45,16 +100,18 @@ public:
   // Sets C's grid cost (negative: blocked); a pin or routed cell stays shut in the view.
   void SetCost(const Cell &C, std::int32_t Cost);
   // The net whose route holds C, or -1.
-  int RouteOwner(const Cell &C) const { return Owner[Layout.Index(C)]; }
+  int RouteOwner(const Cell &C) const { return Owner.Get(static_cast<std::size_t>(G().Index(C))); }
   // The net whose pin C is: -1 for none, SharedPin when it is a pin of more than one net.
   int PinOwner(const Cell &C) const;
   static constexpr int SharedPin = -2;
 
 private:
-  maze::Grid Layout;
+  Board(BoardGrid G, std::vector<Net> Nets);
+
+  BoardGrid Layout;
   std::vector<Net> NetList;
   CostView Open;
-  std::vector<std::int32_t> Owner;   // per grid cell
+  RouteOwners Owner;
   std::unordered_map<int, int> Pins; // grid cell -> net, or SharedPin
 };
 

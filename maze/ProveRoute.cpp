@@ -90,7 +90,7 @@ private:
 
   Work &W;
   const Problem &Pb;
-  const std::vector<std::int32_t> &C;
+  const CostCells &C;
   const std::int64_t Bend, Via, Bound;
   const PaddedSpot From;
 };
@@ -114,7 +114,7 @@ template <class Queue> Ending Prover::FindRest(Queue &Q) {
     const auto [Key, S] = Q.Pop();
     const std::uint32_t P = S / ExactStates;
     const int Slot = static_cast<int>(S % ExactStates);
-    const std::int64_t R = L.Dist[S];
+    const std::int64_t R = L.Of(S);
     if (static_cast<std::uint64_t>(R + C[P] + FromSrc(P)) != Key)
       continue;
     if (W.Poll.Due())
@@ -161,7 +161,7 @@ template <class Queue> Ending Prover::MeasureRegion(Queue &Q, std::uint64_t Span
     const auto [Key, S] = Q.Pop();
     const std::uint32_t P = S / ExactStates;
     const int Slot = static_cast<int>(S % ExactStates);
-    const std::int64_t G = L.Dist[S];
+    const std::int64_t G = L.Of(S);
     if (static_cast<std::uint64_t>(G + Rest(P, Slot)) != Key)
       continue;
     if (W.Poll.Due())

@@ -5,6 +5,8 @@
 #include "maze/SearchParts.h"
 #include "maze/Trees.h"
 
+#include <algorithm>
+
 namespace lee::maze {
 
 SearchWorkspace::SearchWorkspace() : P(std::make_unique<Impl>()) {}
@@ -45,9 +47,13 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A) {
   return false;
 }
 
-CostView::CostView(const Grid &G)
-    : Costs(static_cast<std::size_t>(G.X + 2) * (G.Y + 2) * 2, 0), BendPenalty(G.BendPenalty),
-      ViaPenalty(G.ViaPenalty), X(G.X), Y(G.Y), Stride(G.X + 2) {
+CostView::CostView(int X, int Y) : X(X), Y(Y), Stride(X + 1) {
+  Costs.Shut(static_cast<std::size_t>(Y) * Stride * 2);
+}
+
+CostView::CostView(const Grid &G) : CostView(G.X, G.Y) {
+  BendPenalty = G.BendPenalty;
+  ViaPenalty = G.ViaPenalty;
   bool Blocked = false;
   for (int y = 0; y < Y; ++y)
     for (int x = 0; x < X; ++x)
@@ -111,19 +117,17 @@ Ending SearchByCells(Work &W, const Problem &Pb, Algorithm Search, std::int64_t 
   return Ending::Unreachable;
 }
 
-// Turns the trail (pin 2 first) into the route; false when it holds a cell twice.
+// Turns the trail (pin 2 first) into the route; false when it holds a cell twice. The repeat is
+// found over a sorted copy of the trail, which costs the trail's length rather than marks spread
+// over every row a long route crosses.
 bool TakeTrail(Work &W, const CostView &View, Route &Path) {
-  W.Traced.Begin(View.Costs.size());
-  bool Simple = true;
   Path.Cells.clear();
   Path.Cells.reserve(W.Trail.size());
-  for (auto It = W.Trail.rbegin(); It != W.Trail.rend(); ++It) {
-    if (W.Traced.Has(*It))
-      Simple = false;
-    W.Traced.Set(*It);
+  for (auto It = W.Trail.rbegin(); It != W.Trail.rend(); ++It)
     Path.Cells.push_back(View.CellOfPadded(static_cast<int>(*It)));
-  }
-  return Simple;
+  W.Sorted.assign(W.Trail.begin(), W.Trail.end());
+  std::sort(W.Sorted.begin(), W.Sorted.end());
+  return std::adjacent_find(W.Sorted.begin(), W.Sorted.end()) == W.Sorted.end();
 }
 
 std::int64_t ViewCostOf(const CostView &View, const Route &Path) {
@@ -162,7 +166,9 @@ SearchResult FindRouteWith(SearchWorkspace &Work, const Grid &G, const CostView 
     Observer->Began(SearchPhase::Main);
   }
   if (!MinimisesCost(Search)) {
-    W.Exact.Begin(View.Costs.size());
+    // Lee's and Hadlock's waves keep one label a cell; the other searches by cells keep more.
+    (Search == Algorithm::Lee || Search == Algorithm::Hadlock ? W.Wave : W.Exact)
+        .Begin(View.Costs.size());
     if (Stopped(SearchByCells(W, Pb, Search, R.Expanded)))
       return R;
     TakeTrail(W, View, R.Path);

@@ -33,8 +33,8 @@ bool ParseAlgorithm(std::string_view Name, Algorithm &A);
 // True for the searches that minimise cost rather than the number of cells.
 inline bool MinimisesCost(Algorithm A) { return A == Algorithm::Dijkstra || A == Algorithm::AStar; }
 
-// Where padded index P lies on the padded grid of row length Stride: X and Y are one more than
-// the cell's (the border comes first). The one decode of a padded index.
+// Where padded index P lies on the padded grid of row length Stride: X is one more than the
+// cell's (each row starts with a shut cell), Y is the cell's. The one decode of a padded index.
 struct PaddedSpot {
   int X = 0;
   int Y = 0;
@@ -45,9 +45,50 @@ inline PaddedSpot DecodePadded(std::uint32_t P, int Stride) {
   return {Xy % Stride, Xy / Stride, static_cast<int>(P & 1)};
 }
 
+// A view's costs by padded index. Each row starts with a shut cell, which a step west of the
+// first column or east of the last one meets; a step north of the first row or south of the last
+// one leaves the table (an unsigned index wraps past its end) and reads as shut too. So the
+// searches need no bounds checks, and the border costs one cell a row rather than two whole rows.
+// While every cost is from 0 to 255 (a course grid's usually are) they take a byte each; the
+// first cost outside that range widens the table to four bytes a cell for good.
+class CostCells {
+public:
+  std::int32_t operator[](std::uint32_t P) const {
+    if (P >= Count)
+      return 0;
+    return Wide.empty() ? Narrow[P] : Wide[P];
+  }
+  std::size_t size() const { return Count; }
+  // Whether the costs take four bytes a cell.
+  bool Widened() const { return !Wide.empty(); }
+  void Put(std::uint32_t P, std::int32_t Cost) {
+    if (Wide.empty()) {
+      if (Cost >= 0 && Cost <= MaxNarrow) {
+        Narrow[P] = static_cast<std::uint8_t>(Cost);
+        return;
+      }
+      Wide.assign(Narrow.begin(), Narrow.end());
+      Narrow = {};
+    }
+    Wide[P] = Cost;
+  }
+  // Count cells, every one at 0.
+  void Shut(std::size_t Cells) {
+    Count = Cells;
+    Wide = {};
+    Narrow.assign(Cells, 0);
+  }
+
+private:
+  static constexpr std::int32_t MaxNarrow = 255;
+  std::size_t Count = 0;
+  std::vector<std::uint8_t> Narrow; // while every cost fits, else empty
+  std::vector<std::int32_t> Wide;   // once one does not, else empty
+};
+
 // One search's view of the grid: what entering each cell costs, or <= 0 where the net may not go,
 // and what a bend and a via cost. The router builds it per net (other nets' pins and routes shut,
-// the net's own pins open); it keeps a blocked border around the grid so that the searches need
+// the net's own pins open); it reads as shut off the grid (CostCells) so that the searches need
 // no bounds checks. A view may price cells above their grid cost (the rerouter's congestion
 // prices); the searches minimise the view's prices, and Measure on the grid gives the figures.
 class CostView {
@@ -55,33 +96,35 @@ public:
   CostView() = default;
   // Every cell at its cost on G, blocked cells shut, G's penalties.
   explicit CostView(const Grid &G);
+  // X x Y cells, every one shut, no penalties.
+  CostView(int X, int Y);
 
-  std::int32_t Get(const Cell &C) const { return Costs[Padded(C)]; }
+  std::int32_t Get(const Cell &C) const { return Costs[static_cast<std::uint32_t>(Padded(C))]; }
   void Set(const Cell &C, std::int32_t Cost) {
-    Costs[Padded(C)] = Cost;
+    Costs.Put(static_cast<std::uint32_t>(Padded(C)), Cost);
     if (Cost > MaxCost)
       MaxCost = Cost;
     if (Cost > 0 && Cost < MinCost)
       MinCost = Cost;
   }
-  void Shut(const Cell &C) { Costs[Padded(C)] = 0; }
+  void Shut(const Cell &C) { Costs.Put(static_cast<std::uint32_t>(Padded(C)), 0); }
   int Width() const { return X; }
   int Height() const { return Y; }
 
-  int Padded(const Cell &C) const { return ((C.Y + 1) * Stride + C.X + 1) * 2 + C.Layer; }
+  int Padded(const Cell &C) const { return (C.Y * Stride + C.X + 1) * 2 + C.Layer; }
   Cell CellOfPadded(int P) const {
     const PaddedSpot S = DecodePadded(static_cast<std::uint32_t>(P), Stride);
-    return {S.Layer, S.X - 1, S.Y - 1};
+    return {S.Layer, S.X - 1, S.Y};
   }
 
-  std::vector<std::int32_t> Costs;    // (X + 2) * (Y + 2) * 2, border shut
+  CostCells Costs;                    // Y * (X + 1) * 2, each row's first cell shut
   std::int32_t MaxCost = 0;           // at least every open cell's cost
   std::int32_t MinCost = MaxCellCost; // at most every open cell's cost
   std::int64_t BendPenalty = 0;
   std::int64_t ViaPenalty = 0;
   int X = 0;
   int Y = 0;
-  int Stride = 0; // X + 2
+  int Stride = 0; // X + 1
 };
 
 // The direction of a planar move; the searches try them in this order, then the via.
@@ -146,7 +189,9 @@ struct SearchResult {
 };
 
 // A search's arrays, kept between searches so that routing many nets allocates once: per-state
-// labels valid only where the cell's stamp is the current generation, and the queues.
+// labels valid only where the cell's stamp is the current generation, the cost searches' record
+// of where each state came from, and the queues. Their tables hold pages only where a search has
+// been, so their memory follows the cells the searches reach, not the grid's size or shape.
 class SearchWorkspace {
 public:
   SearchWorkspace();

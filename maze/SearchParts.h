@@ -2,6 +2,7 @@
 // the workspace behind SearchWorkspace, one search's fixed inputs, and the searches themselves.
 #pragma once
 
+#include "maze/PagedCells.h"
 #include "maze/Queues.h"
 #include "maze/Search.h"
 
@@ -20,37 +21,88 @@ constexpr int Fresh = 4;
 constexpr int CarryStates = 10; // (direction 0..3, or 4 = none yet) * 2 + last step was a via
 constexpr int NoDirection = 4;
 
+// The searches' tables come in pages of a megabyte or more: 2^18 cells of 4 bytes, or 2^17 cells
+// of 8-byte labels (one to ten a cell). Small enough to follow a search's region on the largest
+// grid (2^18 cells are 32 rows of 4096 cells and their two layers), and large enough that an
+// allocator which maps big blocks apart (as the lab asks of glibc's) gives them back to the
+// system when a search's workspace goes, rather than keep them in its heap.
+constexpr std::size_t SearchPageShift = 18;
+constexpr std::size_t LabelPageShift = 17;
+
 // Per-state labels for one state model. A cell's labels are valid only when its stamp is the
-// current generation, so a new search clears nothing.
+// current generation, so a new search clears nothing; they are kept in pages allocated as the
+// search first touches them, so a search pays for the cells it reaches, not the grid's. A cell
+// at or past Begin's count (a step off the grid's edge) reads as never seen.
 struct Labels {
   explicit Labels(int PerCell) : K(PerCell) {}
   int K;
-  std::vector<std::int64_t> Dist;
-  std::vector<std::uint32_t> Stamp;
+  PagedCells<std::int64_t, LabelPageShift> Dist;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
-    if (Stamp.size() != Cells) {
-      Stamp.assign(Cells, 0);
-      Dist.assign(Cells * K, Unreached);
+    if (Stamp.Cells() != Cells) {
+      Stamp.Reset(Cells, 1, 0);
+      // A cell's labels are read only once its stamp is current, when Touch has filled them.
+      Dist.Reset(Cells, static_cast<std::size_t>(K), 0);
       Gen = 0;
     }
     if (++Gen == 0) {
-      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Stamp.Reset(Cells, 1, 0);
       Gen = 1;
     }
   }
-  bool Seen(std::uint32_t P) const { return Stamp[P] == Gen; }
+  bool Seen(std::uint32_t P) const { return P < Stamp.Cells() && *Stamp.Read(P) == Gen; }
   std::int64_t *Touch(std::uint32_t P) {
-    std::int64_t *D = &Dist[static_cast<std::size_t>(P) * K];
-    if (Stamp[P] != Gen) {
-      Stamp[P] = Gen;
+    std::uint32_t &S = *Stamp.Write(P);
+    std::int64_t *D = Dist.Write(P);
+    if (S != Gen) {
+      S = Gen;
       std::fill(D, D + K, Unreached);
     }
     return D;
   }
   std::int64_t At(std::uint32_t P, int Slot) const {
-    return Seen(P) ? Dist[static_cast<std::size_t>(P) * K + Slot] : Unreached;
+    return Seen(P) ? Dist.Read(P)[Slot] : Unreached;
+  }
+  // The label of state S = P * K + Slot, which the search has touched (as Dist[S] reads it).
+  std::int64_t Of(std::uint32_t S) const { return Dist[S]; }
+};
+
+// The exact states' trace-back for the cost searches, four bytes a cell. Per state, 0 until it
+// is settled, then 1 + the slot of the state it was reached from (ExactStates + 1 for the start):
+// the move into a state is given by its own slot (a planar move in that direction, or the via
+// into Fresh), so the slot it came from names its predecessor. The word's upper half keeps the
+// low 16 bits of the cost so far of the cell's first settled state, the cheapest of the cell,
+// which tells the search which later moves cannot win. Only the pages a search writes are
+// allocated, and a new search puts back only those.
+struct Parents {
+  static constexpr int Bits = 3;
+  static constexpr std::uint32_t Start = ExactStates + 1;
+  static constexpr std::uint32_t SlotFields = (1u << (Bits * ExactStates)) - 1;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Of;
+
+  void Begin(std::size_t Cells) {
+    if (Of.Cells() != Cells)
+      Of.Reset(Cells, 1, 0);
+    else
+      Of.Refill();
+  }
+  // P's word: its slots, Bits each, and its first cost's low bits; P must be on the table.
+  std::uint32_t Word(std::uint32_t P) const { return *Of.Read(P); }
+  static int From(std::uint32_t Word, int Slot) {
+    return static_cast<int>((Word >> (Bits * Slot)) & 7);
+  }
+  // The low 16 bits of the cost so far of the first state settled on the word's cell.
+  static std::uint16_t FirstCost(std::uint32_t Word) {
+    return static_cast<std::uint16_t>(Word >> 16);
+  }
+  // Settles P's Slot, reached from slot Came (ExactStates at the start) at cost so far G.
+  void Settle(std::uint32_t P, int Slot, int Came, std::int64_t G) {
+    std::uint32_t &W = *Of.Write(P);
+    if ((W & SlotFields) == 0)
+      W = static_cast<std::uint32_t>(G & 0xffff) << 16;
+    W |= static_cast<std::uint32_t>(Came + 1) << (Bits * Slot);
   }
 };
 
@@ -76,24 +128,24 @@ private:
   int Left = 1;
 };
 
-// Per-cell marks, cleared all at once by a new generation.
+// Per-cell marks, cleared all at once by a new generation, in pages allocated as they are set.
 struct Marks {
-  std::vector<std::uint32_t> Stamp;
+  PagedCells<std::uint32_t, SearchPageShift, 1> Stamp;
   std::uint32_t Gen = 0;
 
   void Begin(std::size_t Cells) {
-    if (Stamp.size() != Cells) {
-      Stamp.assign(Cells, 0);
+    if (Stamp.Cells() != Cells) {
+      Stamp.Reset(Cells, 1, 0);
       Gen = 0;
     }
     if (++Gen == 0) {
-      std::fill(Stamp.begin(), Stamp.end(), 0);
+      Stamp.Reset(Cells, 1, 0);
       Gen = 1;
     }
   }
-  bool Has(std::uint32_t P) const { return Stamp[P] == Gen; }
-  void Set(std::uint32_t P) { Stamp[P] = Gen; }
-  void Unset(std::uint32_t P) { Stamp[P] = Gen - 1; }
+  bool Has(std::uint32_t P) const { return *Stamp.Read(P) == Gen; }
+  void Set(std::uint32_t P) { *Stamp.Write(P) = Gen; }
+  void Unset(std::uint32_t P) { *Stamp.Write(P) = Gen - 1; }
 };
 
 // How a search ended: pin 2 settled, every reachable state settled without it, or stopped.
@@ -105,12 +157,14 @@ namespace lee::maze {
 
 struct SearchWorkspace::Impl {
   detail::Labels Exact{detail::ExactStates};
+  detail::Labels Wave{1}; // Lee's wave numbers and Hadlock's detour numbers, one a cell
   detail::Labels Carry{detail::CarryStates};
+  detail::Parents Came; // the exact cost searches' trace-back
   detail::DialQueue Dial;
   detail::RadixQueue Radix;
   std::vector<std::uint32_t> Now, Next; // Lee's and Hadlock's lists of one wave or detour number
-  detail::Marks Traced;                 // the trail's cells, to find a repeat
   std::vector<std::uint32_t> Trail;     // padded cells, pin 2 first
+  std::vector<std::uint32_t> Sorted;    // the trail in order, to find a repeat
   detail::CancelPoll Poll;
   // The proof outside the exact regime: the cheapest walk on from each state to pin 2, the cells
   // of the search region, and the cells on the branch and bound's current route.

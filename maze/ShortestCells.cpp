@@ -19,7 +19,7 @@ const Grid NoGrid;
 bool Wave(SearchWorkspace &Space, const CostView &View, const Cell &From, const Cell &To) {
   Work &W = Space.State();
   W.Poll.Reset(nullptr);
-  W.Exact.Begin(View.Costs.size());
+  W.Wave.Begin(View.Costs.size());
   const Problem Pb = MakeProblem(NoGrid, View, From, To, nullptr);
   std::int64_t Expanded = 0;
   return LeeSearch(W, Pb, Expanded) == Ending::Reached;
@@ -33,7 +33,7 @@ std::vector<Cell> ShortestCells(const CostView &View, const Cell &From, const Ce
   SearchWorkspace Out, Back;
   if (!Wave(Out, View, From, To) || !Wave(Back, View, To, From))
     return {};
-  const Labels &A = Out.State().Exact, &B = Back.State().Exact;
+  const Labels &A = Out.State().Wave, &B = Back.State().Wave;
   const std::int64_t Steps = A.At(static_cast<std::uint32_t>(View.Padded(To)), 0);
   std::vector<Cell> OnRoute;
   // Every wave stopped once it settled the other pin, so a state left unnumbered by either is
@@ -66,11 +66,7 @@ std::vector<Cell> ShortestCellsOfSearch(const SearchRecord &Record, const Cell &
     X1 = std::max(X1, C.X);
     Y1 = std::max(Y1, C.Y);
   }
-  CostView Box;
-  Box.X = X1 - X0 + 1;
-  Box.Y = Y1 - Y0 + 1;
-  Box.Stride = Box.X + 2;
-  Box.Costs.assign(static_cast<std::size_t>(Box.X + 2) * (Box.Y + 2) * 2, 0);
+  CostView Box(X1 - X0 + 1, Y1 - Y0 + 1);
   const auto Local = [X0, Y0](const Cell &C) { return Cell{C.Layer, C.X - X0, C.Y - Y0}; };
   for (std::size_t i = 0; i < N; ++i)
     Box.Set(Local(Record.Step(i).At), MinCellCost);

@@ -85,7 +85,7 @@ SearchResult GrowTree(SearchWorkspace &Work, const Grid &G, const CostView &View
     if (ByCost) {
       E = CheapestWalk(W, Pb, false, false, R.Expanded, Cost);
     } else {
-      W.Exact.Begin(Size);
+      W.Wave.Begin(Size);
       E = LeeSearch(W, Pb, R.Expanded);
       if (E == Ending::Reached) {
         // The pin the wave reached: one of the least wave number.
@@ -93,8 +93,8 @@ SearchResult GrowTree(SearchWorkspace &Work, const Grid &G, const CostView &View
         std::int64_t Least = Unreached;
         for (int p = 1; p < N.PinCount(); ++p) {
           const std::uint32_t P = static_cast<std::uint32_t>(View.Padded(N.Pin(p)));
-          if (Ends.Has(P) && W.Exact.At(P, 0) < Least) {
-            Least = W.Exact.At(P, 0);
+          if (Ends.Has(P) && W.Wave.At(P, 0) < Least) {
+            Least = W.Wave.At(P, 0);
             To.Dst = P;
           }
         }

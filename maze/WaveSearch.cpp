@@ -7,9 +7,9 @@
 namespace lee::maze::detail {
 
 // Lee's wave: breadth-first by number of cells, neighbours in the order East, West, South,
-// North, via. Leaves the wave number of each reached cell in the exact labels' first slot.
+// North, via. Leaves the wave number of each reached cell in the wave labels.
 Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
-  Labels &L = W.Exact;
+  Labels &L = W.Wave;
   const auto &C = Pb.View.Costs;
   W.Now.clear();
   W.Next.clear();
@@ -49,7 +49,7 @@ Ending LeeSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
 }
 
 void LeeTrace(Work &W, const Problem &Pb) {
-  const Labels &L = W.Exact;
+  const Labels &L = W.Wave;
   W.Trail.clear();
   std::uint32_t P = Pb.Dst;
   W.Trail.push_back(P);
@@ -68,7 +68,7 @@ void LeeTrace(Work &W, const Problem &Pb) {
 // Hadlock's search: breadth-first by detour number, the moves away from pin 2 (counting the
 // layer as one more step), so a route's cells are its pins' distance plus twice its detours.
 Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
-  Labels &L = W.Exact;
+  Labels &L = W.Wave;
   const auto &C = Pb.View.Costs;
   const TargetDistance Geo = DistanceTo(Pb);
   W.Now.clear();
@@ -110,7 +110,7 @@ Ending HadlockSearch(Work &W, const Problem &Pb, std::int64_t &Expanded) {
 }
 
 void HadlockTrace(Work &W, const Problem &Pb) {
-  const Labels &L = W.Exact;
+  const Labels &L = W.Wave;
   const TargetDistance Geo = DistanceTo(Pb);
   const std::int64_t Start = Geo.Distance(Pb.Src);
   // Cells walked from pin 1: its distance, less the distance left, plus a detour's two steps.

@@ -233,5 +233,34 @@ TEST(Board, CostEditsGoThroughTheBoard) {
   EXPECT_LE(B.View().Get({0, 0, 1}), 0);
 }
 
+// A board that reads its caller's grid in place, and its copies, hold no grid of their own until
+// a cost changes: then the board changed takes a copy, and the caller's grid and the other
+// board stay as they were.
+TEST(Board, ReadingTheGridInPlaceCopiesItAtTheFirstChange) {
+  const Grid G = AsciiGrid({"....."}, {"#####"}, 0, 0);
+  const std::vector<Net> Nets{{1, {0, 0, 0}, {0, 4, 0}}};
+  Board B(G, Nets, ReadGridInPlace{});
+  const Board Twin = B;
+  EXPECT_EQ(&B.G(), &G);
+  EXPECT_EQ(&Twin.G(), &G);
+  B.SetCost({0, 2, 0}, 9);
+  EXPECT_NE(&B.G(), &G);
+  EXPECT_EQ(B.G().Cost({0, 2, 0}), 9);
+  EXPECT_EQ(G.Cost({0, 2, 0}), 1);
+  EXPECT_EQ(Twin.G().Cost({0, 2, 0}), 1);
+  SearchWorkspace Work;
+  EXPECT_EQ(B.Search(Work, 0, Algorithm::AStar).Figures.Cost, 4 + 9);
+  Board Later = Twin;
+  const SearchResult Straight = Later.Search(Work, 0, Algorithm::AStar);
+  EXPECT_EQ(Straight.Figures.Cost, 5);
+  // Route owners are copied with the board, and each copy's own from then on.
+  Later.Lay(0, Straight.Path);
+  Board Lifted = Later;
+  Lifted.Lift(Straight.Path);
+  EXPECT_EQ(Later.RouteOwner({0, 2, 0}), 0);
+  EXPECT_EQ(Lifted.RouteOwner({0, 2, 0}), -1);
+  EXPECT_EQ(Twin.RouteOwner({0, 2, 0}), -1);
+}
+
 } // namespace
 } // namespace lee::maze::test

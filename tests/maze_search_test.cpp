@@ -133,6 +133,27 @@ TEST(Search, WalledOffNetIsNotFound) {
     EXPECT_FALSE(FindRoute(G, Net{1, {0, 0, 0}, {0, 2, 0}}, A).Found) << AlgorithmName(A);
 }
 
+// Dijkstra and A* for N on G, in the exact regime, each held to the exhaustive optimum: found
+// exactly when a route exists, proved, the cheapest and a route. Failures name case T; returns
+// how many of the two found a route.
+int ExpectCheapestRoutes(const Grid &G, const Net &N, int T) {
+  const CostView V = ViewFor(G, N);
+  const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
+  SearchWorkspace Work;
+  int Routed = 0;
+  for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
+    const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
+    EXPECT_EQ(R.Found, Best >= 0) << "case " << T;
+    if (!R.Found || Best < 0)
+      continue;
+    ++Routed;
+    EXPECT_TRUE(R.Proved) << "case " << T;
+    EXPECT_EQ(R.Figures.Cost, Best) << "case " << T << " " << AlgorithmName(A);
+    EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << "case " << T;
+  }
+  return Routed;
+}
+
 // Random small grids in the exact regime: both cost searches give the exhaustive optimum.
 TEST(Search, ExactRegimeMatchesExhaustiveSearch) {
   std::mt19937 Rng(11);
@@ -143,20 +164,7 @@ TEST(Search, ExactRegimeMatchesExhaustiveSearch) {
     Grid G = RandomGrid(Rng, 2 + static_cast<int>(Rng() % 3), 2 + static_cast<int>(Rng() % 3), Bend,
                         Via);
     ASSERT_TRUE(ExactRegime(G));
-    const Net N{1, RandomCell(Rng, G), RandomCell(Rng, G)};
-    const CostView V = ViewFor(G, N);
-    const std::int64_t Best = ExhaustiveCost(G, V, N.Pin1, N.Pin2);
-    SearchWorkspace Work;
-    for (const Algorithm A : {Algorithm::Dijkstra, Algorithm::AStar}) {
-      const SearchResult R = FindRoute(Work, G, V, N.Pin1, N.Pin2, A);
-      ASSERT_EQ(R.Found, Best >= 0) << "case " << t;
-      if (!R.Found)
-        continue;
-      ++Routed;
-      EXPECT_TRUE(R.Proved) << "case " << t;
-      EXPECT_EQ(R.Figures.Cost, Best) << "case " << t << " " << AlgorithmName(A);
-      EXPECT_TRUE(IsRoute(G, V, N, R.Path)) << "case " << t;
-    }
+    Routed += ExpectCheapestRoutes(G, Net{1, RandomCell(Rng, G), RandomCell(Rng, G)}, t);
   }
   EXPECT_GT(Routed, 400);
 }
@@ -438,6 +446,38 @@ TEST(Search, LargeCostsMatchExhaustiveSearch) {
     }
   }
 }
+
+// The exact cost searches tell a move that cannot win by the low 16 bits of a cell's first cost
+// (SearchParts.h's Parents):
+// costs far above 2^16, whose differences wrap round, and bends either side of 2^16 still give
+// the exhaustive optimum.
+struct WideCosts {
+  const char *Name;
+  int Bend, Via, MaxCost;
+};
+
+class CostsPastSixteenBits : public ::testing::TestWithParam<WideCosts> {};
+
+TEST_P(CostsPastSixteenBits, CostSearchesMatchExhaustiveSearch) {
+  const WideCosts &c = GetParam();
+  std::mt19937 Rng(31);
+  int Routed = 0;
+  for (int t = 0; t < 150; ++t) {
+    const Grid G = RandomGrid(Rng, 3 + t % 2, 3, c.Bend, c.Via, c.MaxCost);
+    ASSERT_TRUE(ExactRegime(G));
+    Routed += ExpectCheapestRoutes(G, Net{1, RandomCell(Rng, G), RandomCell(Rng, G)}, t);
+  }
+  EXPECT_GT(Routed, 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maze, CostsPastSixteenBits,
+    ::testing::Values(
+        WideCosts{.Name = "SmallBend", .Bend = 3, .Via = 2, .MaxCost = 300000},
+        WideCosts{.Name = "BendJustBelow", .Bend = 65535, .Via = 40000, .MaxCost = 200000},
+        WideCosts{.Name = "BendAtTwoToThe16", .Bend = 65536, .Via = 40000, .MaxCost = 200000},
+        WideCosts{.Name = "CheapCellsDearBend", .Bend = 65000, .Via = 33000, .MaxCost = 3}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
 
 } // namespace
 } // namespace lee::maze::test
