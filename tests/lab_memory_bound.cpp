@@ -60,6 +60,9 @@ constexpr std::size_t BudgetMB = 128;
 // windows' widgets (the comparison's table, bars and pane frames), the nets' table and figures,
 // an undo step's routes, Qt's own caches, the heap's rounding.
 constexpr std::size_t SlackMB = 64;
+// What each pane of the comparison adds besides its view: its frame, its row of the table, its
+// routing's figures and routes.
+constexpr std::size_t PaneSlackMB = 16;
 
 // VmRSS or VmHWM of this process, in bytes.
 std::size_t Status(const char *Key) {
@@ -250,7 +253,8 @@ TEST(LabMemory, StaysWithinTheBoardsOwnSizeAndTheRecordBudget) {
     QApplication::processEvents();
     PaneView = Resident() - Before;
   }
-  std::printf("a pane's view of the board with a search shown: %zu MB\n", InMB(PaneView));
+  std::printf("a pane's view of the board with a search shown: %zu MB, and %zu MB more a pane\n",
+              InMB(PaneView), PaneSlackMB);
 
   const std::size_t BeforeComparison = Settled();
   Named<QAction>(*Lab, "compareAction").trigger();
@@ -260,7 +264,7 @@ TEST(LabMemory, StaysWithinTheBoardsOwnSizeAndTheRecordBudget) {
   ASSERT_TRUE(Routed(Window->Model()));
   QApplication::processEvents();
   const std::size_t ComparisonPeak = Peak(), Open = Resident();
-  const std::size_t Pictures = std::size_t{MaxPanes} * PaneView;
+  const std::size_t Pictures = std::size_t{MaxPanes} * (PaneView + PaneSlackMB * MB);
   std::printf(
       "four panes:  peak %5zu MB (bound %5zu), resident %5zu MB (bound %5zu), records %zu MB\n",
       InMB(ComparisonPeak),
