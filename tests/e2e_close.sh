@@ -7,8 +7,8 @@
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  exec timeout --kill-after=10 150 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1920x1080x24 -nolisten tcp" \
-    "$0" --inside "$@"
+  source "$(dirname "$0")/e2e_display.sh"
+  on_display 150 1920x1080x24 "$0" "$@"
 fi
 shift
 app=$1 probe=$2

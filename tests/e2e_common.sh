@@ -2,6 +2,17 @@
 # end with the program they started ($pid), fail, waits for windows by their exact name, a file
 # dialog answered, a new board in the main window, and the lab started on course files.
 
+# The display's server must answer before anything starts; when it does not, exit 75 so that
+# on_display (e2e_display.sh) tries another.
+for _ in $(seq 20); do
+  xdotool getdisplaygeometry >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool getdisplaygeometry >/dev/null 2>&1 || {
+  echo "$name: the virtual display $DISPLAY does not answer; trying another" >&2
+  exit 75
+}
+
 work=$(mktemp -d)
 pid=
 # Ends the program started ($pid), if any.

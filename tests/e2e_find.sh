@@ -8,8 +8,8 @@
 set -euo pipefail
 
 if [ "${1:-}" != --inside ]; then
-  exec timeout --kill-after=10 120 xvfb-run -a -n $((100 + $$ % 800)) -s "-screen 0 1366x768x24 -nolisten tcp" \
-    "$0" --inside "$@"
+  source "$(dirname "$0")/e2e_display.sh"
+  on_display 120 1366x768x24 "$0" "$@"
 fi
 shift
 app=$1 probe=$2
